@@ -1,2 +1,4 @@
 export * from './types';
 export * from './dates';
+export * from './oib';
+export * from './holidays';
