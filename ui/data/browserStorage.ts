@@ -1,0 +1,96 @@
+// The register and its backups in the web view's own indexed database (the page without the host).
+import { APP_DATA_STORE, BACKUPS_STORE, CURRENT_KEY, inLocalStore, pageIndexedDb, type IndexedDbSource } from './localStore';
+import { failureText, type BackupEntry, type BackupListing, type RegisterStorage } from './types';
+
+export const KEPT_LOCAL_BACKUPS = 12;
+
+export interface BrowserStorageOptions {
+  indexedDb?: IndexedDbSource;
+  now?: () => Date;
+}
+
+function isBackupEntry(value: unknown): value is BackupEntry {
+  if (typeof value !== 'object' || value === null) return false;
+  const entry = value as Partial<BackupEntry>;
+  return typeof entry.id === 'string' && typeof entry.createdAt === 'string' && typeof entry.reason === 'string';
+}
+
+function newestFirst(entries: BackupEntry[]): BackupEntry[] {
+  return entries.slice().sort((a, b) => (a.createdAt < b.createdAt ? 1 : a.createdAt > b.createdAt ? -1 : 0));
+}
+
+export function createBrowserStorage(options: BrowserStorageOptions = {}): RegisterStorage {
+  const source = options.indexedDb ?? pageIndexedDb;
+  const now = options.now ?? (() => new Date());
+
+  async function readBackups(): Promise<BackupListing> {
+    try {
+      const all = await inLocalStore<unknown[]>(BACKUPS_STORE, 'readonly', (store) => store.getAll(), source);
+      // A record that is not a backup is left out rather than emptying the whole list.
+      return { ok: true, entries: newestFirst((all ?? []).filter(isBackupEntry)) };
+    } catch (error) {
+      return { ok: false, failure: failureText(error) };
+    }
+  }
+
+  return {
+    kind: 'browser',
+
+    async load() {
+      try {
+        const value = await inLocalStore<unknown>(APP_DATA_STORE, 'readonly', (store) => store.get(CURRENT_KEY), source);
+        return value === undefined || value === null ? { kind: 'nothing' } : { kind: 'document', document: value };
+      } catch {
+        return { kind: 'nothing' };
+      }
+    },
+
+    async save(document) {
+      try {
+        await inLocalStore(APP_DATA_STORE, 'readwrite', (store) => store.put(document, CURRENT_KEY), source);
+      } catch {
+        // the key-value copy still holds the register
+      }
+    },
+
+    readBackups,
+
+    async backup(document, reason) {
+      try {
+        const createdAt = now().toISOString();
+        const entry: BackupEntry = {
+          id: `${reason}-${createdAt}`,
+          createdAt,
+          reason,
+          data: JSON.parse(JSON.stringify(document)) as unknown,
+        };
+        await inLocalStore(BACKUPS_STORE, 'readwrite', (store) => store.put(entry), source);
+      } catch {
+        return false;
+      }
+      const listing = await readBackups();
+      if (listing.ok) {
+        for (const old of listing.entries.slice(KEPT_LOCAL_BACKUPS)) {
+          try {
+            await inLocalStore(BACKUPS_STORE, 'readwrite', (store) => store.delete(old.id), source);
+          } catch {
+            // an entry left over is pruned by the next backup
+          }
+        }
+      }
+      return true;
+    },
+
+    async storageInfo() {
+      return { kind: 'none' };
+    },
+
+    async clearLocalDocument() {
+      try {
+        await inLocalStore(APP_DATA_STORE, 'readwrite', (store) => store.delete(CURRENT_KEY), source);
+      } catch {
+        // nothing stored, nothing to clear
+      }
+    },
+  };
+}

@@ -1,0 +1,43 @@
+// The application's yes/no question: the native message box with the host, the page's prompt without.
+import type { DovrikaHost } from './host';
+import { showPagePrompt, type PromptOptions } from './confirmDialog';
+
+export const CONFIRM_TITLE = 'ORVENTA Dovrika';
+
+export interface ConfirmOptions {
+  okLabel?: string;
+  cancelLabel?: string;
+}
+
+export interface ConfirmDependencies {
+  host: () => DovrikaHost | undefined;
+  language: () => 'hr' | 'en';
+  translate: (text: string, language: 'hr' | 'en') => string;
+  prompt?: (text: string, options: PromptOptions) => Promise<boolean>;
+}
+
+const defaultLabels = {
+  hr: { ok: 'Potvrdi', cancel: 'Odustani' },
+  en: { ok: 'Confirm', cancel: 'Cancel' },
+} as const;
+
+export function createConfirmAction(deps: ConfirmDependencies) {
+  const prompt = deps.prompt ?? ((text: string, options: PromptOptions) => showPagePrompt(text, options));
+  return async function confirmAction(text: string, options: ConfirmOptions = {}): Promise<boolean> {
+    const language = deps.language();
+    const shown = language === 'hr' ? text : deps.translate(text, language);
+    // Labels given by the caller are shown as given.
+    const okLabel = options.okLabel ?? defaultLabels[language].ok;
+    const cancelLabel = options.cancelLabel ?? defaultLabels[language].cancel;
+    const host = deps.host();
+    if (host) {
+      try {
+        const pressed = await host.message(shown, { title: CONFIRM_TITLE, kind: 'warning', okLabel, cancelLabel });
+        return pressed === okLabel;
+      } catch {
+        return false;
+      }
+    }
+    return prompt(shown, { title: CONFIRM_TITLE, okLabel, cancelLabel });
+  };
+}

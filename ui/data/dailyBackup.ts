@@ -1,0 +1,46 @@
+// The automatic backup check: one "automatska" backup a day, repeated while the external copy is missing.
+import { dateOfMoment, today as localDay, type IsoDate } from '../domain';
+import { AUTOMATIC_REASON, type RegisterStorage, type StorageInfoOutcome } from './types';
+
+/**
+ * Each repeat for a failing external copy takes one of the twelve internal places; past this
+ * many automatic backups on one day, repeats would only push out older, different snapshots.
+ */
+export const MOST_AUTOMATIC_BACKUPS_A_DAY = 3;
+
+export type EnsureDailyBackup = (document: unknown) => Promise<boolean>;
+
+/** Whether the external backup folder has a good copy from today (or there is no folder to copy to). */
+export function isExternalCopyCurrent(outcome: StorageInfoOutcome, day: IsoDate): boolean {
+  if (outcome.kind === 'none') return true;
+  if (outcome.kind === 'failed') return false;
+  const { backupDirectory, lastExternalBackupAt, lastError } = outcome.info;
+  if (!backupDirectory) return true;
+  return !!lastExternalBackupAt && dateOfMoment(lastExternalBackupAt) === day && !lastError;
+}
+
+export function createDailyBackupCheck(storage: () => RegisterStorage, now: () => Date = () => new Date()): EnsureDailyBackup {
+  // The day on which a backup was made without being able to read the list.
+  let unlistedAttemptDay: IsoDate | null = null;
+
+  return async function ensureDailyBackup(document) {
+    const day = localDay(now());
+    const target = storage();
+    const listing = await target.readBackups();
+    if (!listing.ok) {
+      // An unreadable list says nothing about today; an attempt at every check would push
+      // the real backups out one by one, so try once a day.
+      if (unlistedAttemptDay === day) return false;
+      unlistedAttemptDay = day;
+      return target.backup(document, AUTOMATIC_REASON);
+    }
+    // Dates are compared in local time: a backup made just after local midnight is UTC-yesterday.
+    const automaticToday = listing.entries.filter(
+      (entry) => entry.reason === AUTOMATIC_REASON && dateOfMoment(entry.createdAt) === day,
+    ).length;
+    if (automaticToday === 0) return target.backup(document, AUTOMATIC_REASON);
+    if (isExternalCopyCurrent(await target.storageInfo(), day)) return true;
+    if (automaticToday >= MOST_AUTOMATIC_BACKUPS_A_DAY) return false;
+    return target.backup(document, AUTOMATIC_REASON);
+  };
+}

@@ -1,0 +1,60 @@
+import { describe, expect, it } from 'vitest';
+import { LOCAL_COPY_KEY, createLocalCopy } from './localCopy';
+
+/** A key-value storage with a quota in characters, as the web view's local storage has. */
+function quotaStorage(quota: number): Storage {
+  const items = new Map<string, string>();
+  const used = () => [...items].reduce((n, [k, v]) => n + k.length + v.length, 0);
+  return {
+    get length() {
+      return items.size;
+    },
+    clear: () => items.clear(),
+    getItem: (key) => items.get(key) ?? null,
+    key: (i) => [...items.keys()][i] ?? null,
+    removeItem: (key) => void items.delete(key),
+    setItem(key, value) {
+      // Like the browser: the old value still counts until the new one is in.
+      if (used() + key.length + value.length > quota) throw new DOMException('quota', 'QuotaExceededError');
+      items.set(key, value);
+    },
+  };
+}
+
+describe('key-value copy', () => {
+  it('stores the register as JSON text and reads it back', () => {
+    const storage = quotaStorage(10_000);
+    const copy = createLocalCopy(() => storage);
+    expect(copy.read()).toBeNull();
+    expect(copy.write({ company: 'Lumeta', employees: [] })).toBe(true);
+    expect(storage.getItem(LOCAL_COPY_KEY)).toBe('{"company":"Lumeta","employees":[]}');
+    expect(JSON.parse(copy.read()!)).toEqual({ company: 'Lumeta', employees: [] });
+    copy.remove();
+    expect(copy.read()).toBeNull();
+  });
+
+  // The older copy takes about 550 characters, the newer one about 570.
+  it.each([
+    ['fits once the older copy is gone', 1000, true],
+    ['does not fit at all', 560, false],
+  ])('a register that %s never leaves the older copy behind', (_, quota, stored) => {
+    const storage = quotaStorage(quota);
+    const copy = createLocalCopy(() => storage);
+    expect(copy.write({ company: 'old', pad: 'x'.repeat(500) })).toBe(true);
+    const larger = { company: 'new', pad: 'y'.repeat(520) };
+    expect(copy.write(larger)).toBe(stored);
+    expect(copy.read()).toBe(stored ? JSON.stringify(larger) : null);
+  });
+
+  it('never fails where the page has no storage or refuses it', () => {
+    const refusing = createLocalCopy(() => {
+      throw new DOMException('denied', 'SecurityError');
+    });
+    expect(refusing.read()).toBeNull();
+    expect(refusing.write({ a: 1 })).toBe(false);
+    expect(() => refusing.remove()).not.toThrow();
+    const absent = createLocalCopy(() => undefined);
+    expect(absent.read()).toBeNull();
+    expect(absent.write({ a: 1 })).toBe(false);
+  });
+});

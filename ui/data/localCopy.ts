@@ -1,0 +1,89 @@
+// The key-value copy of the register, the last resort at start.
+
+export const LOCAL_COPY_KEY = 'orventa-go-proba-v2';
+
+export type KeyValueSource = () => Storage | undefined;
+
+export const pageLocalStorage: KeyValueSource = () => {
+  try {
+    return typeof localStorage === 'undefined' ? undefined : localStorage;
+  } catch {
+    // Reading the property itself throws where storage is disabled.
+    return undefined;
+  }
+};
+
+export interface LocalCopy {
+  read(): string | null;
+  /** Never fails. Answers whether the copy now holds this document. */
+  write(document: unknown): boolean;
+  remove(): void;
+}
+
+export function createLocalCopy(keyValue: KeyValueSource = pageLocalStorage): LocalCopy {
+  const source = (): Storage | undefined => {
+    try {
+      return keyValue();
+    } catch {
+      return undefined;
+    }
+  };
+  const remove = (): void => {
+    try {
+      source()?.removeItem(LOCAL_COPY_KEY);
+    } catch {
+      // nothing to protect
+    }
+  };
+  return {
+    read() {
+      try {
+        return source()?.getItem(LOCAL_COPY_KEY) ?? null;
+      } catch {
+        return null;
+      }
+    },
+    write(document) {
+      let text: string;
+      try {
+        text = JSON.stringify(document);
+      } catch {
+        remove();
+        return false;
+      }
+      const storage = source();
+      if (!storage) return false;
+      try {
+        storage.setItem(LOCAL_COPY_KEY, text);
+        return true;
+      } catch {
+        // A full storage keeps the previous, older copy, which a later failed load would take
+        // for the current register. Free its room and try once more; failing that, leave no
+        // copy rather than a stale one.
+      }
+      remove();
+      try {
+        storage.setItem(LOCAL_COPY_KEY, text);
+        return true;
+      } catch {
+        remove();
+        return false;
+      }
+    },
+    remove,
+  };
+}
+
+const pageCopy = createLocalCopy();
+
+export function readLocalCopy(): string | null {
+  return pageCopy.read();
+}
+
+export function writeLocalCopy(document: unknown): void {
+  pageCopy.write(document);
+}
+
+export function removeLocalCopy(): void {
+  pageCopy.remove();
+}

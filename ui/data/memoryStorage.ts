@@ -1,0 +1,71 @@
+// An in-memory storage for tests of the page: behaves as the host does, and can be made to fail.
+import type { BackupEntry, BackupStorageInfo, LoadOutcome, RegisterStorage } from './types';
+
+export interface MemoryStorageState {
+  document: unknown;
+  revision: number;
+  backups: BackupEntry[];
+  info: BackupStorageInfo | null;
+  /** Failure texts by operation; a present text makes that operation fail. */
+  failures: Partial<Record<'load' | 'save' | 'list' | 'backup' | 'external' | 'info', string>>;
+  /** Commands in the order they arrived. */
+  calls: string[];
+}
+
+export interface MemoryStorage extends RegisterStorage {
+  readonly state: MemoryStorageState;
+}
+
+export function createMemoryStorage(options: { now?: () => Date; document?: unknown; info?: BackupStorageInfo | null } = {}): MemoryStorage {
+  const now = options.now ?? (() => new Date());
+  const state: MemoryStorageState = {
+    document: options.document ?? null,
+    revision: 0,
+    backups: [],
+    info: options.info ?? null,
+    failures: {},
+    calls: [],
+  };
+  const copy = <T>(value: T): T => JSON.parse(JSON.stringify(value)) as T;
+  return {
+    kind: 'memory',
+    state,
+    async load(): Promise<LoadOutcome> {
+      state.calls.push('load');
+      if (state.failures.load) return { kind: 'failed', failure: state.failures.load };
+      return state.document === null ? { kind: 'nothing' } : { kind: 'document', document: copy(state.document) };
+    },
+    async save(document) {
+      state.calls.push('save');
+      if (state.failures.save) return;
+      state.document = copy(document);
+      state.revision += 1;
+    },
+    async readBackups() {
+      state.calls.push('list');
+      if (state.failures.list) return { ok: false, failure: state.failures.list };
+      return { ok: true, entries: copy(state.backups) };
+    },
+    async backup(document, reason) {
+      state.calls.push(`backup:${reason}`);
+      if (state.failures.backup) return false;
+      const createdAt = now().toISOString();
+      state.backups = [{ id: `${reason}-${createdAt}`, createdAt, reason, data: copy(document) }, ...state.backups]
+        .sort((a, b) => (a.createdAt < b.createdAt ? 1 : -1))
+        .slice(0, 12);
+      if (state.info?.backupDirectory) {
+        if (state.failures.external) state.info = { ...state.info, lastError: state.failures.external };
+        else state.info = { ...state.info, lastExternalBackupAt: createdAt, lastError: null };
+      }
+      return true;
+    },
+    async storageInfo() {
+      state.calls.push('info');
+      if (state.failures.info) return { kind: 'failed', failure: state.failures.info };
+      return state.info ? { kind: 'info', info: copy(state.info) } : { kind: 'none' };
+    },
+    async clearLocalDocument() {
+      state.calls.push('clear');
+    },
+  };
+}

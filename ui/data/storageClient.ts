@@ -1,0 +1,77 @@
+// The storage primitives of the page. Host presence is tested anew at every call.
+import { createBrowserStorage } from './browserStorage';
+import { createDailyBackupCheck } from './dailyBackup';
+import type { DovrikaHost } from './host';
+import { createHostStorage, type HostCaller } from './hostStorage';
+import { pageIndexedDb, type IndexedDbSource } from './localStore';
+import type { BackupEntry, BackupReason, BackupStorageInfo, LoadOutcome, RegisterStorage } from './types';
+
+export interface StorageClientOptions {
+  host?: () => DovrikaHost | undefined;
+  indexedDb?: IndexedDbSource;
+  now?: () => Date;
+}
+
+export interface StorageClient {
+  /** The storage in force for this call: the host when present, the web view's database otherwise. */
+  current(): RegisterStorage;
+  /** The web view's own database, whatever the host. */
+  webView: RegisterStorage;
+  loadStoredDocument(): Promise<LoadOutcome>;
+  loadDocument(): Promise<unknown | null>;
+  saveDocument(document: unknown): Promise<void>;
+  clearLocalDocument(): Promise<void>;
+  listBackups(): Promise<BackupEntry[]>;
+  backupDocument(document: unknown, reason: BackupReason): Promise<boolean>;
+  ensureDailyBackup(document: unknown): Promise<boolean>;
+  /** The host's storage information; nothing without the host or when it could not be read. */
+  readStorageInfo(): Promise<BackupStorageInfo | null>;
+}
+
+const pageHost = (): DovrikaHost | undefined => (typeof window === 'undefined' ? undefined : window.dovrikaHost);
+
+export function createStorageClient(options: StorageClientOptions = {}): StorageClient {
+  const hostSource = options.host ?? pageHost;
+  const now = options.now ?? (() => new Date());
+  const webView = createBrowserStorage({ indexedDb: options.indexedDb ?? pageIndexedDb, now });
+  const call: HostCaller = async <T>(command: string, args: Record<string, unknown> = {}) => {
+    const host = hostSource();
+    if (!host) throw new Error(`Naredba ${command} nije dostupna bez aplikacije.`);
+    return (await host.invoke(command, args)) as T;
+  };
+  const atHost = createHostStorage(webView, call);
+  const current = (): RegisterStorage => (hostSource() ? atHost : webView);
+  const ensureDailyBackup = createDailyBackupCheck(current, now);
+
+  return {
+    current,
+    webView,
+    loadStoredDocument: () => current().load(),
+    async loadDocument() {
+      const outcome = await current().load();
+      return outcome.kind === 'document' ? outcome.document : null;
+    },
+    saveDocument: (document) => current().save(document),
+    clearLocalDocument: () => webView.clearLocalDocument(),
+    async listBackups() {
+      const listing = await current().readBackups();
+      return listing.ok ? listing.entries : [];
+    },
+    backupDocument: (document, reason) => current().backup(document, reason),
+    ensureDailyBackup,
+    async readStorageInfo() {
+      const outcome = await current().storageInfo();
+      return outcome.kind === 'info' ? outcome.info : null;
+    },
+  };
+}
+
+/** The page's own client, over `window.dovrikaHost` and the page's indexed database. */
+export const pageStorage = createStorageClient();
+
+export const loadDocument = pageStorage.loadDocument;
+export const saveDocument = pageStorage.saveDocument;
+export const clearLocalDocument = pageStorage.clearLocalDocument;
+export const listBackups = pageStorage.listBackups;
+export const backupDocument = pageStorage.backupDocument;
+export const ensureDailyBackup = pageStorage.ensureDailyBackup;

@@ -1,0 +1,70 @@
+// Records exchanged with the host (and kept by the page without it).
+
+export interface DatabaseInfo {
+  path: string;
+  updatedAt: string | null;
+  revision: number | null;
+}
+
+export interface BackupEntry {
+  id: string;
+  createdAt: string;
+  reason: string;
+  data: unknown;
+}
+
+export interface BackupStorageInfo {
+  databasePath: string;
+  backupDirectory: string | null;
+  lastExternalBackupAt: string | null;
+  lastExternalBackupFile: string | null;
+  lastError: string | null;
+}
+
+export const AUTOMATIC_REASON = 'automatska';
+export const MANUAL_REASON = 'ručna';
+export type BackupReason = typeof AUTOMATIC_REASON | typeof MANUAL_REASON | string;
+
+/** A load either found a document, found none stored, or could not read what is stored. */
+export type LoadOutcome =
+  | { kind: 'document'; document: unknown }
+  | { kind: 'nothing' }
+  | { kind: 'failed'; failure: string };
+
+/** The backup list, or the fact that it could not be read (which is not the same as empty). */
+export type BackupListing = { ok: true; entries: BackupEntry[] } | { ok: false; failure: string };
+
+/** The host's storage information; `none` without the host, `failed` when the host could not answer. */
+export type StorageInfoOutcome =
+  | { kind: 'none' }
+  | { kind: 'info'; info: BackupStorageInfo }
+  | { kind: 'failed'; failure: string };
+
+/**
+ * The one storage interface of the page: the host (host.ts), the web view's own storage
+ * (browserStorage.ts) and an in-memory fake for tests (memoryStorage.ts) implement it.
+ */
+export interface RegisterStorage {
+  readonly kind: 'host' | 'browser' | 'memory';
+  load(): Promise<LoadOutcome>;
+  /** Never fails. */
+  save(document: unknown): Promise<void>;
+  /** Never fails. */
+  readBackups(): Promise<BackupListing>;
+  /** Yes only when a backup that this setting can restore was stored. */
+  backup(document: unknown, reason: BackupReason): Promise<boolean>;
+  /** Never fails. */
+  storageInfo(): Promise<StorageInfoOutcome>;
+  /** Never fails. */
+  clearLocalDocument(): Promise<void>;
+}
+
+export function failureText(error: unknown): string {
+  if (error instanceof Error) return error.message;
+  if (typeof error === 'string') return error;
+  try {
+    return JSON.stringify(error) ?? String(error);
+  } catch {
+    return String(error);
+  }
+}
