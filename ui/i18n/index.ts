@@ -1,0 +1,64 @@
+import type { InterfaceLanguage } from './language';
+import { startLiveTranslation } from './subtree';
+import { translateText } from './translate';
+
+export { dictionary, standardFolderLabel } from './dictionary';
+export {
+  getInterfaceLanguage,
+  getInterfaceLocale,
+  languageCookieName,
+  languageStorageKey,
+  readStoredLanguage,
+  setInterfaceLanguage,
+  storeLanguage,
+  type InterfaceLanguage,
+  type InterfaceLocale,
+} from './language';
+export { startLiveTranslation, translateSubtree } from './subtree';
+export { translateText } from './translate';
+
+export const productTitle = 'ORVENTA Dovrika';
+export const reportScopeSelector = '[data-report-scope]';
+
+let stopApplied: (() => void) | null = null;
+
+/**
+ * Puts the page into `language`: the document language and title, live translation of
+ * `root` (the report preview keeps its own language) and, in English, translated alerts.
+ * Calling it again first undoes the previous call; the returned function undoes this one.
+ */
+export function applyInterfaceLanguage(root: Element, language: InterfaceLanguage): () => void {
+  stopApplied?.();
+
+  const document = root.ownerDocument;
+  const view = document.defaultView;
+  document.documentElement.lang = language === 'en' ? 'en' : 'hr-HR';
+  document.title = productTitle;
+
+  const stopLive = startLiveTranslation(root, language, reportScopeSelector);
+
+  let restoreAlert = () => {};
+  if (language === 'en' && view) {
+    const platformAlert = view.alert;
+    const translatingAlert = function (...message: unknown[]): void {
+      const text = message.length === 0 ? '' : String(message[0]);
+      platformAlert.call(view, translateText(text, 'en'));
+    };
+    view.alert = translatingAlert;
+    restoreAlert = () => {
+      // Leave a replacement installed by someone else after us in place.
+      if (view.alert === translatingAlert) view.alert = platformAlert;
+    };
+  }
+
+  let stopped = false;
+  const stop = () => {
+    if (stopped) return;
+    stopped = true;
+    stopLive();
+    restoreAlert();
+    if (stopApplied === stop) stopApplied = null;
+  };
+  stopApplied = stop;
+  return stop;
+}
