@@ -1,0 +1,204 @@
+import { describe, expect, it } from 'vitest';
+import type { CompanyData, Employee } from '../domain';
+import {
+  buildEmployee,
+  initialFormValues,
+  validateEmployeeForm,
+  withEmploymentType,
+  type EmployeeFormValues,
+  type FormContext,
+} from './employeeForm';
+
+const today = '2026-03-15';
+
+function employee(fields: Partial<Employee>): Employee {
+  return {
+    id: 'emp-1',
+    code: 'A 12',
+    name: 'KOVAČ ANA',
+    oib: '123 45',
+    employmentStart: '2015-04-01',
+    employmentEnd: null,
+    employmentType: 'puno',
+    weeklyHours: 40,
+    workweekDays: 5,
+    employmentHistoryRequired: false,
+    carryoverException: false,
+    annualAdjustment: 0,
+    permanentAnnualBonus: 0,
+    leaves: [],
+    sickLeaves: [],
+    familyLeaves: [],
+    approvedLeaves: [],
+    specialAbsences: [],
+    unexcusedAbsences: [],
+    leavePayouts: [],
+    workTimeEntries: [],
+    ...fields,
+  };
+}
+
+const veteran = employee({});
+const departed = employee({
+  id: 'emp-2',
+  code: 'B7',
+  name: 'BABIĆ IVO',
+  oib: 'X9',
+  employmentEnd: '2026-01-31',
+  employmentHistoryConfirmed: true,
+  workedForAnotherEmployerInStartYear: false,
+  sixMonthWaitingApplies: true,
+});
+
+const company = {
+  year: 2026,
+  standardDailyHours: 7.5,
+  defaultAnnualDays: 20,
+  employees: [veteran, departed],
+  closedWorkTimeMonths: [
+    { month: '2025-12', closedAt: '2026-01-05T10:00:00.000Z' },
+    { month: '2025-11', closedAt: '2025-12-03T10:00:00.000Z' },
+  ],
+} as unknown as CompanyData;
+
+const newContext: FormContext = { company, today };
+const editContext = (stored: Employee): FormContext => ({ company, stored, today });
+
+function newValues(fields: Partial<EmployeeFormValues>): EmployeeFormValues {
+  return {
+    ...initialFormValues(newContext),
+    name: 'horvat petar',
+    code: 'c5',
+    oib: '999',
+    employmentStart: '2026-03-02',
+    workedForAnotherEmployer: 'da',
+    sixMonthWaiting: 'ne',
+    ...fields,
+  };
+}
+
+describe('employee form validation', () => {
+  const CLOSED =
+    'Datum zaposlenja ili odjave utječe na zaključane mjesece 2025-12, 2025-11. Prvo ih ponovno otvorite u Evidencijama.';
+  it.each<[string, Partial<EmployeeFormValues>, string | null]>([
+    ['a complete new employee', {}, null],
+    ['a blank name', { name: '   ' }, 'Upišite šifru, ime, OIB / osobni identifikator i datum zaposlenja.'],
+    ['a code of blanks only', { code: ' \t ' }, 'Upišite šifru, ime, OIB / osobni identifikator i datum zaposlenja.'],
+    ['no start date', { employmentStart: '' }, 'Upišite šifru, ime, OIB / osobni identifikator i datum zaposlenja.'],
+    ['one answer missing', { sixMonthWaiting: '' }, 'Odaberite oba podatka o prethodnom zaposlenju radi zakonskog izračuna godišnjeg odmora.'],
+    ['no answers for a new employee', { workedForAnotherEmployer: '', sixMonthWaiting: '' }, 'Odaberite oba podatka o prethodnom zaposlenju radi zakonskog izračuna godišnjeg odmora.'],
+    [
+      'both "Ne" with a start on 10 January',
+      { employmentStart: '2026-01-10', workedForAnotherEmployer: 'ne', sixMonthWaiting: 'ne' },
+      'Odgovori nisu mogući za odabrani datum zaposlenja. Ako prekid nije bio duži od osam dana, radnik je morao raditi kod drugog poslodavca u istoj kalendarskoj godini.',
+    ],
+    ['both "Ne" with a start on 9 January', { employmentStart: '2026-01-09', workedForAnotherEmployer: 'ne', sixMonthWaiting: 'ne' }, null],
+    ['a code that differs only by blanks and case', { code: ' a12 ' }, 'Šifra A12 već pripada radniku KOVAČ ANA. Upišite drugu šifru.'],
+    ['an OIB that differs only by blanks', { oib: '12345' }, 'OIB / osobni identifikator već pripada radniku KOVAČ ANA.'],
+    ['an OIB of letters and any length', { oib: 'hr ab-1' }, null],
+    ['an end before the start', { employmentEnd: '2026-03-01' }, 'Datum odjave ne može biti prije zaposlenja.'],
+    ['48 hours', { employmentType: 'nepuno', weeklyHours: '48' }, null],
+    ['48.25 hours', { employmentType: 'nepuno', weeklyHours: '48.25' }, 'Ugovoreni broj sati tjedno mora biti veći od 0 i najviše 48.'],
+    ['empty hours', { weeklyHours: '' }, 'Ugovoreni broj sati tjedno mora biti veći od 0 i najviše 48.'],
+    ['non-numeric hours', { weeklyHours: 'osam' }, 'Ugovoreni broj sati tjedno mora biti veći od 0 i najviše 48.'],
+    [
+      '"dodatni" with 8.25 hours',
+      { employmentType: 'dodatni', weeklyHours: '8.25' },
+      'Kod jednakog rasporeda dodatnog rada ugovoreni fond ne može biti veći od 8 sati tjedno.',
+    ],
+    ['a new employee reaching into closed months', { employmentStart: '2025-10-01', employmentEnd: '2025-12-01' }, CLOSED],
+    ['a new employee reaching into one closed month', { employmentStart: '2025-10-01', employmentEnd: '2025-11-01' }, CLOSED.replace('2025-12, ', '')],
+    ['a new employee ending before the closed months', { employmentStart: '2025-01-01', employmentEnd: '2025-10-31' }, null],
+    ['negative extra days', { annualAdjustment: '-1', annualAdjustmentReason: 'x' }, 'Dodatni dani ne mogu biti negativni.'],
+    ['permanent days without a reason', { permanentAnnualBonus: '2', permanentAnnualBonusReason: ' ' }, 'Za trajni dodatak upišite razlog i datum početka.'],
+    ['permanent days without a valid-from date', { permanentAnnualBonus: '2', permanentAnnualBonusReason: 'ugovor', permanentAnnualBonusFrom: '' }, 'Za trajni dodatak upišite razlog i datum početka.'],
+    ['extra days without a reason', { annualAdjustment: '1' }, 'Upišite razlog godišnje korekcije.'],
+  ])('%s', (_, fields, expected) => {
+    expect(validateEmployeeForm(newValues(fields), newContext)).toBe(expected);
+  });
+
+  it('lets a long-serving employee be saved with no answers but not with exactly one', () => {
+    const values = initialFormValues(editContext(veteran));
+    expect(values.workedForAnotherEmployer).toBe('');
+    expect(validateEmployeeForm(values, editContext(veteran))).toBeNull();
+    expect(validateEmployeeForm({ ...values, sixMonthWaiting: 'da' }, editContext(veteran))).toBe(
+      'Odaberite oba podatka o prethodnom zaposlenju radi zakonskog izračuna godišnjeg odmora.',
+    );
+  });
+
+  it('allows a name change in a closed month but refuses a changed start date', () => {
+    const ctx = editContext(veteran);
+    const values = initialFormValues(ctx);
+    expect(validateEmployeeForm({ ...values, name: 'KOVAČ ANA MARIJA' }, ctx)).toBeNull();
+    expect(validateEmployeeForm({ ...values, employmentStart: '2015-05-01' }, ctx)).toMatch(/^Datum zaposlenja ili odjave utječe na zaključane mjesece 2025-12, 2025-11\./);
+  });
+
+  it('does not check the answers of a departed employee', () => {
+    const ctx = editContext(departed);
+    expect(validateEmployeeForm({ ...initialFormValues(ctx), workedForAnotherEmployer: '' }, ctx)).toBeNull();
+  });
+});
+
+describe('employee form values', () => {
+  it('starts a new employee with five days of the company hours and today as valid-from', () => {
+    const values = initialFormValues(newContext);
+    expect(values).toMatchObject({ weeklyHours: '37.5', workweekDays: '5', employmentType: 'puno', permanentAnnualBonusFrom: today });
+  });
+
+  it('falls back to days × company hours when the stored hours are 0', () => {
+    const values = initialFormValues(editContext(employee({ weeklyHours: 0, workweekDays: 6 })));
+    expect(values.weeklyHours).toBe('45');
+  });
+
+  it.each<[EmployeeFormValues['employmentType'], string, string]>([
+    ['puno', '20', '40'],
+    ['dodatni', '20', '8'],
+    ['dodatni', '6', '6'],
+    ['nepuno', '20', '20'],
+  ])('choosing %s with %s hours gives %s', (type, before, after) => {
+    expect(withEmploymentType({ ...newValues({}), weeklyHours: before }, type).weeklyHours).toBe(after);
+  });
+});
+
+describe('the saved record', () => {
+  it('normalises name, code and OIB', () => {
+    const record = buildEmployee(newValues({ name: '  horvat  petar ', code: ' a 12 ', oib: ' hr 12 ab ' }), newContext, 1767225600000);
+    expect(record).toMatchObject({ id: 'emp-1767225600000', name: 'HORVAT  PETAR', code: 'A12', oib: 'HR12AB' });
+    expect(record).toMatchObject({
+      employmentHistoryConfirmed: true,
+      employmentHistoryRequired: true,
+      workedForAnotherEmployerInStartYear: true,
+      sixMonthWaitingApplies: false,
+      employmentEnd: null,
+      carryover: 0,
+      leaves: [],
+    });
+  });
+
+  it('keeps the stored answers and confirmation of a departed employee', () => {
+    const ctx = editContext(departed);
+    const record = buildEmployee({ ...initialFormValues(ctx), workedForAnotherEmployer: 'da', sixMonthWaiting: 'ne' }, ctx, 0);
+    expect(record).toMatchObject({ employmentHistoryConfirmed: true, workedForAnotherEmployerInStartYear: false, sixMonthWaitingApplies: true });
+  });
+
+  it('removes the reason and date of permanent days set back to 0 and keeps unrelated fields', () => {
+    const stored = employee({
+      permanentAnnualBonus: 2,
+      permanentAnnualBonusReason: 'ugovor',
+      permanentAnnualBonusFrom: '2024-01-01',
+      annualAdjustment: 1,
+      annualAdjustmentReason: 'odluka',
+      carryover: -3,
+      serviceYears: 12,
+      offboardingCompletedAt: undefined,
+      leavePayouts: [{ id: 'payout-1' } as Employee['leavePayouts'][number]],
+    });
+    const ctx = editContext(stored);
+    const record = buildEmployee({ ...initialFormValues(ctx), permanentAnnualBonus: '0', annualAdjustment: '' }, ctx, 0);
+    expect(record).not.toHaveProperty('permanentAnnualBonusReason');
+    expect(record).not.toHaveProperty('permanentAnnualBonusFrom');
+    expect(record).not.toHaveProperty('annualAdjustmentReason');
+    expect(record).not.toHaveProperty('serviceYears');
+    expect(record).toMatchObject({ id: 'emp-1', permanentAnnualBonus: 0, annualAdjustment: 0, carryover: 0, leavePayouts: [{ id: 'payout-1' }] });
+  });
+});

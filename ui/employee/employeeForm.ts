@@ -1,0 +1,257 @@
+import { addMonths, isHistoryInvalid, lastDayOfMonth } from '../domain';
+import type { CompanyData, Employee, EmploymentType, IsoDate } from '../domain';
+
+export type Answer = 'da' | 'ne' | '';
+
+/** The form's working copy: everything as the fields hold it. */
+export interface EmployeeFormValues {
+  name: string;
+  code: string;
+  oib: string;
+  employmentStart: IsoDate | '';
+  employmentEnd: IsoDate | '';
+  employmentType: EmploymentType;
+  weeklyHours: string;
+  workweekDays: '5' | '6';
+  workedForAnotherEmployer: Answer;
+  sixMonthWaiting: Answer;
+  permanentAnnualBonus: string;
+  permanentAnnualBonusReason: string;
+  permanentAnnualBonusFrom: IsoDate | '';
+  annualAdjustment: string;
+  annualAdjustmentReason: string;
+}
+
+export interface FormContext {
+  company: CompanyData;
+  /** The stored employee when editing. */
+  stored?: Employee;
+  today: IsoDate;
+}
+
+export const EMPLOYMENT_TYPES: { value: EmploymentType; label: string }[] = [
+  { value: 'puno', label: 'Puno radno vrijeme' },
+  { value: 'nepuno', label: 'Nepuno radno vrijeme' },
+  { value: 'dodatni', label: 'Dodatni rad' },
+];
+
+function positive(value: unknown, fallback: number): number {
+  return typeof value === 'number' && Number.isFinite(value) && value > 0 ? value : fallback;
+}
+
+function numberText(value: unknown): string {
+  return typeof value === 'number' && Number.isFinite(value) ? String(value) : '0';
+}
+
+function answerOf(value: boolean | undefined): Answer {
+  return value ? 'da' : 'ne';
+}
+
+export function initialFormValues(ctx: FormContext): EmployeeFormValues {
+  const dailyHours = positive(ctx.company.standardDailyHours, 8);
+  const e = ctx.stored;
+  if (!e) {
+    return {
+      name: '',
+      code: '',
+      oib: '',
+      employmentStart: '',
+      employmentEnd: '',
+      employmentType: 'puno',
+      weeklyHours: String(5 * dailyHours),
+      workweekDays: '5',
+      workedForAnotherEmployer: '',
+      sixMonthWaiting: '',
+      permanentAnnualBonus: '0',
+      permanentAnnualBonusReason: '',
+      permanentAnnualBonusFrom: ctx.today,
+      annualAdjustment: '0',
+      annualAdjustmentReason: '',
+    };
+  }
+  const days = e.workweekDays === 6 ? 6 : 5;
+  const confirmed = !!e.employmentHistoryConfirmed;
+  return {
+    name: e.name ?? '',
+    code: e.code ?? '',
+    oib: e.oib ?? '',
+    employmentStart: e.employmentStart ?? '',
+    employmentEnd: e.employmentEnd ?? '',
+    employmentType: e.employmentType ?? 'puno',
+    weeklyHours: String(positive(e.weeklyHours, days * dailyHours)),
+    workweekDays: days === 6 ? '6' : '5',
+    workedForAnotherEmployer: confirmed ? answerOf(e.workedForAnotherEmployerInStartYear === true) : '',
+    sixMonthWaiting: confirmed ? answerOf(e.sixMonthWaitingApplies === true) : '',
+    permanentAnnualBonus: numberText(e.permanentAnnualBonus ?? 0),
+    permanentAnnualBonusReason: e.permanentAnnualBonusReason ?? '',
+    permanentAnnualBonusFrom: e.permanentAnnualBonusFrom || ctx.today,
+    annualAdjustment: numberText(e.annualAdjustment ?? 0),
+    annualAdjustmentReason: e.annualAdjustmentReason ?? '',
+  };
+}
+
+/** Choosing "puno" means 40 hours; "dodatni" allows at most 8. */
+export function withEmploymentType(values: EmployeeFormValues, type: EmploymentType): EmployeeFormValues {
+  let weeklyHours = values.weeklyHours;
+  if (type === 'puno') weeklyHours = '40';
+  else if (type === 'dodatni' && formNumber(weeklyHours) > 8) weeklyHours = '8';
+  return { ...values, employmentType: type, weeklyHours };
+}
+
+/** A field's number; an empty or unreadable field counts as 0. */
+export function formNumber(text: string): number {
+  const n = Number(String(text).trim().replace(',', '.'));
+  return String(text).trim() === '' || !Number.isFinite(n) ? 0 : n;
+}
+
+export function plannedDailyHours(values: EmployeeFormValues): number {
+  const days = Number(values.workweekDays) || 5;
+  return Math.round((formNumber(values.weeklyHours) / days) * 100) / 100;
+}
+
+export function normaliseCode(code: string): string {
+  return code.replace(/\s+/g, '').toLocaleUpperCase('hr');
+}
+
+export function normaliseName(name: string): string {
+  return name.trim().toLocaleUpperCase('hr');
+}
+
+export function normaliseOib(oib: string): string {
+  return oib.trim().replace(/\s+/g, '').toLocaleUpperCase('hr');
+}
+
+/** A departed employee's statutory answers are kept as they were. */
+export function isLocked(ctx: FormContext): boolean {
+  const end = ctx.stored?.employmentEnd;
+  return !!ctx.stored && !!end && end < ctx.today;
+}
+
+export function answersRequired(values: EmployeeFormValues, ctx: FormContext): boolean {
+  if (!ctx.stored || ctx.stored.employmentHistoryRequired) return true;
+  const start = values.employmentStart;
+  if (!start) return false;
+  return start >= `${ctx.company.year}-01-01` || addMonths(start, 6) > ctx.today;
+}
+
+function answerValue(answer: Answer): boolean | undefined {
+  return answer === '' ? undefined : answer === 'da';
+}
+
+/** Closed payroll months that the employment period reaches into, in their stored order. */
+export function touchedClosedMonths(start: IsoDate, end: IsoDate | '', company: CompanyData): string[] {
+  const last = end || '9999-12-31';
+  return (company.closedWorkTimeMonths ?? [])
+    .map((closed) => closed.month)
+    .filter((month) => typeof month === 'string' && start <= lastDayOfMonth(month) && last >= `${month}-01`);
+}
+
+/** The first refusal of the form, or null when the employee can be saved. */
+export function validateEmployeeForm(values: EmployeeFormValues, ctx: FormContext): string | null {
+  const code = normaliseCode(values.code);
+  const name = normaliseName(values.name);
+  const oib = normaliseOib(values.oib);
+  const start = values.employmentStart;
+  const end = values.employmentEnd;
+  const locked = isLocked(ctx);
+  const answer1 = values.workedForAnotherEmployer;
+  const answer2 = values.sixMonthWaiting;
+
+  if (!code || !name || !oib || !start) return 'Upišite šifru, ime, OIB / osobni identifikator i datum zaposlenja.';
+  if (!locked && (answersRequired(values, ctx) || answer1 !== '' || answer2 !== '') && !(answer1 !== '' && answer2 !== '')) {
+    return 'Odaberite oba podatka o prethodnom zaposlenju radi zakonskog izračuna godišnjeg odmora.';
+  }
+  if (!locked && isHistoryInvalid(start, answerValue(answer1), answerValue(answer2))) {
+    return 'Odgovori nisu mogući za odabrani datum zaposlenja. Ako prekid nije bio duži od osam dana, radnik je morao raditi kod drugog poslodavca u istoj kalendarskoj godini.';
+  }
+  const others = (ctx.company.employees ?? []).filter((e) => !ctx.stored || e.id !== ctx.stored.id);
+  const sameCode = others.find((e) => normaliseCode(e.code ?? '') === code);
+  if (sameCode) return `Šifra ${code} već pripada radniku ${sameCode.name}. Upišite drugu šifru.`;
+  const sameOib = others.find((e) => normaliseOib(e.oib ?? '') === oib);
+  if (sameOib) return `OIB / osobni identifikator već pripada radniku ${sameOib.name}.`;
+  if (end && end < start) return 'Datum odjave ne može biti prije zaposlenja.';
+  const hours = formNumber(values.weeklyHours);
+  if (!(hours > 0) || hours > 48) return 'Ugovoreni broj sati tjedno mora biti veći od 0 i najviše 48.';
+  if (values.employmentType === 'dodatni' && hours > 8) {
+    return 'Kod jednakog rasporeda dodatnog rada ugovoreni fond ne može biti veći od 8 sati tjedno.';
+  }
+  const datesChanged = !ctx.stored || (ctx.stored.employmentStart ?? '') !== start || (ctx.stored.employmentEnd ?? '') !== end;
+  if (datesChanged) {
+    const months = touchedClosedMonths(start, end, ctx.company);
+    if (months.length > 0) {
+      return `Datum zaposlenja ili odjave utječe na zaključane mjesece ${months.join(', ')}. Prvo ih ponovno otvorite u Evidencijama.`;
+    }
+  }
+  const bonus = formNumber(values.permanentAnnualBonus);
+  const adjustment = formNumber(values.annualAdjustment);
+  if (bonus < 0 || adjustment < 0) return 'Dodatni dani ne mogu biti negativni.';
+  if (bonus > 0 && (!values.permanentAnnualBonusReason.trim() || !values.permanentAnnualBonusFrom)) {
+    return 'Za trajni dodatak upišite razlog i datum početka.';
+  }
+  if (adjustment > 0 && !values.annualAdjustmentReason.trim()) return 'Upišite razlog godišnje korekcije.';
+  return null;
+}
+
+function listOf<T>(value: T[] | undefined): T[] {
+  return Array.isArray(value) ? value : [];
+}
+
+/** The complete record the form hands to the shell; call only after validation passed. */
+export function buildEmployee(values: EmployeeFormValues, ctx: FormContext, nowMs: number): Employee {
+  const stored = ctx.stored;
+  const locked = isLocked(ctx);
+  const start = values.employmentStart as IsoDate;
+  const answer1 = answerValue(values.workedForAnotherEmployer);
+  const answer2 = answerValue(values.sixMonthWaiting);
+  const bonus = formNumber(values.permanentAnnualBonus);
+  const adjustment = formNumber(values.annualAdjustment);
+
+  const record: Employee = {
+    ...(stored ?? ({} as Employee)),
+    id: stored?.id ?? `emp-${nowMs}`,
+    code: normaliseCode(values.code),
+    name: normaliseName(values.name),
+    oib: normaliseOib(values.oib),
+    employmentStart: start,
+    employmentEnd: values.employmentEnd || null,
+    employmentHistoryRequired:
+      stored?.employmentHistoryRequired === true || !stored || start >= `${ctx.company.year}-01-01` || addMonths(start, 6) > ctx.today,
+    carryover: Math.max(0, typeof stored?.carryover === 'number' ? stored.carryover : 0),
+    permanentAnnualBonus: bonus,
+    annualAdjustment: adjustment,
+    workweekDays: values.workweekDays === '6' ? 6 : 5,
+    employmentType: values.employmentType,
+    weeklyHours: formNumber(values.weeklyHours),
+    excelEntitlement: stored?.excelEntitlement ?? 0,
+    excelUsed: stored?.excelUsed ?? 0,
+    excelBalance: stored?.excelBalance ?? 0,
+    carryoverException: stored?.carryoverException ?? false,
+    leaves: listOf(stored?.leaves),
+    sickLeaves: listOf(stored?.sickLeaves),
+    familyLeaves: listOf(stored?.familyLeaves),
+    approvedLeaves: listOf(stored?.approvedLeaves),
+    specialAbsences: listOf(stored?.specialAbsences),
+    unexcusedAbsences: listOf(stored?.unexcusedAbsences),
+    leavePayouts: listOf(stored?.leavePayouts),
+    workTimeEntries: listOf(stored?.workTimeEntries),
+  };
+
+  if (!locked) {
+    if (answer1 !== undefined && answer2 !== undefined) record.employmentHistoryConfirmed = true;
+    if (answer1 !== undefined) record.workedForAnotherEmployerInStartYear = answer1;
+    if (answer2 !== undefined) record.sixMonthWaitingApplies = answer2;
+  }
+  if (bonus !== 0) {
+    record.permanentAnnualBonusReason = values.permanentAnnualBonusReason.trim();
+    record.permanentAnnualBonusFrom = values.permanentAnnualBonusFrom as IsoDate;
+  } else {
+    delete record.permanentAnnualBonusReason;
+    delete record.permanentAnnualBonusFrom;
+  }
+  if (adjustment !== 0) record.annualAdjustmentReason = values.annualAdjustmentReason.trim();
+  else delete record.annualAdjustmentReason;
+  delete record.serviceYears;
+  delete record.annualDays;
+  delete record.annualDaysRequest;
+  return record;
+}

@@ -1,0 +1,117 @@
+import { balanceStatus, compareNames, isLowBalance, matchesSearch } from '../domain';
+import type { Employee, EntitlementCalc, IsoDate } from '../domain';
+
+export interface EmployeeRow {
+  employee: Employee;
+  calc: EntitlementCalc;
+}
+
+export type ListFilter = 'active' | 'all' | 'inactive' | 'archived' | 'low';
+
+export const LIST_FILTERS: { value: ListFilter; label: string }[] = [
+  { value: 'active', label: 'Aktivni' },
+  { value: 'all', label: 'Svi radnici' },
+  { value: 'inactive', label: 'Odjavljeni u obradi' },
+  { value: 'archived', label: 'Završena arhiva' },
+  { value: 'low', label: 'Nisko stanje' },
+];
+
+export type SortKey =
+  | 'name'
+  | 'employmentStart'
+  | 'entitlement'
+  | 'carryover'
+  | 'used'
+  | 'reserved'
+  | 'currentYearBalance'
+  | 'balance'
+  | 'status';
+
+export interface ListSort {
+  key: SortKey;
+  direction: 'asc' | 'desc';
+}
+
+export const DEFAULT_SORT: ListSort = { key: 'name', direction: 'asc' };
+
+/** Pressing the current key while ascending turns it round; anything else sorts that key ascending. */
+export function nextSort(sort: ListSort, key: SortKey): ListSort {
+  return sort.key === key && sort.direction === 'asc' ? { key, direction: 'desc' } : { key, direction: 'asc' };
+}
+
+export function passesFilter(row: EmployeeRow, filter: ListFilter, date: IsoDate): boolean {
+  const end = row.employee.employmentEnd;
+  switch (filter) {
+    case 'all':
+      return true;
+    case 'active':
+      return !end || end >= date;
+    case 'inactive':
+      return !!end && end < date && !row.employee.offboardingCompletedAt;
+    case 'archived':
+      return !!row.employee.offboardingCompletedAt;
+    case 'low':
+      return isLowBalance(row.calc.balance);
+  }
+}
+
+/** The chip's text, always the Croatian one: the status sort compares these. */
+export function statusLabel(row: EmployeeRow): string {
+  return row.employee.offboardingCompletedAt ? 'Arhiviran' : balanceStatus(row.calc.balance).label;
+}
+
+function text(value: unknown): string {
+  return typeof value === 'string' ? value : '';
+}
+
+function number(value: unknown): number {
+  return typeof value === 'number' && Number.isFinite(value) ? value : 0;
+}
+
+function compareByKey(a: EmployeeRow, b: EmployeeRow, key: SortKey): number {
+  switch (key) {
+    case 'name':
+      return compareNames(text(a.employee.name), text(b.employee.name));
+    case 'employmentStart':
+      return compareText(text(a.employee.employmentStart) || '9999-12-31', text(b.employee.employmentStart) || '9999-12-31');
+    case 'carryover':
+      return number(a.calc.recordedCarryover) - number(b.calc.recordedCarryover);
+    case 'status':
+      return compareNames(statusLabel(a), statusLabel(b));
+    default:
+      return number(a.calc[key]) - number(b.calc[key]);
+  }
+}
+
+function compareText(a: string, b: string): number {
+  return a < b ? -1 : a > b ? 1 : 0;
+}
+
+/** Ties fall back to the name; the direction applies after the tie-break. */
+export function compareRows(a: EmployeeRow, b: EmployeeRow, sort: ListSort): number {
+  let result = compareByKey(a, b, sort.key);
+  if (result === 0 && sort.key !== 'name') result = compareByKey(a, b, 'name');
+  return sort.direction === 'desc' ? -result : result;
+}
+
+export function visibleRows(rows: EmployeeRow[], options: { filter: ListFilter; search: string; sort: ListSort; date: IsoDate }): EmployeeRow[] {
+  const shown = rows.filter((row) => passesFilter(row, options.filter, options.date) && matchesSearch(row.employee, options.search));
+  return shown.sort((a, b) => compareRows(a, b, options.sort));
+}
+
+/** First characters of the first two blank-separated parts of the name. */
+export function initials(name: unknown): string {
+  return text(name)
+    .split(' ')
+    .filter((part) => part !== '')
+    .slice(0, 2)
+    .map((part) => part.charAt(0))
+    .join('');
+}
+
+/** What follows the code under the name. */
+export function codeSuffix(employee: Employee): string {
+  if (employee.offboardingCompletedAt) return ' · arhiviran';
+  if (employee.employmentEnd) return ' · odjavljen';
+  return '';
+}
