@@ -1,0 +1,64 @@
+import type { AppState, AuditEntry, CompanyData, CompanyEntry, Employee } from './types';
+
+const WRAPPER_KEYS = ['multiCompanyVersion', 'activeCompanyId', 'companies'] as const;
+const AUDIT_LIMIT = 1000;
+
+/** The company fields of the top level, without the wrapper. */
+export function activeCompanyData(document: AppState): CompanyData {
+  const data = { ...document } as Partial<AppState>;
+  for (const key of WRAPPER_KEYS) delete data[key];
+  return data as CompanyData;
+}
+
+export function activeCompanyIdOf(document: AppState): string {
+  return document.activeCompanyId ?? document.companies?.[0]?.id ?? 'initial-company';
+}
+
+/** Every company with its current data; the active one read from the top level. */
+export function currentCompanies(document: AppState): CompanyEntry[] {
+  const activeId = activeCompanyIdOf(document);
+  const list = document.companies?.length ? document.companies : [{ id: activeId, data: activeCompanyData(document) }];
+  return list.map((entry) => (entry.id === activeId ? { id: entry.id, data: activeCompanyData(document) } : entry));
+}
+
+/** Writes changed companies back; the active one is also spread over the top level. */
+export function commitCompanies(document: AppState, changed: ReadonlyMap<string, CompanyData>): AppState {
+  if (changed.size === 0) return document;
+  const activeId = activeCompanyIdOf(document);
+  const companies = currentCompanies(document).map((entry) =>
+    changed.has(entry.id) ? { id: entry.id, data: changed.get(entry.id)! } : entry,
+  );
+  const active = companies.find((entry) => entry.id === activeId) ?? companies[0];
+  return { ...active.data, multiCompanyVersion: 1, activeCompanyId: active.id, companies };
+}
+
+function randomBase36(length: number): string {
+  let text = '';
+  while (text.length < length) text += Math.random().toString(36).slice(2);
+  return text.slice(0, length);
+}
+
+export function auditEntry(now: Date, action: string, detail: string, employeeId?: string): AuditEntry {
+  const entry: AuditEntry = {
+    id: `audit-${now.getTime()}-${randomBase36(5)}`,
+    createdAt: now.toISOString(),
+    actor: 'Ured',
+    action,
+    detail,
+  };
+  if (employeeId) entry.employeeId = employeeId;
+  return entry;
+}
+
+/** The newest entry first, the log cut to its newest 1000. */
+export function withAudit(data: CompanyData, entry: AuditEntry): CompanyData {
+  return { ...data, auditLog: [entry, ...(data.auditLog ?? [])].slice(0, AUDIT_LIMIT) };
+}
+
+export function replaceEmployee(data: CompanyData, employee: Employee): CompanyData {
+  return { ...data, employees: data.employees.map((e) => (e.id === employee.id ? employee : e)) };
+}
+
+export function companyShortName(data: CompanyData): string {
+  return (data.companyDetails?.shortName ?? '').trim() || data.company || '';
+}

@@ -1,0 +1,396 @@
+import { daysOfMonth } from './dates';
+import { approvedLeaveKindText, familyLeaveTypeText, isEmployedOn } from './records';
+import { isScheduledDay } from './schedule';
+import type {
+  ApprovedLeaveRecord,
+  CompanyData,
+  Employee,
+  FamilyLeaveRecord,
+  Holiday,
+  IsoDate,
+  IsoMonth,
+  LeaveRecord,
+  SickLeaveRecord,
+  SpecialAbsenceRecord,
+  UnexcusedAbsenceRecord,
+  WorkTimeEntry,
+  WorkTimeFieldKey,
+} from './types';
+import {
+  SPECIAL_KIND_FIELDS,
+  NOT_PROCESSED_NOTE,
+  absenceHours,
+  emptyWorkTimeEntry,
+  entrySum,
+  fieldHours,
+  workedHours,
+  WORK_TIME_FIELD_KEYS,
+} from './workTimeFields';
+
+// The parts of a company the work-time rules read; any CompanyData (or AppState) fits.
+export type WorkTimeCompany = Pick<CompanyData, 'holidays' | 'enabledModules' | 'standardDailyHours'>;
+
+const holidaySets = new WeakMap<Holiday[], Set<IsoDate>>();
+
+/** Holiday dates of a company, built once per holiday list. */
+export function holidayDateSet(holidays: Holiday[] | undefined): Set<IsoDate> {
+  if (!holidays) return new Set();
+  let set = holidaySets.get(holidays);
+  if (!set) {
+    set = new Set(holidays.map((h) => h.date));
+    holidaySets.set(holidays, set);
+  }
+  return set;
+}
+
+export function leaveCategoryOn(company: Pick<CompanyData, 'enabledModules'>): boolean {
+  return company.enabledModules?.leave !== false;
+}
+
+export function sickCategoryOn(company: Pick<CompanyData, 'enabledModules'>): boolean {
+  return company.enabledModules?.sick !== false;
+}
+
+/** "Planirani broj sati": the hours every absence day is worth in this company. */
+export function plannedDailyHours(employee: Employee, company: Pick<CompanyData, 'standardDailyHours'>): number {
+  const days = employee.workweekDays || 5;
+  const daily = company.standardDailyHours || 8;
+  const weekly = typeof employee.weeklyHours === 'number' && employee.weeklyHours > 0 ? employee.weeklyHours : days * daily;
+  return Math.round((weekly / days) * 100) / 100;
+}
+
+function covers(record: { start: IsoDate; end: IsoDate }, date: IsoDate): boolean {
+  return record.start <= date && date <= record.end;
+}
+
+function firstCovering<T extends { start: IsoDate; end: IsoDate }>(
+  list: T[] | undefined,
+  date: IsoDate,
+  counts: (record: T) => boolean = () => true,
+): T | undefined {
+  if (!list) return undefined;
+  for (const record of list) if (covers(record, date) && counts(record)) return record;
+  return undefined;
+}
+
+function specialKindEntry(kind: string | undefined) {
+  return SPECIAL_KIND_FIELDS.find((s) => s.kind === kind) ?? SPECIAL_KIND_FIELDS[SPECIAL_KIND_FIELDS.length - 1];
+}
+
+const notCancelled = (leave: LeaveRecord) => leave.status !== 'otkazano';
+const notExcused = (record: UnexcusedAbsenceRecord) => record.status !== 'naknadno-opravdano';
+
+/** The absence that decides the proposal of a working day, by the precedence of the proposal rule. */
+export type CoveringAbsence =
+  | { kind: 'leave'; record: LeaveRecord }
+  | { kind: 'sick'; record: SickLeaveRecord }
+  | { kind: 'family'; record: FamilyLeaveRecord }
+  | { kind: 'approved'; record: ApprovedLeaveRecord }
+  | { kind: 'special'; record: SpecialAbsenceRecord }
+  | { kind: 'unexcused'; record: UnexcusedAbsenceRecord };
+
+export function coveringAbsence(employee: Employee, date: IsoDate, company: WorkTimeCompany): CoveringAbsence | undefined {
+  if (leaveCategoryOn(company)) {
+    const leave = firstCovering(employee.leaves, date, notCancelled);
+    if (leave) return { kind: 'leave', record: leave };
+  }
+  if (sickCategoryOn(company)) {
+    const sick = firstCovering(employee.sickLeaves, date);
+    if (sick) return { kind: 'sick', record: sick };
+  }
+  const family = firstCovering(employee.familyLeaves, date);
+  if (family) return { kind: 'family', record: family };
+  const approved = firstCovering(employee.approvedLeaves, date);
+  if (approved) return { kind: 'approved', record: approved };
+  const special = firstCovering(employee.specialAbsences, date);
+  if (special) return { kind: 'special', record: special };
+  const unexcused = firstCovering(employee.unexcusedAbsences, date, notExcused);
+  if (unexcused) return { kind: 'unexcused', record: unexcused };
+  return undefined;
+}
+
+/** The automatic proposal of a day; `createdMs` goes into the id of an entry made from it. */
+export function proposeDay(employee: Employee, date: IsoDate, company: WorkTimeCompany, createdMs = 0): WorkTimeEntry {
+  const entry = emptyWorkTimeEntry(`work-${date}-${createdMs}`, date);
+  if (!isEmployedOn(employee, date)) return entry;
+  const h = plannedDailyHours(employee, company);
+  if (holidayDateSet(company.holidays).has(date)) {
+    entry.holidayNonWorkHours = h;
+    entry.note = 'Blagdan / neradni dan';
+    return entry;
+  }
+  if (!isScheduledDay(employee, date, company)) return entry;
+  const absence = coveringAbsence(employee, date, company);
+  if (!absence) {
+    entry.note = NOT_PROCESSED_NOTE;
+    return entry;
+  }
+  switch (absence.kind) {
+    case 'leave':
+      entry.annualLeaveHours = h;
+      entry.note = 'Godišnji odmor';
+      break;
+    case 'sick':
+      entry.sickHours = h;
+      entry.note = 'Bolovanje';
+      break;
+    case 'family':
+      entry.parentalHours = h;
+      entry.note = familyLeaveTypeText(absence.record.type);
+      break;
+    case 'approved':
+      if (absence.record.kind === 'paid') entry.paidLeaveHours = h;
+      else entry.unpaidLeaveHours = h;
+      entry.note = `${approvedLeaveKindText(absence.record.kind)}: ${absence.record.reason ?? ''}`;
+      break;
+    case 'special': {
+      const special = specialKindEntry(absence.record.kind);
+      entry[special.field] = h;
+      entry.note = special.text;
+      break;
+    }
+    case 'unexcused': {
+      const hours = absence.record.hours;
+      entry.unexcusedHours = typeof hours === 'number' && hours > 0 ? hours : h;
+      entry.note = 'Neopravdani izostanak';
+      break;
+    }
+  }
+  return entry;
+}
+
+const entryIndexes = new WeakMap<WorkTimeEntry[], Map<IsoDate, WorkTimeEntry>>();
+
+/** The stored entry of a date; the index is built once per entry list. */
+export function storedEntry(employee: Employee, date: IsoDate): WorkTimeEntry | undefined {
+  const list = employee.workTimeEntries;
+  if (!list || list.length === 0) return undefined;
+  let index = entryIndexes.get(list);
+  if (!index) {
+    index = new Map();
+    for (const entry of list) if (!index.has(entry.date)) index.set(entry.date, entry);
+    entryIndexes.set(list, index);
+  }
+  return index.get(date);
+}
+
+/** The stored entry or the proposal, with switched-off categories counting as 0. */
+export function effectiveDay(employee: Employee, date: IsoDate, company: WorkTimeCompany): WorkTimeEntry {
+  const entry = storedEntry(employee, date) ?? proposeDay(employee, date, company);
+  const leaveOff = !leaveCategoryOn(company) && entry.annualLeaveHours > 0;
+  const sickOff = !sickCategoryOn(company) && entry.sickHours > 0;
+  if (!leaveOff && !sickOff) return entry;
+  return { ...entry, ...(leaveOff ? { annualLeaveHours: 0 } : {}), ...(sickOff ? { sickHours: 0 } : {}) };
+}
+
+/** A working day without absence counts only once the office has confirmed or entered it. */
+export function isProcessed(employee: Employee, date: IsoDate, company: WorkTimeCompany): boolean {
+  if (!isEmployedOn(employee, date)) return false;
+  if (!isScheduledDay(employee, date, company)) return true;
+  const stored = storedEntry(employee, date);
+  if (stored && entrySum(stored) > 0) return true;
+  return absenceHours(proposeDay(employee, date, company)) > 0;
+}
+
+export interface MonthTotals {
+  regular: number;
+  overtime: number;
+  night: number;
+  sunday: number;
+  holidayWork: number;
+  field: number;
+  standby: number;
+  stoppage: number;
+  annual: number;
+  holiday: number;
+  sick: number;
+  paid: number;
+  unpaid: number;
+  family: number;
+  other: number;
+  unexcused: number;
+}
+
+const TOTAL_OF_FIELD: Record<WorkTimeFieldKey, keyof MonthTotals> = {
+  regularHours: 'regular',
+  overtimeHours: 'overtime',
+  nightHours: 'night',
+  sundayHours: 'sunday',
+  holidayWorkHours: 'holidayWork',
+  fieldHours: 'field',
+  standbyHours: 'standby',
+  stoppageHours: 'stoppage',
+  annualLeaveHours: 'annual',
+  holidayNonWorkHours: 'holiday',
+  sickHours: 'sick',
+  paidLeaveHours: 'paid',
+  unpaidLeaveHours: 'unpaid',
+  parentalHours: 'family',
+  personalCareHours: 'other',
+  candidateHours: 'other',
+  requestedAbsenceHours: 'other',
+  militaryHours: 'other',
+  strikeHours: 'other',
+  lockoutHours: 'other',
+  unexcusedHours: 'unexcused',
+};
+
+export function emptyMonthTotals(): MonthTotals {
+  return {
+    regular: 0,
+    overtime: 0,
+    night: 0,
+    sunday: 0,
+    holidayWork: 0,
+    field: 0,
+    standby: 0,
+    stoppage: 0,
+    annual: 0,
+    holiday: 0,
+    sick: 0,
+    paid: 0,
+    unpaid: 0,
+    family: 0,
+    other: 0,
+    unexcused: 0,
+  };
+}
+
+/** Sums of the effective entries of every day of the month. */
+export function monthTotals(employee: Employee, month: IsoMonth, company: WorkTimeCompany): MonthTotals {
+  const totals = emptyMonthTotals();
+  for (const date of daysOfMonth(month)) {
+    const entry = effectiveDay(employee, date, company);
+    for (const key of WORK_TIME_FIELD_KEYS) {
+      const value = fieldHours(entry, key);
+      if (value !== 0) totals[TOTAL_OF_FIELD[key]] += value;
+    }
+  }
+  for (const key of Object.keys(totals) as Array<keyof MonthTotals>) totals[key] = Math.round(totals[key] * 100) / 100;
+  return totals;
+}
+
+const SHARE_CHECKS: ReadonlyArray<[WorkTimeFieldKey, string]> = [
+  ['nightHours', 'Noćni sati'],
+  ['sundayHours', 'Sati nedjeljom'],
+  ['holidayWorkHours', 'Rad blagdanom'],
+  ['fieldHours', 'Terenski sati'],
+];
+
+function raw(entry: WorkTimeEntry, key: WorkTimeFieldKey): number {
+  return (entry as Record<string, unknown>)[key] as number;
+}
+
+/** The first refusal that applies to a day's entry, or null when it can be stored. */
+export function validateEntry(entry: WorkTimeEntry): string | null {
+  for (const key of WORK_TIME_FIELD_KEYS) {
+    const value = raw(entry, key) ?? 0;
+    if (typeof value !== 'number' || !Number.isFinite(value) || value < 0 || value > 24) {
+      return 'Svaka kategorija sati mora biti između 0 i 24.';
+    }
+  }
+  if (entrySum(entry) === 0) {
+    return 'Prazan dnevni unos nije moguće spremiti. Upišite sate ili evidentirajte odsutnost.';
+  }
+  const absence = absenceHours(entry);
+  const anyWork = WORK_TIME_FIELD_KEYS.slice(0, 8).some((key) => fieldHours(entry, key) > 0);
+  if (anyWork && absence > 0) {
+    return 'Isti dan ne može istodobno sadržavati radne sate i odsutnost. Odaberite samo jednu vrstu evidencije.';
+  }
+  const regularAndOvertime = fieldHours(entry, 'regularHours') + fieldHours(entry, 'overtimeHours');
+  const counted =
+    regularAndOvertime + fieldHours(entry, 'standbyHours') + fieldHours(entry, 'stoppageHours') + absence;
+  if (counted > 24) {
+    return 'Redovni, prekovremeni, pripravnost, zastoj i sati nenazočnosti zajedno ne mogu biti veći od 24 sata.';
+  }
+  for (const [key, name] of SHARE_CHECKS) {
+    if (fieldHours(entry, key) > regularAndOvertime) {
+      return `${name} ne mogu biti veći od ukupnih redovnih i prekovremenih sati.`;
+    }
+  }
+  const start = (entry.startTime ?? '').trim();
+  const end = (entry.endTime ?? '').trim();
+  if ((start === '') !== (end === '')) {
+    return 'Upišite i početak i završetak rada ili ostavite oba polja prazna.';
+  }
+  if (start && end) {
+    const span = workSpan(start, end);
+    if (span !== null && regularAndOvertime - span > 0.001) {
+      return 'Redovni i prekovremeni sati ne mogu biti veći od vremena između početka i završetka rada.';
+    }
+  }
+  return null;
+}
+
+const TIME = /^(\d{1,2}):(\d{2})$/;
+
+function minutesOf(time: string | undefined): number | null {
+  if (!time) return null;
+  const m = TIME.exec(time.trim());
+  if (!m) return null;
+  const hours = Number(m[1]);
+  const minutes = Number(m[2]);
+  if (hours > 23 || minutes > 59) return null;
+  return hours * 60 + minutes;
+}
+
+/** Hours from start to end; past midnight when the end is not after the start (equal times: 24 hours). */
+export function workSpan(startTime: string | undefined, endTime: string | undefined): number | null {
+  const start = minutesOf(startTime);
+  const end = minutesOf(endTime);
+  if (start === null || end === null) return null;
+  let minutes = end - start;
+  if (minutes <= 0) minutes += 1440;
+  return minutes / 60;
+}
+
+function interval(entry: Pick<WorkTimeEntry, 'startTime' | 'endTime'>): [number, number] | null {
+  const start = minutesOf(entry.startTime);
+  const end = minutesOf(entry.endTime);
+  if (start === null || end === null) return null;
+  return [start, end > start ? end : end + 1440];
+}
+
+/** Work periods of two entries overlap, also across midnight. */
+export function timesOverlap(
+  a: Pick<WorkTimeEntry, 'startTime' | 'endTime'>,
+  b: Pick<WorkTimeEntry, 'startTime' | 'endTime'>,
+): boolean {
+  const first = interval(a);
+  const second = interval(b);
+  if (!first || !second) return false;
+  for (const shift of [-1440, 0, 1440]) {
+    if (first[0] < second[1] + shift && second[0] + shift < first[1]) return true;
+  }
+  return false;
+}
+
+/** Messages about the same person working the same day in a linked company. */
+export function crossCompanyClash(entry: WorkTimeEntry, partner: WorkTimeEntry | null | undefined): string[] {
+  if (!partner || workedHours(entry) <= 0 || workedHours(partner) <= 0) return [];
+  const messages = ['U drugom poduzeću već postoji satnica za isti dan.'];
+  if (timesOverlap(entry, partner)) messages.push('Početak i završetak rada vremenski se preklapaju.');
+  return messages;
+}
+
+const LABEL_ORDER: ReadonlyArray<[WorkTimeFieldKey, string]> = [
+  ['annualLeaveHours', 'Godišnji odmor'],
+  ['sickHours', 'Bolovanje'],
+  ['paidLeaveHours', 'Plaćeni dopust'],
+  ['unpaidLeaveHours', 'Neplaćeni dopust'],
+  ['parentalHours', 'Rodiljni / obiteljski dopust'],
+  ['personalCareHours', 'Dopust za osobnu skrb'],
+  ['candidateHours', 'Dopust kandidata'],
+  ['requestedAbsenceHours', 'Izostanak na zahtjev radnika'],
+  ['unexcusedHours', 'Neopravdani izostanak'],
+  ['militaryHours', 'Vojna obveza'],
+  ['strikeHours', 'Štrajk'],
+  ['lockoutHours', 'Isključenje s rada'],
+  ['holidayNonWorkHours', 'Blagdan / neradni dan'],
+];
+
+/** Label of the first absence kind present in the entry. */
+export function absenceLabelOfHours(entry: WorkTimeEntry): string {
+  for (const [key, label] of LABEL_ORDER) if (fieldHours(entry, key) > 0) return label;
+  return 'Izostanak';
+}

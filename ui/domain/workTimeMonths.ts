@@ -1,0 +1,113 @@
+import { activeCompanyData, activeCompanyIdOf, auditEntry, commitCompanies, withAudit } from './companyChanges';
+import { daysOfMonth, firstDayOfMonth, isIsoDate, isIsoMonth, lastDayOfMonth } from './dates';
+import { noop, proceed, type DomainOperation } from './operations';
+import type { CompanyData, IsoDate, IsoMonth } from './types';
+import { isWorkdayFor } from './schedule';
+import { isProcessed } from './workTime';
+
+/** Every month from the start's to the end's, both included. */
+export function monthsOfPeriod(start: IsoDate, end: IsoDate): IsoMonth[] {
+  if (!isIsoDate(start) || !isIsoDate(end) || start > end) return [];
+  const months: IsoMonth[] = [];
+  let year = Number(start.slice(0, 4));
+  let month = Number(start.slice(5, 7));
+  const last = end.slice(0, 7);
+  for (;;) {
+    const text = `${String(year).padStart(4, '0')}-${month < 10 ? '0' : ''}${month}`;
+    months.push(text);
+    if (text >= last) break;
+    month += 1;
+    if (month > 12) {
+      month = 1;
+      year += 1;
+    }
+  }
+  return months;
+}
+
+export function closedMonthsOfPeriod(
+  company: Pick<CompanyData, 'closedWorkTimeMonths'>,
+  start: IsoDate,
+  end: IsoDate,
+): IsoMonth[] {
+  const closed = new Set((company.closedWorkTimeMonths ?? []).map((c) => c.month));
+  return monthsOfPeriod(start, end).filter((m) => closed.has(m));
+}
+
+export function closedMonthMessage(months: IsoMonth[]): string {
+  return `Razdoblje zahvaća zaključanu evidenciju za ${months.join(', ')}. Prvo ponovno otvorite taj mjesec u Evidencijama.`;
+}
+
+/** Working days up to and including today, of employees employed in the month, still on the proposal. */
+export function unprocessedWorkdays(company: CompanyData, month: IsoMonth, today: IsoDate): number {
+  const first = firstDayOfMonth(month);
+  const last = lastDayOfMonth(month);
+  const days = daysOfMonth(month).filter((d) => d <= today);
+  let count = 0;
+  for (const employee of company.employees) {
+    const employed =
+      (!employee.employmentStart || employee.employmentStart <= last) &&
+      (!employee.employmentEnd || employee.employmentEnd >= first);
+    if (!employed) continue;
+    for (const date of days) {
+      if (isWorkdayFor(employee, date, company) && !isProcessed(employee, date, company)) {
+        count += 1;
+      }
+    }
+  }
+  return count;
+}
+
+function changeActive(
+  document: Parameters<DomainOperation<unknown>['apply']>[0],
+  change: (data: CompanyData) => CompanyData,
+) {
+  const data = change(activeCompanyData(document));
+  return commitCompanies(document, new Map([[activeCompanyIdOf(document), data]]));
+}
+
+export interface MonthInput {
+  month: IsoMonth;
+}
+
+/** Closes a month for payroll, asking first while working days still rest on proposals. */
+export const closeMonth: DomainOperation<MonthInput> = {
+  check(document, { month }, { today }) {
+    if (!isIsoMonth(month)) return noop();
+    const n = unprocessedWorkdays(activeCompanyData(document), month, today);
+    return proceed(
+      n > 0 ? [{ message: `${n} radnih dana još koristi automatski prijedlog. Zaključiti razdoblje za obračun plaće?` }] : [],
+    );
+  },
+  apply(document, { month }, { now }) {
+    if (!isIsoMonth(month)) return document;
+    return changeActive(document, (data) =>
+      withAudit(
+        {
+          ...data,
+          closedWorkTimeMonths: [
+            ...(data.closedWorkTimeMonths ?? []).filter((c) => c.month !== month),
+            { month, closedAt: now.toISOString() },
+          ],
+        },
+        auditEntry(now, 'Zaključena evidencija za plaću', month),
+      ),
+    );
+  },
+};
+
+export const reopenMonth: DomainOperation<MonthInput> = {
+  check(document, { month }) {
+    if (!(document.closedWorkTimeMonths ?? []).some((c) => c.month === month)) return noop();
+    return proceed([{ message: 'Ponovno otvoriti obračunsko razdoblje za izmjene?' }]);
+  },
+  apply(document, { month }, { now }) {
+    if (!(document.closedWorkTimeMonths ?? []).some((c) => c.month === month)) return document;
+    return changeActive(document, (data) =>
+      withAudit(
+        { ...data, closedWorkTimeMonths: data.closedWorkTimeMonths.filter((c) => c.month !== month) },
+        auditEntry(now, 'Otvorena evidencija radnog vremena', month),
+      ),
+    );
+  },
+};
