@@ -1,0 +1,263 @@
+#include "core/commands.h"
+
+#include <array>
+#include <exception>
+
+#include "core/backup_service.h"
+#include "core/backup_settings.h"
+#include "core/json.h"
+#include "core/platform.h"
+
+namespace dovrika::core {
+namespace {
+
+struct Call {
+  std::string_view command;
+  JsonValue arguments;
+  HostServices& services;
+
+  Failure argumentFailure(std::string_view name, std::string_view expected) const {
+    return fail("Naredba " + std::string(command) + ": argument \"" + std::string(name) + "\" " +
+                std::string(expected));
+  }
+
+  Result<JsonValue> required(std::string_view name) const {
+    auto value = arguments.member(name);
+    if (!value) return fail("Naredba " + std::string(command) + ": nedostaje argument \"" + std::string(name) + "\".");
+    return *value;
+  }
+
+  Result<std::string_view> requiredText(std::string_view name) const {
+    auto value = required(name);
+    if (!value) return value.failure();
+    auto text = value->string();
+    if (!text) return argumentFailure(name, "mora biti tekst.");
+    return *text;
+  }
+};
+
+using Handler = Result<std::string> (*)(Call&);
+
+std::string nullableJson(const std::optional<std::string>& text) {
+  return text ? quoteJson(*text) : std::string("null");
+}
+
+Result<StateDatabase> openDatabase(HostServices& services, std::filesystem::path* pathOut = nullptr) {
+  auto path = services.dataDirectory.databasePath();
+  if (!path) return path.failure();
+  if (pathOut) *pathOut = *path;
+  return StateDatabase::open(*path, services.durability);
+}
+
+Result<std::string> databaseInfoJson(HostServices& services) {
+  std::filesystem::path path;
+  auto database = openDatabase(services, &path);
+  if (!database) return database.failure();
+  auto info = database->info(platform::pathText(path));
+  if (!info) return info.failure();
+  return info->toJson();
+}
+
+Result<std::string> loadAppState(Call& call) {
+  auto database = openDatabase(call.services);
+  if (!database) return database.failure();
+  auto stored = database->loadRegister();
+  if (!stored) return stored.failure();
+  if (!*stored) return std::string("null");
+  if (auto valid = validateJson(**stored); !valid) return valid.failure();
+  return std::move(**stored);
+}
+
+Result<std::string> saveAppState(Call& call) {
+  auto data = call.required("data");
+  if (!data) return data.failure();
+  const std::string updatedAt = formatRfc3339(call.services.clock->now());
+  std::string text;
+  data->writeCompact(text);
+  {
+    auto database = openDatabase(call.services);
+    if (!database) return database.failure();
+    if (auto saved = database->saveRegister(text, updatedAt); !saved) return saved.failure();
+  }
+  return databaseInfoJson(call.services);
+}
+
+Result<std::string> databaseInfo(Call& call) { return databaseInfoJson(call.services); }
+
+Result<std::string> listBackupsJson(HostServices& services) {
+  auto database = openDatabase(services);
+  if (!database) return database.failure();
+  auto backups = database->listBackups();
+  if (!backups) return backups.failure();
+  std::string out = "[";
+  for (const StoredBackup& backup : *backups) {
+    if (auto valid = validateJson(backup.dataJson); !valid) return valid.failure();
+    if (out.size() > 1) out += ',';
+    out += "{\"createdAt\":";
+    appendJsonString(out, backup.createdAt);
+    out += ",\"data\":";
+    out += backup.dataJson;
+    out += ",\"id\":";
+    appendJsonString(out, backup.id);
+    out += ",\"reason\":";
+    appendJsonString(out, backup.reason);
+    out += '}';
+  }
+  out += ']';
+  return out;
+}
+
+Result<std::string> listBackups(Call& call) { return listBackupsJson(call.services); }
+
+Result<std::string> createBackup(Call& call) {
+  auto data = call.required("data");
+  if (!data) return data.failure();
+  auto reason = call.requiredText("reason");
+  if (!reason) return reason.failure();
+  StoredBackup backup;
+  backup.createdAt = formatRfc3339(call.services.clock->now());
+  backup.reason = std::string(*reason);
+  backup.id = backup.reason + "-" + backup.createdAt;
+  data->writeCompact(backup.dataJson);
+  {
+    auto database = openDatabase(call.services);
+    if (!database) return database.failure();
+    if (auto stored = database->addBackup(backup); !stored) return stored.failure();
+  }
+  makeExternalCopy(call.services.dataDirectory, *data, backup.reason, backup.createdAt);
+  return listBackupsJson(call.services);
+}
+
+Result<std::string> backupStorageInfoJson(HostServices& services) {
+  auto settingsPath = services.dataDirectory.settingsPath();
+  if (!settingsPath) return settingsPath.failure();
+  auto config = readBackupConfig(*settingsPath);
+  if (!config) return config.failure();
+  auto databasePath = services.dataDirectory.databasePath();
+  if (!databasePath) return databasePath.failure();
+  return "{\"backupDirectory\":" + nullableJson(config->backupDirectory) +
+         ",\"databasePath\":" + quoteJson(platform::pathText(*databasePath)) +
+         ",\"lastError\":" + nullableJson(config->lastError) +
+         ",\"lastExternalBackupAt\":" + nullableJson(config->lastExternalBackupAt) +
+         ",\"lastExternalBackupFile\":" + nullableJson(config->lastExternalBackupFile) + "}";
+}
+
+Result<std::string> backupStorageInfo(Call& call) { return backupStorageInfoJson(call.services); }
+
+std::string_view trimmed(std::string_view text) {
+  constexpr std::string_view blanks = " \t\n\r\f\v";
+  const size_t first = text.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+Result<std::string> setBackupDirectory(Call& call) {
+  std::optional<std::string_view> requested;
+  if (auto value = call.arguments.member("path"); value && value->kind() != JsonValue::Kind::Null) {
+    requested = value->string();
+    if (!requested) return call.argumentFailure("path", "mora biti tekst ili null.");
+  }
+  auto settingsPath = call.services.dataDirectory.settingsPath();
+  if (!settingsPath) return settingsPath.failure();
+  auto config = readBackupConfig(*settingsPath);
+  if (!config) return config.failure();
+  const std::string_view folder = requested ? trimmed(*requested) : std::string_view();
+  if (!folder.empty()) {
+    if (auto usable = checkBackupFolder(platform::pathFromText(folder)); !usable) return usable.failure();
+    config->backupDirectory = std::string(folder);
+  } else {
+    config->backupDirectory.reset();
+  }
+  config->lastError.reset();
+  if (auto written = writeBackupConfig(*settingsPath, *config); !written) return written.failure();
+  return backupStorageInfoJson(call.services);
+}
+
+Result<std::string> openStorageDirectory(Call& call) {
+  auto target = call.requiredText("target");
+  if (!target) return target.failure();
+  std::filesystem::path folder;
+  if (*target == "backup") {
+    auto settingsPath = call.services.dataDirectory.settingsPath();
+    if (!settingsPath) return settingsPath.failure();
+    auto config = readBackupConfig(*settingsPath);
+    if (!config) return config.failure();
+    if (!config->backupDirectory) return fail("Mapa za sigurnosne kopije još nije odabrana.");
+    folder = platform::pathFromText(*config->backupDirectory);
+  } else {
+    auto databasePath = call.services.dataDirectory.databasePath();
+    if (!databasePath) return databasePath.failure();
+    if (!databasePath->has_parent_path()) return fail("Mapa podataka nije dostupna.");
+    folder = databasePath->parent_path();
+  }
+  std::error_code error;
+  if (!std::filesystem::exists(folder, error)) return fail("Odabrana mapa više nije dostupna.");
+  if (auto opened = call.services.openFolder(folder); !opened) return opened.failure();
+  return std::string("null");
+}
+
+Result<std::string> saveExportFile(Call& call) {
+  auto suggestedName = call.requiredText("suggestedName");
+  if (!suggestedName) return suggestedName.failure();
+  auto bytesValue = call.required("bytes");
+  if (!bytesValue) return bytesValue.failure();
+  auto bytes = bytesValue->byteArray();
+  if (!bytes) return call.argumentFailure("bytes", "mora biti popis cijelih brojeva od 0 do 255.");
+  auto chosen = call.services.saveDialog(
+      SaveDialogRequest{"Spremi Excel izvještaj", std::string(*suggestedName), "Excel radna knjiga", "xlsx"});
+  if (!chosen) return std::string("null");
+  std::filesystem::path path = platform::pathFromText(*chosen);
+  if (!path.has_extension()) path += ".xlsx";
+  if (auto written = platform::writeFile(path, *bytes); !written) return written.failure();
+  return quoteJson(platform::pathText(path));
+}
+
+struct Entry {
+  std::string_view name;
+  Handler handler;
+};
+
+constexpr std::array<Entry, 9> kCommands = {{
+    {"load_app_state", loadAppState},
+    {"save_app_state", saveAppState},
+    {"database_info", databaseInfo},
+    {"list_backups", listBackups},
+    {"create_backup", createBackup},
+    {"backup_storage_info", backupStorageInfo},
+    {"set_backup_directory", setBackupDirectory},
+    {"open_storage_directory", openStorageDirectory},
+    {"save_export_file", saveExportFile},
+}};
+
+}  // namespace
+
+CommandTable::CommandTable(HostServices services) : services_(std::move(services)) {
+  if (!services_.clock) {
+    static SystemClock systemClock;
+    services_.clock = &systemClock;
+  }
+  if (!services_.openFolder) services_.openFolder = platform::openInFileManager;
+  if (!services_.saveDialog) services_.saveDialog = [](const SaveDialogRequest&) { return std::nullopt; };
+}
+
+Result<std::string> CommandTable::invoke(std::string_view command, const std::string& arguments) {
+  const Entry* entry = nullptr;
+  for (const Entry& candidate : kCommands)
+    if (candidate.name == command) entry = &candidate;
+  if (!entry) return fail("Nepoznata naredba \"" + std::string(command) + "\".");
+  try {
+    auto document = JsonDocument::parse(arguments);
+    if (!document)
+      return fail("Naredba " + std::string(command) + ": argumenti nisu valjan JSON: " + document.error());
+    JsonValue root = document->root();
+    if (root.kind() != JsonValue::Kind::Object)
+      return fail("Naredba " + std::string(command) + ": argumenti moraju biti JSON objekt.");
+    Call call{command, root, services_};
+    return entry->handler(call);
+  } catch (const std::exception& e) {
+    // Out of memory and the like: the command fails, the host keeps running.
+    return fail(e.what());
+  }
+}
+
+}  // namespace dovrika::core

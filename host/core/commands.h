@@ -1,0 +1,47 @@
+#pragma once
+// The nine commands of the host. Each call gets its arguments as one JSON text and answers its
+// result as one JSON text or a failure text; nothing is kept between calls.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/clock.h"
+#include "core/data_directory.h"
+#include "core/database.h"
+#include "core/result.h"
+
+namespace dovrika::core {
+
+struct SaveDialogRequest {
+  std::string title;
+  std::string suggestedName;
+  std::string filterName;
+  std::string extension;
+};
+
+// The chosen path, or nothing when the user cancelled.
+using SaveDialog = std::function<std::optional<std::string>(const SaveDialogRequest&)>;
+using FolderOpener = std::function<Status(const std::filesystem::path&)>;
+
+struct HostServices {
+  DataDirectory dataDirectory;
+  Clock* clock = nullptr;
+  SaveDialog saveDialog;
+  FolderOpener openFolder;
+  Durability durability = Durability::Full;
+};
+
+class CommandTable {
+ public:
+  explicit CommandTable(HostServices services);
+
+  // `arguments` is a JSON object; the answer is the result's JSON text.
+  Result<std::string> invoke(std::string_view command, const std::string& arguments);
+
+ private:
+  HostServices services_;
+};
+
+}  // namespace dovrika::core

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include "core/json.h"
+#include "test_support.h"
+
+namespace dovrika {
+namespace {
+
+using namespace std::chrono;
+using test::queryText;
+
+std::string info(const test::Host& host, const char* revision, const char* updatedAt) {
+  return "{\"path\":" + core::quoteJson(host.database().string()) + ",\"revision\":" + revision +
+         ",\"updatedAt\":" + updatedAt + "}";
+}
+
+TEST(Commands, AFirstStartCreatesTheDataDirectoryAndStoresNothing) {
+  test::Host host;
+  ASSERT_FALSE(std::filesystem::exists(host.dataDir));
+  EXPECT_EQ(host.ok("load_app_state"), "null");
+  EXPECT_TRUE(std::filesystem::is_regular_file(host.database()));
+  EXPECT_EQ(host.ok("database_info"), info(host, "null", "null"));
+}
+
+TEST(Commands, SavesCountRevisionsAndStoreSortedCompactJson) {
+  test::Host host;
+  EXPECT_EQ(host.ok("save_app_state", R"({"data":{"z":1,"a":{"y":[true,{"c":"Čakovec","b":null}]}}})"),
+            info(host, "1", "\"2025-03-14T09:26:53.589+00:00\""));
+  host.clock.advance(nanoseconds(123456789));
+  EXPECT_EQ(host.ok("save_app_state", R"({"data":{"z":2,"a":{"y":[true,{"c":"Čakovec","b":null}]}}})"),
+            info(host, "2", "\"2025-03-14T09:26:53.712456789+00:00\""));
+  EXPECT_EQ(host.ok("load_app_state"), R"({"a":{"y":[true,{"b":null,"c":"Čakovec"}]},"z":2})");
+  EXPECT_EQ(queryText(host.database(), "SELECT data_json FROM app_state WHERE id = 1"),
+            R"({"a":{"y":[true,{"b":null,"c":"Čakovec"}]},"z":2})");
+  EXPECT_EQ(host.ok("database_info"), info(host, "2", "\"2025-03-14T09:26:53.712456789+00:00\""));
+}
+
+TEST(Commands, NullIsStoredAsTextAndLoadsAsNothing) {
+  test::Host host;
+  host.ok("save_app_state", R"({"data":null})");
+  EXPECT_EQ(queryText(host.database(), "SELECT data_json FROM app_state"), "null");
+  EXPECT_EQ(host.ok("load_app_state"), "null");
+  EXPECT_EQ(host.ok("database_info"), info(host, "1", "\"2025-03-14T09:26:53.589+00:00\""));
+}
+
+TEST(Commands, AStoredTextThatIsNotJsonFailsTheLoadButNotTheInfo) {
+  test::Host host;
+  host.ok("save_app_state", R"({"data":{"a":1}})");
+  queryText(host.database(), "UPDATE app_state SET data_json = '{\"a\":' WHERE id = 1");
+  const std::string failure = host.failure("load_app_state");
+  EXPECT_NE(failure.find("line 1, column 6"), std::string::npos) << failure;
+  EXPECT_EQ(host.ok("database_info"), info(host, "1", "\"2025-03-14T09:26:53.589+00:00\""));
+}
+
+TEST(Commands, RefusesUnknownCommandsAndBadArgumentsBeforeDoingAnything) {
+  const struct {
+    const char* command;
+    std::string arguments;
+    const char* failure;
+  } cases[] = {
+      {"drop_everything", "{}", "Nepoznata naredba \"drop_everything\"."},
+      {"", "{}", "Nepoznata naredba \"\"."},
+      {"save_app_state", "{}", "Naredba save_app_state: nedostaje argument \"data\"."},
+      {"save_app_state", "[]", "Naredba save_app_state: argumenti moraju biti JSON objekt."},
+      {"create_backup", R"({"data":{}})", "Naredba create_backup: nedostaje argument \"reason\"."},
+      {"create_backup", R"({"data":{},"reason":7})", "Naredba create_backup: argument \"reason\" mora biti tekst."},
+      {"set_backup_directory", R"({"path":["x"]})", "Naredba set_backup_directory: argument \"path\" mora biti tekst ili null."},
+      {"open_storage_directory", "{}", "Naredba open_storage_directory: nedostaje argument \"target\"."},
+      {"open_storage_directory", R"({"target":null})", "Naredba open_storage_directory: argument \"target\" mora biti tekst."},
+      {"save_export_file", R"({"bytes":[1]})", "Naredba save_export_file: nedostaje argument \"suggestedName\"."},
+      {"save_export_file", R"({"suggestedName":"a.xlsx"})", "Naredba save_export_file: nedostaje argument \"bytes\"."},
+      {"save_export_file", R"({"suggestedName":"a.xlsx","bytes":[1,300]})",
+       "Naredba save_export_file: argument \"bytes\" mora biti popis cijelih brojeva od 0 do 255."},
+      {"save_export_file", R"({"suggestedName":"a.xlsx","bytes":"AAE="})",
+       "Naredba save_export_file: argument \"bytes\" mora biti popis cijelih brojeva od 0 do 255."},
+  };
+  for (const auto& c : cases) {
+    test::Host host;
+    EXPECT_EQ(host.failure(c.command, c.arguments), c.failure) << c.command << " " << c.arguments;
+    EXPECT_FALSE(std::filesystem::exists(host.dataDir)) << c.command;
+    EXPECT_TRUE(host.dialogRequests.empty());
+  }
+}
+
+TEST(Commands, BadDocumentsFailAndLeaveTheRegisterAndBackupsAsTheyWere) {
+  test::Host host;
+  host.ok("save_app_state", R"({"data":{"kept":true}})");
+  host.ok("create_backup", R"({"data":{"kept":true},"reason":"ručna"})");
+  const std::string deep = std::string(10000, '[') + std::string(10000, ']');
+  const struct {
+    const char* command;
+    std::string arguments;
+    const char* mentions;
+  } cases[] = {
+      {"save_app_state", R"({"data":{"a":)", "line 1, column 14"},
+      {"save_app_state", R"({"data":{"a":1})", "line 1, column 16"},
+      {"save_app_state", "{\"data\":" + deep + "}", "too deep"},
+      {"create_backup", "{\"reason\":\"x\",\"data\":" + deep + "}", "too deep"},
+      {"save_app_state", "{\"data\":\"\xff\"}", "invalid"},
+  };
+  for (const auto& c : cases) {
+    const std::string failure = host.failure(c.command, c.arguments);
+    EXPECT_EQ(failure.rfind(std::string("Naredba ") + c.command + ": argumenti nisu valjan JSON: ", 0), 0u) << failure;
+    EXPECT_NE(failure.find(c.mentions), std::string::npos) << failure;
+  }
+  EXPECT_EQ(host.ok("load_app_state"), R"({"kept":true})");
+  EXPECT_EQ(queryText(host.database(), "SELECT revision FROM app_state"), "1");
+  EXPECT_EQ(queryText(host.database(), "SELECT count(*) FROM backups"), "1");
+}
+
+TEST(Commands, ADatabaseFileThatIsNotADatabaseFailsEveryDatabaseCommand) {
+  test::Host host;
+  std::filesystem::create_directories(host.dataDir);
+  test::writeText(host.database(), "this is a text file, not a database, and it must stay so");
+  for (const char* command : {"load_app_state", "database_info", "list_backups"})
+    EXPECT_EQ(host.failure(command), "file is not a database") << command;
+  EXPECT_EQ(host.failure("save_app_state", R"({"data":{}})"), "file is not a database");
+  EXPECT_EQ(host.failure("create_backup", R"({"data":{},"reason":"ručna"})"), "file is not a database");
+  EXPECT_EQ(test::readText(host.database()), "this is a text file, not a database, and it must stay so");
+  // The other commands still answer.
+  EXPECT_NE(host.ok("backup_storage_info"), "");
+}
+
+TEST(Commands, ADataDirectoryThatCannotBeCreatedIsTheCommandsFailure) {
+  test::Host host;
+  std::filesystem::create_directories(host.dataDir.parent_path());
+  test::writeText(host.dataDir, "a file where the folder should be");
+  for (const char* command : {"load_app_state", "database_info", "list_backups", "backup_storage_info"})
+    EXPECT_FALSE(host.failure(command).empty()) << command;
+}
+
+TEST(Commands, OpensTheChosenFolderOrTheDataFolder) {
+  test::Host host;
+  EXPECT_EQ(host.failure("open_storage_directory", R"({"target":"backup"})"),
+            "Mapa za sigurnosne kopije još nije odabrana.");
+  EXPECT_TRUE(host.openedFolders.empty());
+
+  for (const char* target : {"data", "", "Backup"}) {
+    EXPECT_EQ(host.ok("open_storage_directory", std::string("{\"target\":\"") + target + "\"}"), "null");
+    ASSERT_FALSE(host.openedFolders.empty());
+    EXPECT_EQ(host.openedFolders.back(), host.dataDir) << target;
+  }
+
+  const auto folder = host.temp.path() / "kopije";
+  host.ok("set_backup_directory", "{\"path\":" + core::quoteJson(folder.string()) + "}");
+  EXPECT_EQ(host.ok("open_storage_directory", R"({"target":"backup"})"), "null");
+  EXPECT_EQ(host.openedFolders.back(), folder);
+
+  std::filesystem::remove_all(folder);
+  const size_t opened = host.openedFolders.size();
+  EXPECT_EQ(host.failure("open_storage_directory", R"({"target":"backup"})"), "Odabrana mapa više nije dostupna.");
+  EXPECT_EQ(host.openedFolders.size(), opened);
+}
+
+TEST(Commands, AnOpenerThatCannotStartIsTheCommandsFailure) {
+  test::TempDir temp;
+  core::FixedClock clock(test::at(2025, 1, 1, 0, 0, 0));
+  core::CommandTable table(core::HostServices{
+      core::DataDirectory(temp.path()), &clock, nullptr,
+      [](const std::filesystem::path&) -> core::Status { return core::fail("No such file or directory"); },
+      core::Durability::Full});
+  auto answer = table.invoke("open_storage_directory", R"({"target":"data"})");
+  ASSERT_FALSE(answer.ok());
+  EXPECT_EQ(answer.error(), "No such file or directory");
+}
+
+TEST(Commands, SavesExportFilesWhereTheDialogSays) {
+  test::Host host;
+  const auto folder = host.temp.path() / "izvoz";
+  std::filesystem::create_directories(folder);
+  const struct {
+    std::string chosen;
+    std::string written;
+  } cases[] = {
+      {(folder / "Evidencija").string(), (folder / "Evidencija.xlsx").string()},
+      {(folder / "Evidencija.xlsx").string(), (folder / "Evidencija.xlsx").string()},
+      {(folder / "bilješke.txt").string(), (folder / "bilješke.txt").string()},
+  };
+  for (const auto& c : cases) {
+    host.dialogAnswer = c.chosen;
+    EXPECT_EQ(host.ok("save_export_file", R"({"suggestedName":"Evidencija 2025.xlsx","bytes":[80,75,3,4,0,255]})"),
+              core::quoteJson(c.written));
+    EXPECT_EQ(test::readText(c.written), std::string("PK\x03\x04\x00\xff", 6));
+  }
+  ASSERT_EQ(host.dialogRequests.size(), 3u);
+  EXPECT_EQ(host.dialogRequests[0].title, "Spremi Excel izvještaj");
+  EXPECT_EQ(host.dialogRequests[0].suggestedName, "Evidencija 2025.xlsx");
+  EXPECT_EQ(host.dialogRequests[0].filterName, "Excel radna knjiga");
+  EXPECT_EQ(host.dialogRequests[0].extension, "xlsx");
+
+  // Saving over a longer file replaces it completely.
+  test::writeText(folder / "stari.xlsx", std::string(1000, 'x'));
+  host.dialogAnswer = (folder / "stari.xlsx").string();
+  host.ok("save_export_file", R"({"suggestedName":"a.xlsx","bytes":[1,2]})");
+  EXPECT_EQ(test::readText(folder / "stari.xlsx"), "\x01\x02");
+}
+
+TEST(Commands, ACancelledSaveDialogAnswersNullAndWritesNothing) {
+  test::Host host;
+  host.dialogAnswer.reset();
+  EXPECT_EQ(host.ok("save_export_file", R"({"suggestedName":"a.xlsx","bytes":[]})"), "null");
+  EXPECT_EQ(host.dialogRequests.size(), 1u);
+}
+
+TEST(Commands, AnExportIntoAMissingFolderFailsWithTheSystemsText) {
+  test::Host host;
+  host.dialogAnswer = (host.temp.path() / "nema" / "a.xlsx").string();
+  EXPECT_EQ(host.failure("save_export_file", R"({"suggestedName":"a.xlsx","bytes":[1]})"), "No such file or directory");
+}
+
+}  // namespace
+}  // namespace dovrika

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "core/json.h"
+
+namespace dovrika {
+namespace {
+
+std::string compact(const std::string& text) {
+  auto document = core::JsonDocument::parse(text);
+  EXPECT_TRUE(document.ok()) << document.error();
+  return document.ok() ? document->root().compact() : std::string();
+}
+
+std::string indented(const std::string& text) {
+  auto document = core::JsonDocument::parse(text);
+  EXPECT_TRUE(document.ok()) << document.error();
+  return document.ok() ? document->root().indented() : std::string();
+}
+
+TEST(JsonWriter, SortsMembersByKeyBytesAtEveryLevel) {
+  EXPECT_EQ(compact(R"({"b":1,"a":{"z":[{"y":1,"x":2}],"Z":null,"é":true,"e":false},"A":"t"})"),
+            R"({"A":"t","a":{"Z":null,"e":false,"z":[{"x":2,"y":1}],"é":true},"b":1})");
+}
+
+TEST(JsonWriter, KeepsTheLastOfRepeatedKeys) {
+  EXPECT_EQ(compact(R"({"a":1,"b":2,"a":3})"), R"({"a":3,"b":2})");
+}
+
+TEST(JsonWriter, EscapesOnlyWhatJsonRequires) {
+  const struct {
+    const char* input;
+    const char* output;
+  } cases[] = {
+      {R"("plain")", R"("plain")"},
+      {R"("Đurđa Šimić ČĆŽ €")", R"("Đurđa Šimić ČĆŽ €")"},
+      {R"("\u0160ime")", R"("Šime")"},
+      {R"("a\/b")", R"("a/b")"},
+      {R"("q\"b\\")", R"("q\"b\\")"},
+      {R"("\n\r\t\b\f")", R"("\n\r\t\b\f")"},
+      {R"("\u0001\u001f\u007f")", "\"\\u0001\\u001f\x7f\""},
+      {R"("\ud83d\ude00")", "\"\xF0\x9F\x98\x80\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(compact(c.input), c.output) << c.input;
+}
+
+TEST(JsonWriter, KeepsNumbersAndTheirValues) {
+  const struct {
+    const char* input;
+    const char* output;
+  } cases[] = {
+      {"0", "0"},
+      {"-17", "-17"},
+      {"9223372036854775807", "9223372036854775807"},
+      {"18446744073709551615", "18446744073709551615"},
+      {"7.5", "7.5"},
+      {"0.1", "0.1"},
+      {"-2.25e-7", "-2.25e-07"},
+      {"1e21", "1e+21"},
+      {"[100000000000000000000,1.5]", "[1e+20,1.5]"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(compact(c.input), c.output) << c.input;
+}
+
+TEST(JsonWriter, IndentsWithTwoSpacesAndSortedMembers) {
+  EXPECT_EQ(indented(R"({"b":[1,{"d":null,"c":"x"}],"a":{},"e":[]})"),
+            "{\n"
+            "  \"a\": {},\n"
+            "  \"b\": [\n"
+            "    1,\n"
+            "    {\n"
+            "      \"c\": \"x\",\n"
+            "      \"d\": null\n"
+            "    }\n"
+            "  ],\n"
+            "  \"e\": []\n"
+            "}");
+  EXPECT_EQ(indented("null"), "null");
+}
+
+TEST(JsonReader, RefusesBadTextWithTheReadersMessage) {
+  const struct {
+    std::string input;
+    std::string expected;
+  } cases[] = {
+      {"{\"a\":", "line 1, column 6"},
+      {"{\n  \"a\": tru\n}", "invalid literal"},
+      {"not json", "line 1, column 2"},
+      {"", "line 1, column 1"},
+      {"{\"a\":1}x", "line 1, column 8"},
+      {std::string(10000, '[') + std::string(10000, ']'), "too deep"},
+  };
+  for (const auto& c : cases) {
+    auto document = core::JsonDocument::parse(c.input);
+    ASSERT_FALSE(document.ok()) << c.input.substr(0, 40);
+    EXPECT_NE(document.error().find(c.expected), std::string::npos) << document.error();
+  }
+}
+
+TEST(JsonReader, ReadsMembersStringsAndByteArrays) {
+  auto document = core::JsonDocument::parse(R"({"s":"tekst","n":null,"b":[0,1,255],"bad":[0,256],"neg":[-1],"f":[1.5]})");
+  ASSERT_TRUE(document.ok());
+  auto root = document->root();
+  EXPECT_EQ(root.member("s")->string(), "tekst");
+  EXPECT_EQ(root.member("n")->kind(), core::JsonValue::Kind::Null);
+  EXPECT_FALSE(root.member("missing").has_value());
+  EXPECT_EQ(root.member("b")->byteArray(), std::string("\x00\x01\xff", 3));
+  EXPECT_FALSE(root.member("bad")->byteArray().has_value());
+  EXPECT_FALSE(root.member("neg")->byteArray().has_value());
+  EXPECT_FALSE(root.member("f")->byteArray().has_value());
+  EXPECT_FALSE(root.member("s")->byteArray().has_value());
+}
+
+}  // namespace
+}  // namespace dovrika
