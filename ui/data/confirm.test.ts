@@ -83,3 +83,25 @@ describe('confirmAction without the host', () => {
     expect(document.querySelector('.confirm-overlay')).toBeNull();
   });
 });
+
+describe('the page confirmAction', () => {
+  it('follows the interface language and the host of the moment', async () => {
+    const { confirmAction } = await import('./confirmAction');
+    const { setInterfaceLanguage } = await import('../i18n');
+    const { host, shown } = hostPressing((o) => o.cancelLabel);
+    window.dovrikaHost = host;
+    try {
+      setInterfaceLanguage('en');
+      await expect(confirmAction('Natrag')).resolves.toBe(false);
+      setInterfaceLanguage('hr');
+      await confirmAction('Natrag', { okLabel: 'Vrati' });
+    } finally {
+      setInterfaceLanguage('hr');
+      delete window.dovrikaHost;
+    }
+    expect(shown).toEqual([
+      { text: 'Back', options: { title: 'ORVENTA Dovrika', kind: 'warning', okLabel: 'Confirm', cancelLabel: 'Cancel' } },
+      { text: 'Natrag', options: { title: 'ORVENTA Dovrika', kind: 'warning', okLabel: 'Vrati', cancelLabel: 'Odustani' } },
+    ]);
+  });
+});

@@ -40,9 +40,12 @@ export function createStorageClient(options: StorageClientOptions = {}): Storage
     return (await host.invoke(command, args)) as T;
   };
   const atHost = createHostStorage(webView, call);
-  const current = (): RegisterStorage => (hostSource() ? atHost : webView);
-  const ensureDailyBackup = createDailyBackupCheck(current, now);
+  return storageClientOver(() => (hostSource() ? atHost : webView), webView, now);
+}
 
+/** A client over given storages: the one in force at each call, and the web view's own. */
+export function storageClientOver(current: () => RegisterStorage, webView: RegisterStorage, now: () => Date = () => new Date()): StorageClient {
+  const ensureDailyBackup = createDailyBackupCheck(current, now);
   return {
     current,
     webView,

@@ -1,0 +1,22 @@
+// The page's way to the host and to storage.
+export { callHost, isHostPresent, type DovrikaHost, type HostMessageOptions } from './host';
+export { confirmAction, type ConfirmOptions } from './confirmAction';
+export {
+  backupDocument,
+  clearLocalDocument,
+  createStorageClient,
+  ensureDailyBackup,
+  listBackups,
+  loadDocument,
+  pageStorage,
+  saveDocument,
+  storageClientOver,
+  type StorageClient,
+} from './storageClient';
+export { LOCAL_COPY_KEY, createLocalCopy, readLocalCopy, removeLocalCopy, writeLocalCopy, type LocalCopy } from './localCopy';
+export { LOCAL_DATABASE_NAME, LOCAL_DATABASE_VERSION, openLocalStore } from './localStore';
+export { createBrowserStorage, KEPT_LOCAL_BACKUPS } from './browserStorage';
+export { createHostStorage } from './hostStorage';
+export { createMemoryStorage, type MemoryStorage } from './memoryStorage';
+export { MOST_AUTOMATIC_BACKUPS_A_DAY, createDailyBackupCheck, isExternalCopyCurrent } from './dailyBackup';
+export * from './types';
