@@ -31,7 +31,7 @@ describe('translateText', () => {
     ['a number ending in 1 stays plural', '21 dana', '21 days'],
     ['working days', '3 radnih dana', '3 working days'],
     ['calendar days', '14 kalendarskih dana', '14 calendar days'],
-    ['employees', 'Ukupno: 7 radnika', 'Ukupno: 7 employees'],
+    ['employees', 'Ukupno: 7 radnika', 'Total: 7 employees'],
     ['periods', '2 razdoblja', '2 periods'],
     ['records, plural', '3 zapisa', '3 records'],
     ['records, singular', '1 zapisa', '1 record'],

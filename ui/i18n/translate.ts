@@ -1,5 +1,9 @@
-import { dictionary } from './dictionary';
+import { dictionary as ownRows } from './dictionary';
+import { dictionaryAdditions } from './dictionaryAdditions';
 import { getInterfaceLanguage, type InterfaceLanguage } from './language';
+
+// Rows added by the views follow the dictionary's own rows.
+const dictionary = [...ownRows, ...dictionaryAdditions];
 
 const exactMap: ReadonlyMap<string, string> = new Map(dictionary);
 
