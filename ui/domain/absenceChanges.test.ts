@@ -47,7 +47,7 @@ describe('saving annual leave, sick leave and unexcused absences', () => {
     const inBeta = personOf(withLeave, 'beta', 'b-ana').leaves;
     expect(inAlfa).toEqual([leave('2025-03-03', '2025-03-05', { sharedId: 'leave-new' })]);
     expect(inBeta).toEqual([leave('2025-03-03', '2025-03-05', { sharedId: 'leave-new' })]);
-    expect(withLeave.leaves).toBeUndefined();
+    expect((withLeave as unknown as Record<string, unknown>).leaves).toBeUndefined();
     expect(withLeave.employees).toEqual(dataOf(withLeave, 'alfa').employees);
     expect(withLeave.auditLog[0]).toMatchObject({
       action: 'Dodan godišnji odmor',
