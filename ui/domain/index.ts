@@ -15,3 +15,5 @@ export * from './linkedCompanies';
 export * from './absenceChanges';
 export * from './absenceDeletes';
 export * from './employeeChanges';
+export * from './normalise';
+export * from './document';
