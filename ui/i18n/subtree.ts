@@ -8,18 +8,26 @@ const attributeCarriers = '[placeholder], [title], [aria-label]';
 // DOM constants by value, so that the code runs against any window (tests, benchmarks).
 const elementNode = 1;
 const textNode = 3;
-const showElement = 0x1;
-const showText = 0x4;
-const filterAccept = 1;
-const filterReject = 2;
-const filterSkip = 3;
 
 function isInside(element: Element, selector: string | undefined): boolean {
   return selector !== undefined && selector !== '' && element.closest(selector) !== null;
 }
 
 function skipsText(element: Element | null, excludedSelector: string | undefined): boolean {
-  return element === null || element.closest(skippedText) !== null || isInside(element, excludedSelector);
+  if (element === null) return true;
+  const selector = excludedSelector ? `${skippedText}, ${excludedSelector}` : skippedText;
+  return element.closest(selector) !== null;
+}
+
+function skipsOwnText(element: Element, excludedSelector: string | undefined): boolean {
+  const tag = element.localName;
+  return (
+    tag === 'script' ||
+    tag === 'style' ||
+    tag === 'textarea' ||
+    element.hasAttribute('data-no-translate') ||
+    (excludedSelector !== undefined && excludedSelector !== '' && element.matches(excludedSelector))
+  );
 }
 
 function translateTextNode(node: Text, language: InterfaceLanguage): void {
@@ -38,10 +46,29 @@ function translateAttributes(element: Element, language: InterfaceLanguage): voi
   }
 }
 
+// Depth-first over the subtree; a skipped element is never entered.
+function translateTextsUnder(start: Node, language: InterfaceLanguage, excludedSelector: string | undefined): void {
+  let current = start.firstChild;
+  while (current !== null) {
+    let descend = false;
+    if (current.nodeType === textNode) {
+      translateTextNode(current as Text, language);
+    } else if (current.nodeType === elementNode && current.firstChild !== null) {
+      descend = !skipsOwnText(current as Element, excludedSelector);
+    }
+    if (descend) {
+      current = current.firstChild;
+      continue;
+    }
+    while (current !== null && current !== start && current.nextSibling === null) current = current.parentNode;
+    if (current === null || current === start) return;
+    current = current.nextSibling;
+  }
+}
+
 /** Translates, in English, every text node and the placeholder, title and aria-label attributes under `node`. */
 export function translateSubtree(node: Node, language: InterfaceLanguage, excludedSelector?: string): void {
   if (language !== 'en') return;
-  const ownerDocument = node.ownerDocument ?? (node as Document);
 
   if (node.nodeType === textNode) {
     if (!skipsText(node.parentElement, excludedSelector)) translateTextNode(node as Text, language);
@@ -51,18 +78,7 @@ export function translateSubtree(node: Node, language: InterfaceLanguage, exclud
   const startElement = node.nodeType === elementNode ? (node as Element) : null;
   const textSkippedAtStart = startElement !== null && skipsText(startElement, excludedSelector);
   if (!textSkippedAtStart) {
-    // Rejecting a skipped element drops its whole subtree in one step.
-    const walker = ownerDocument.createTreeWalker(node, showElement | showText, {
-      acceptNode(candidate: Node): number {
-        if (candidate.nodeType === textNode) return filterAccept;
-        const element = candidate as Element;
-        if (element.matches(skippedText) || isInside(element, excludedSelector)) return filterReject;
-        return filterSkip;
-      },
-    });
-    for (let current = walker.nextNode(); current !== null; current = walker.nextNode()) {
-      translateTextNode(current as Text, language);
-    }
+    translateTextsUnder(node, language, excludedSelector);
   }
 
   if (startElement === null) return;

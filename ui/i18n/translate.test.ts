@@ -1,7 +1,8 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { dictionary } from './dictionary';
+import { dictionaryAdditions } from './dictionaryAdditions';
 import { setInterfaceLanguage } from './language';
-import { translateText } from './translate';
+import { replacePartialMatches, translateText } from './translate';
 
 describe('translateText', () => {
   afterEach(() => setInterfaceLanguage('hr'));
@@ -96,5 +97,44 @@ describe('translateText', () => {
       return fromKey === english.get(key) && again === text ? [] : [{ key, fromKey, again }];
     });
     expect(wrong).toEqual([]);
+  });
+});
+
+describe('the partial pattern', () => {
+  // The pattern as one regular expression: the escaped keys, longest first, as alternatives.
+  const rows = [...dictionary, ...dictionaryAdditions];
+  const english = new Map(rows);
+  const keys = [...new Set(rows.map(([key]) => key))].filter((key) => key.length >= 4);
+  keys.sort((a, b) => b.length - a.length);
+  const escaped = keys.map((key) => key.replace(/[.*+?^${}()|[\]\\/]/g, '\\$&'));
+  const reference = new RegExp(`(?<![\\p{L}\\p{Nd}])(?:${escaped.join('|')})(?![\\p{L}\\p{Nd}])`, 'gu');
+  const byReference = (text: string) => text.replace(reference, (key) => english.get(key)!);
+
+  it('matches the single regular expression on every key in every surrounding', () => {
+    const texts: string[] = [];
+    keys.forEach((key, i) => {
+      const next = keys[(i * 7 + 3) % keys.length];
+      texts.push(
+        key,
+        `x${key}`,
+        `${key}x`,
+        `ž${key}`,
+        `${key}š`,
+        `1${key}`,
+        `${key}2`,
+        `(${key})`,
+        `„${key}”`,
+        `${key} ${next}`,
+        `${key}${next}`,
+        `${key}.${next}`,
+        key.slice(0, -1),
+        key.slice(1),
+        `12 ${key} 3`,
+        `${key}\u00a0${key}`,
+        `\ud835\udc00${key}`,
+      );
+    });
+    const differing = texts.filter((text) => replacePartialMatches(text) !== byReference(text));
+    expect(differing).toEqual([]);
   });
 });
