@@ -48,7 +48,7 @@ function translateAttributes(element: Element, language: InterfaceLanguage): voi
 
 // Depth-first over the subtree; a skipped element is never entered.
 function translateTextsUnder(start: Node, language: InterfaceLanguage, excludedSelector: string | undefined): void {
-  let current = start.firstChild;
+  let current: Node | null = start.firstChild;
   while (current !== null) {
     let descend = false;
     if (current.nodeType === textNode) {
