@@ -20,3 +20,12 @@ export { createHostStorage } from './hostStorage';
 export { createMemoryStorage, type MemoryStorage } from './memoryStorage';
 export { MOST_AUTOMATIC_BACKUPS_A_DAY, createDailyBackupCheck, isExternalCopyCurrent } from './dailyBackup';
 export * from './types';
+export {
+  BACKUP_CHECK_INTERVAL_MS,
+  REFERENCE_DATE_INTERVAL_MS,
+  SAVED_EMPHASIS_MS,
+  createStorageLifecycle,
+  storedRegisterUnreadableMessage,
+  type StorageLifecycle,
+  type StorageLifecycleOptions,
+} from './storageLifecycle';

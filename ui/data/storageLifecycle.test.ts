@@ -1,0 +1,284 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { newRegister, type AppState, type CompanyData } from '../domain';
+import { createLocalCopy, LOCAL_COPY_KEY } from './localCopy';
+import { createMemoryStorage } from './memoryStorage';
+import { storageClientOver } from './storageClient';
+import { BACKUP_CHECK_INTERVAL_MS, createStorageLifecycle } from './storageLifecycle';
+import type { BackupStorageInfo } from './types';
+
+const MINUTE = 60_000;
+
+function keyValue(): Storage {
+  const items = new Map<string, string>();
+  return {
+    get length() {
+      return items.size;
+    },
+    clear: () => items.clear(),
+    getItem: (k) => items.get(k) ?? null,
+    key: (i) => [...items.keys()][i] ?? null,
+    removeItem: (k) => void items.delete(k),
+    setItem: (k, v) => void items.set(k, v),
+  };
+}
+
+/** One company's data as an older single-company register stores it. */
+function companyData(name: string): CompanyData {
+  const { multiCompanyVersion: _v, activeCompanyId: _a, companies: _c, ...company } = newRegister('2025-01-15');
+  return { ...company, company: name, companyDetails: { ...company.companyDetails, shortName: name, legalName: name } };
+}
+
+interface Setup {
+  stored?: unknown;
+  copy?: string;
+  info?: BackupStorageInfo;
+  failures?: ReturnType<typeof createMemoryStorage>['state']['failures'];
+  at?: Date;
+}
+
+function harness(setup: Setup = {}) {
+  vi.setSystemTime(setup.at ?? new Date(2025, 0, 15, 10, 0, 0));
+  const storage = createMemoryStorage({ document: setup.stored ?? null, info: setup.info ?? null });
+  Object.assign(storage.state.failures, setup.failures);
+  const webView = createMemoryStorage();
+  const kv = keyValue();
+  if (setup.copy !== undefined) kv.setItem(LOCAL_COPY_KEY, setup.copy);
+  const events = { saved: [] as string[], emphasis: [] as Array<[string, boolean]>, dates: [] as string[], alerts: [] as string[], backups: [] as number[], infos: 0 };
+  let current: AppState | undefined;
+  const lifecycle = createStorageLifecycle({
+    getDocument: () => current!,
+    onSaved: (at) => events.saved.push(at.toISOString()),
+    onSavedEmphasis: (on) => events.emphasis.push([new Date().toISOString(), on]),
+    onReferenceDateChange: (day) => events.dates.push(day),
+    alert: (message) => events.alerts.push(message),
+    onBackupsChange: (list) => events.backups.push(list.length),
+    onStorageInfoChange: () => (events.infos += 1),
+    client: storageClientOver(() => storage, webView),
+    localCopy: createLocalCopy(() => kv),
+  });
+  return {
+    storage,
+    webView,
+    kv,
+    events,
+    lifecycle,
+    async boot() {
+      current = await lifecycle.start();
+      lifecycle.documentChanged(current);
+      await vi.advanceTimersByTimeAsync(0);
+      return current;
+    },
+    change(company: string) {
+      current = { ...current!, company };
+      lifecycle.documentChanged(current);
+    },
+    automatic: () => storage.state.calls.filter((c) => c === 'backup:automatska').length,
+  };
+}
+
+beforeEach(() => {
+  vi.useFakeTimers();
+});
+afterEach(() => {
+  vi.useRealTimers();
+});
+
+describe('start', () => {
+  it('creates, saves and backs up a new register on the first start with nothing stored', async () => {
+    const h = harness();
+    const register = await h.boot();
+    expect(register.company).toBe(newRegister('2025-01-15').company);
+    expect(register.companies.map((c) => c.id)).toEqual(['initial-company']);
+    expect(h.storage.state.revision).toBe(1);
+    expect(h.storage.state.document).toEqual(register);
+    expect(JSON.parse(h.kv.getItem(LOCAL_COPY_KEY)!)).toEqual(register);
+    expect(h.storage.state.backups.map((b) => b.reason)).toEqual(['automatska']);
+    expect(h.events.backups.at(-1)).toBe(1);
+    expect(h.events.alerts).toEqual([]);
+    expect(h.events.dates).toEqual(['2025-01-15']);
+  });
+
+  it('saves a loaded register once although nothing was changed', async () => {
+    const h = harness({ stored: companyData('Lumeta d.o.o.') });
+    const register = await h.boot();
+    expect(register.company).toBe('Lumeta d.o.o.');
+    expect(register.multiCompanyVersion).toBe(1);
+    await vi.advanceTimersByTimeAsync(BACKUP_CHECK_INTERVAL_MS + MINUTE);
+    expect(h.storage.state.revision).toBe(1);
+    expect(h.storage.state.document).toEqual(register);
+  });
+
+  it.each<[string, Setup, string]>([
+    ['the stored register before the key-value copy', { stored: companyData('Baza'), copy: JSON.stringify(companyData('Kopija')) }, 'Baza'],
+    ['the key-value copy when nothing is stored', { copy: JSON.stringify(companyData('Kopija')) }, 'Kopija'],
+    ['a new register when the copy is not JSON', { copy: '{"company": "Kop' }, newRegister('2025-01-15').company],
+    ['a new register when the copy is JSON but no register', { copy: 'null' }, newRegister('2025-01-15').company],
+  ])('takes %s', async (_, setup, company) => {
+    const h = harness(setup);
+    expect((await h.boot()).company).toBe(company);
+    expect(h.events.alerts).toEqual([]);
+    expect(h.lifecycle.isStoredRegisterHeld()).toBe(false);
+  });
+
+  it('drops an untouched placeholder company next to a real one, keeping the active company', async () => {
+    const stored = {
+      ...companyData('Lumeta d.o.o.'),
+      multiCompanyVersion: 1,
+      activeCompanyId: 'company-real',
+      companies: [
+        { id: 'initial-company', data: companyData('Novo poduzeće 1') },
+        { id: 'company-real', data: companyData('Lumeta d.o.o.') },
+      ],
+    };
+    const h = harness({ stored });
+    const register = await h.boot();
+    expect(register.companies.map((c) => c.id)).toEqual(['company-real']);
+    expect(register.activeCompanyId).toBe('company-real');
+    expect(register.company).toBe('Lumeta d.o.o.');
+  });
+});
+
+describe('while running', () => {
+  it('shows the time of each change and emphasises it for 900 ms, starting anew on a quick second change', async () => {
+    const h = harness();
+    await h.boot();
+    await vi.advanceTimersByTimeAsync(2000);
+    h.events.saved.length = 0;
+    h.events.emphasis.length = 0;
+    h.change('A');
+    await vi.advanceTimersByTimeAsync(500);
+    h.change('B');
+    await vi.advanceTimersByTimeAsync(2000);
+    const at = (ms: number) => new Date(2025, 0, 15, 10, 0, 2, ms).toISOString();
+    // The first change's indicator has already shown; only its end of emphasis is cancelled.
+    expect(h.events.saved).toEqual([at(0), at(500)]);
+    expect(h.events.emphasis).toEqual([
+      [at(0), true],
+      [at(500), true],
+      [at(1400), false],
+    ]);
+    expect(h.storage.state.revision).toBe(3);
+    expect((h.storage.state.document as AppState).company).toBe('B');
+  });
+
+  it('still shows the saved time and keeps the key-value copy when the save fails', async () => {
+    const h = harness({ failures: { save: 'database is locked' } });
+    await h.boot();
+    h.change('A');
+    await vi.advanceTimersByTimeAsync(0);
+    expect(h.events.saved).toHaveLength(2);
+    expect(JSON.parse(h.kv.getItem(LOCAL_COPY_KEY)!).company).toBe('A');
+  });
+
+  it('moves the reference date at midnight and makes that day its automatic backup', async () => {
+    const h = harness({ at: new Date(2025, 0, 15, 23, 58, 30) });
+    await h.boot();
+    expect(h.automatic()).toBe(1);
+    await vi.advanceTimersByTimeAsync(MINUTE);
+    expect(h.events.dates).toEqual(['2025-01-15']);
+    await vi.advanceTimersByTimeAsync(MINUTE);
+    expect(h.events.dates).toEqual(['2025-01-15', '2025-01-16']);
+    expect(h.lifecycle.getReferenceDate()).toBe('2025-01-16');
+    expect(h.automatic()).toBe(2);
+    await vi.advanceTimersByTimeAsync(10 * MINUTE);
+    expect(h.automatic()).toBe(2);
+  });
+
+  it('repeats the automatic backup every fifteen minutes after the last change while the external copy fails', async () => {
+    const info: BackupStorageInfo = { databasePath: '/d/lumeta.sqlite3', backupDirectory: '/mnt/usb', lastExternalBackupAt: null, lastExternalBackupFile: null, lastError: null };
+    const h = harness({ info, failures: { external: 'No such device' } });
+    await h.boot();
+    expect(h.automatic()).toBe(1);
+    await vi.advanceTimersByTimeAsync(10 * MINUTE);
+    h.change('A');
+    await vi.advanceTimersByTimeAsync(14 * MINUTE);
+    expect(h.automatic()).toBe(1);
+    await vi.advanceTimersByTimeAsync(MINUTE);
+    expect(h.automatic()).toBe(2);
+    expect(h.storage.state.backups[0].data).toMatchObject({ company: 'A' });
+    expect(h.lifecycle.getStorageInfo()?.lastError).toBe('No such device');
+    await vi.advanceTimersByTimeAsync(4 * BACKUP_CHECK_INTERVAL_MS);
+    expect(h.automatic()).toBe(3);
+    expect(h.events.infos).toBeGreaterThanOrEqual(3);
+  });
+
+  it('makes no second backup on the same day when the copy is up to date', async () => {
+    const h = harness();
+    await h.boot();
+    await vi.advanceTimersByTimeAsync(3 * BACKUP_CHECK_INTERVAL_MS);
+    h.change('A');
+    await vi.advanceTimersByTimeAsync(BACKUP_CHECK_INTERVAL_MS);
+    expect(h.automatic()).toBe(1);
+    expect(h.storage.state.calls.filter((c) => c === 'list').length).toBeGreaterThan(3);
+  });
+
+  it('stops its timers', async () => {
+    const h = harness();
+    await h.boot();
+    h.lifecycle.stop();
+    const calls = h.storage.state.calls.length;
+    await vi.advanceTimersByTimeAsync(24 * 3600_000);
+    h.lifecycle.documentChanged({ ...newRegister('2025-01-15'), company: 'late' });
+    await vi.advanceTimersByTimeAsync(BACKUP_CHECK_INTERVAL_MS);
+    expect(h.storage.state.calls.length).toBe(calls);
+    expect(h.events.dates).toEqual(['2025-01-15']);
+  });
+});
+
+describe('after the stored register could not be read', () => {
+  it.each<[string, string | undefined, string, string]>([
+    ['with a key-value copy', JSON.stringify(companyData('Kopija')), 'Kopija', 'Otvorena je zadnja kopija'],
+    ['without a key-value copy', undefined, newRegister('2025-01-15').company, 'Otvoren je prazan registar.'],
+  ])('%s it tells the office and writes nothing over the stored register or its backups', async (_, copy, company, opened) => {
+    const stored = companyData('Baza');
+    const h = harness({ stored, copy, failures: { load: 'database disk image is malformed' } });
+    h.storage.state.backups = [{ id: 'ručna-x', createdAt: '2025-01-10T08:00:00.000Z', reason: 'ručna', data: stored }];
+    const register = await h.boot();
+    expect(register.company).toBe(company);
+    expect(h.events.alerts).toHaveLength(1);
+    expect(h.events.alerts[0]).toContain('Spremljene podatke nije moguće učitati: database disk image is malformed');
+    expect(h.events.alerts[0]).toContain(opened);
+    expect(h.lifecycle.isStoredRegisterHeld()).toBe(true);
+
+    h.change('Promjena');
+    await vi.advanceTimersByTimeAsync(3 * BACKUP_CHECK_INTERVAL_MS);
+    await vi.advanceTimersByTimeAsync(24 * 3600_000);
+    expect(h.storage.state.calls.filter((c) => c === 'save' || c.startsWith('backup:'))).toEqual([]);
+    expect(h.storage.state.document).toEqual(stored);
+    expect(h.storage.state.backups.map((b) => b.id)).toEqual(['ručna-x']);
+    expect(h.webView.state.calls).toEqual([]);
+    expect(JSON.parse(h.kv.getItem(LOCAL_COPY_KEY)!).company).toBe('Promjena');
+    expect(h.events.saved.length).toBe(2);
+    // The backups at the host stay listed, so that one can be restored.
+    expect(h.lifecycle.getBackups().map((b) => b.id)).toEqual(['ručna-x']);
+  });
+
+  it.each<[string, unknown]>([
+    ['a number', 42],
+    ['a text that is no register', 'spremljeno'],
+    ['a list', [1, 2]],
+  ])('keeps a stored value that is %s as it is', async (_, stored) => {
+    const h = harness({ stored });
+    await h.boot();
+    h.change('Promjena');
+    await vi.advanceTimersByTimeAsync(BACKUP_CHECK_INTERVAL_MS);
+    expect(h.lifecycle.isStoredRegisterHeld()).toBe(true);
+    expect(h.events.alerts[0]).toContain('Spremljene podatke nije moguće učitati: spremljeni zapis nije registar.');
+    expect(h.storage.state.document).toEqual(stored);
+    expect(h.automatic()).toBe(0);
+  });
+
+  it('lets the register replace the stored one once the office has chosen so', async () => {
+    const h = harness({ stored: companyData('Baza'), failures: { load: 'database is locked' } });
+    await h.boot();
+    h.change('Nova evidencija');
+    h.lifecycle.releaseStoredRegister();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(h.lifecycle.isStoredRegisterHeld()).toBe(false);
+    expect((h.storage.state.document as AppState).company).toBe('Nova evidencija');
+    expect(h.automatic()).toBe(1);
+    h.change('Dalje');
+    await vi.advanceTimersByTimeAsync(0);
+    expect((h.storage.state.document as AppState).company).toBe('Dalje');
+  });
+});
