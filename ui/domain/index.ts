@@ -17,3 +17,7 @@ export * from './absenceDeletes';
 export * from './employeeChanges';
 export * from './normalise';
 export * from './document';
+export * from './employmentHistory';
+export * from './carryover';
+export * from './settlement';
+export * from './yearOpening';
