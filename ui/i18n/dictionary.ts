@@ -489,7 +489,7 @@ export const dictionary: ReadonlyArray<readonly [string, string]> = [
   ["Izvještaji", "Reports"],
   ["Postavke", "Settings"],
   ["Godina", "Year"],
-  ["Obračun do", "Calculated to"],
+  ["Obračun do", "Calculated up to"],
   ["Spremljeno", "Saved"],
   ["Ured danas", "Office today"],
   ["Ured", "Office"],
