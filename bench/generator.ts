@@ -1,5 +1,6 @@
 // Deterministic generator of realistic registers for benchmarks and large-document tests.
 import { addDays, isoDayNumber, isoFromDayNumber, weekdayOfDayNumber } from '../ui/domain/dates';
+import { computeEntitlement } from '../ui/domain/entitlement';
 import { publicHolidays } from '../ui/domain/holidays';
 import { oibCheckDigit } from '../ui/domain/oib';
 import { DEFAULT_VISIBLE_WORK_TIME_FIELDS, WORK_TIME_FIELD_KEYS } from '../ui/domain/workTimeFields';
@@ -181,8 +182,10 @@ function buildEmployee(
   const startYear = r.chance(0.7) ? r.int(firstYear - 12, firstYear) : r.int(firstYear, endYear);
   const start = date(startYear, r.int(1, 12), r.int(1, 28));
   const departed = r.chance(0.12);
-  const endDay = departed ? isoDayNumber(start) + r.int(200, 3000) : undefined;
-  const end = endDay !== undefined && endDay < isoDayNumber(`${endYear}-12-31`) ? isoFromDayNumber(endDay) : null;
+  // Departures fall within the years of the register, so that their settlement is there too.
+  const earliestEnd = Math.max(isoDayNumber(start) + 60, isoDayNumber(`${firstYear}-01-01`));
+  const latestEnd = isoDayNumber(`${endYear}-11-30`);
+  const end = departed && earliestEnd < latestEnd ? isoFromDayNumber(r.int(earliestEnd, latestEnd)) : null;
   const week: 5 | 6 = r.chance(0.15) ? 6 : 5;
   const type = r.chance(0.75) ? 'puno' : r.chance(0.6) ? 'nepuno' : 'dodatni';
   const weeklyHours = type === 'puno' ? week * 8 : type === 'nepuno' ? r.pick([20, 25, 30]) : r.pick([4, 6, 8]);
@@ -351,10 +354,10 @@ function buildEmployee(
     list.sort((a, b) => (a.start < b.start ? -1 : a.start > b.start ? 1 : 0));
   }
 
-  if (end && end.slice(0, 4) === String(endYear) && r.chance(0.6)) {
+  if (end && Number(end.slice(0, 4)) >= firstYear && r.chance(0.7)) {
     const payout: LeavePayout = {
       id: idOf('leave-payout'),
-      entitlementYear: endYear,
+      entitlementYear: Number(end.slice(0, 4)),
       days: r.int(1, 6),
       payoutDate: addDays(end, r.int(1, 10)),
       ...(r.chance(0.7) ? { grossAmount: r.int(100, 900) } : {}),
@@ -409,6 +412,8 @@ function companyData(
     if (r.chance(0.3)) holidays.push({ date: date(year, 12, 31), name: 'Stara godina (neradni dan)' });
   }
   holidays.sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
+  // One entry per date (Tijelovo can fall on Dan državnosti).
+  for (let i = holidays.length - 1; i > 0; i -= 1) if (holidays[i].date === holidays[i - 1].date) holidays.splice(i, 1);
   const holidaySet = new Set(holidays.map((h) => isoDayNumber(h.date)));
   const closedThroughMonth = 6;
   const closedUntil = date(endYear, closedThroughMonth, 30);
@@ -440,37 +445,38 @@ function companyData(
   }
   const archives: YearArchive[] = [];
   for (let year = firstYear; year < endYear; year += 1) {
-    const inYear = <T extends { start: string }>(list: T[]) => list.filter((x) => x.start.startsWith(String(year))).map((x) => ({ ...x }));
+    const copy = <T extends object>(list: T[]) => list.map((x) => ({ ...x }));
     archives.push({
       year,
       closedAt: moment(date(year + 1, 1, 2), 8, 0),
       locked: true,
       calculationDate: date(year, 12, 31),
       holidays: holidays.filter((h) => h.date.startsWith(String(year))),
-      employeeStates: employees.map((e) => {
-        const used = e.leaves
-          .filter((l) => l.status !== 'otkazano' && l.start.startsWith(String(year)))
-          .reduce((sum, l) => sum + Math.max(0, isoDayNumber(l.end) - isoDayNumber(l.start) + 1), 0);
-        return {
-          employeeId: e.id,
-          code: e.code,
-          name: e.name,
-          employmentStart: e.employmentStart,
-          employmentEnd: e.employmentEnd ?? null,
-          entitlement: 20,
-          used,
-          reserved: 0,
-          balance: 20 - used,
-          carryover: 0,
-          leaves: inYear(e.leaves),
-          sickLeaves: inYear(e.sickLeaves),
-          familyLeaves: inYear(e.familyLeaves),
-          approvedLeaves: inYear(e.approvedLeaves),
-          specialAbsences: inYear(e.specialAbsences),
-          unexcusedAbsences: inYear(e.unexcusedAbsences),
-          leavePayouts: [],
-        };
-      }),
+      // Figures as the year opening computes them: at 31 December of the closed year.
+      employeeStates: employees
+        .filter((e) => !e.employmentStart || e.employmentStart <= date(year, 12, 31))
+        .map((e) => {
+          const calc = computeEntitlement(e, { year, defaultAnnualDays: 20, holidays }, date(year, 12, 31));
+          return {
+            employeeId: e.id,
+            code: e.code,
+            name: e.name,
+            employmentStart: e.employmentStart,
+            employmentEnd: e.employmentEnd ?? null,
+            entitlement: calc.entitlement,
+            used: calc.used,
+            reserved: calc.reserved,
+            balance: calc.balance,
+            carryover: calc.usableCarryover,
+            leaves: copy(e.leaves),
+            sickLeaves: copy(e.sickLeaves),
+            familyLeaves: copy(e.familyLeaves),
+            approvedLeaves: copy(e.approvedLeaves),
+            specialAbsences: copy(e.specialAbsences),
+            unexcusedAbsences: copy(e.unexcusedAbsences),
+            leavePayouts: copy(e.leavePayouts),
+          };
+        }),
     });
   }
   const [postalCode, city] = CITIES[plan.index % CITIES.length];

@@ -125,11 +125,10 @@ function list<T>(value: unknown): T[] {
   return Array.isArray(value) ? (value as T[]) : [];
 }
 
-/** Working days of a record between two day numbers, both included. */
-function daysWithin(record: LeaveRecord, first: number, last: number, holidays: HolidayDays, week: number): number {
-  if (!record || !isIsoDate(record.start) || !isIsoDate(record.end)) return 0;
-  const from = Math.max(isoDayNumber(record.start), first);
-  const to = Math.min(isoDayNumber(record.end), last);
+/** Working days of the days s…e between two day numbers, both included. */
+function daysWithin(s: number, e: number, first: number, last: number, holidays: HolidayDays, week: number): number {
+  const from = Math.max(s, first);
+  const to = Math.min(e, last);
   return to < from ? 0 : countWorkingDays(from, to, holidays, week);
 }
 
@@ -187,15 +186,16 @@ export function computeEntitlement(employee: Employee, company: EntitlementCompa
   let byDeadline = 0;
   let inException = 0;
   for (const leave of list<LeaveRecord>(employee.leaves)) {
-    if (!leave || leave.status === 'otkazano' || !isIsoDate(leave.start) || !isIsoDate(leave.end)) continue;
+    if (!leave || leave.status === 'otkazano') continue;
+    // Dates compare as text: leaves of other years are passed over before any parsing.
+    if (!(leave.end >= J) || !(leave.start <= L) || !isIsoDate(leave.start) || !isIsoDate(leave.end)) continue;
     const s = isoDayNumber(leave.start);
     const e = isoDayNumber(leave.end);
-    if (e < first || s > last) continue;
-    const inYear = daysWithin(leave, first, last, holidays, week);
+    const inYear = daysWithin(s, e, first, last, holidays, week);
     if (e < reference) used += inYear;
     else reserved += inYear;
-    byDeadline += daysWithin(leave, first, deadline, holidays, week);
-    if (exceptionLast >= exceptionFirst) inException += daysWithin(leave, exceptionFirst, exceptionLast, holidays, week);
+    byDeadline += daysWithin(s, e, first, deadline, holidays, week);
+    if (exceptionLast >= exceptionFirst) inException += daysWithin(s, e, exceptionFirst, exceptionLast, holidays, week);
   }
 
   let paidOut = 0;

@@ -1,0 +1,45 @@
+// Medians of the page's domain computations on a generated register.
+import { performance } from 'node:perf_hooks';
+import { computeEntitlement } from '../ui/domain/entitlement';
+import type { CompanyData } from '../ui/domain/types';
+import { generateRegister } from './generator';
+
+function median(values: number[]): number {
+  const sorted = [...values].sort((a, b) => a - b);
+  const mid = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+}
+
+function measure(runs: number, body: () => void): number {
+  for (let i = 0; i < 5; i += 1) body();
+  const times: number[] = [];
+  for (let i = 0; i < runs; i += 1) {
+    const t0 = performance.now();
+    body();
+    times.push(performance.now() - t0);
+  }
+  return median(times);
+}
+
+const EMPLOYEES = 500;
+const YEARS = 5;
+const REFERENCE = '2025-09-15';
+
+// Five years of records; daily work-time entries for the open year (the calculation does not read them).
+const register = generateRegister({ employees: EMPLOYEES, years: YEARS, seed: 7, workTimeYears: 1 });
+const company: CompanyData = register;
+const leaves = register.employees.reduce((n, e) => n + e.leaves.length, 0);
+console.log(`register: ${register.employees.length} employees, ${YEARS} years (to ${register.year}), ${leaves} leaves, reference ${REFERENCE}`);
+
+let sink = 0;
+const warm = measure(50, () => {
+  for (const employee of register.employees) sink += computeEntitlement(employee, company, REFERENCE).balance;
+});
+// A changed holiday list is a new list: nothing cached from the previous one.
+const cold = measure(50, () => {
+  const changed = { ...company, holidays: [...company.holidays] };
+  for (const employee of register.employees) sink += computeEntitlement(employee, changed, REFERENCE).balance;
+});
+console.log(`computeEntitlement × ${register.employees.length} employees: median ${warm.toFixed(2)} ms`);
+console.log(`computeEntitlement × ${register.employees.length} employees, new holiday list: median ${cold.toFixed(2)} ms`);
+if (!Number.isFinite(sink)) console.log('unexpected balance');
