@@ -181,7 +181,7 @@ describe('saving annual leave, sick leave and unexcused absences', () => {
           message:
             'U odabranom razdoblju već postoje radni sati:\n\n• Alfa: ANA HORVAT — 2 dana\n• Beta: ANA HORVAT — 1 dan\n\n' +
             'Spremanjem odsutnosti radni sati uklonit će se samo za navedene dane i zamijeniti odsutnošću. Ostali dani neće se mijenjati.',
-          confirmLabel: 'Zamijeni sate odsutnošću',
+          okLabel: 'Zamijeni sate odsutnošću',
           cancelLabel: 'Odustani',
         },
       ],

@@ -47,7 +47,7 @@ export interface SaveStandaloneInput<R> {
   editing: boolean;
 }
 
-const REPLACE_LABELS = { confirmLabel: 'Zamijeni sate odsutnošću', cancelLabel: 'Odustani' };
+const REPLACE_LABELS = { okLabel: 'Zamijeni sate odsutnošću', cancelLabel: 'Odustani' };
 
 /** The question asked before an absence replaces recorded work hours. */
 export function workHoursConfirmation(found: Array<{ company: string; employee: string; count: number }>): Confirmation {

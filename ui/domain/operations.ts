@@ -3,7 +3,7 @@ import type { AppState, IsoDate } from './types';
 /** A question put to the user before an operation is applied. */
 export interface Confirmation {
   message: string;
-  confirmLabel?: string;
+  okLabel?: string;
   cancelLabel?: string;
 }
 
