@@ -6,6 +6,8 @@ import {
   dateOfMoment,
   daysOfMonth,
   formatDate,
+  formatDateTime,
+  formatMonth,
   formatIsoDate,
   isIsoDate,
   parseIsoDate,
@@ -97,5 +99,21 @@ describe('short date format', () => {
     [undefined, 'en', '—'],
   ] as const)('formatDate(%s, %s) is %s', (date, language, expected) => {
     expect(formatDate(date, language)).toBe(expected);
+  });
+});
+
+describe('month and moment formats', () => {
+  it('names the month and year in the language', () => {
+    expect(formatMonth('2025-08-05', 'en')).toBe('August 2025');
+    expect(formatMonth('2025-08', 'en')).toBe('August 2025');
+    expect(formatMonth('2025-08-05', 'hr').toLowerCase()).toContain('2025');
+    expect(formatMonth('2025-08-05', 'hr').toLowerCase()).toMatch(/kolovoz/);
+  });
+
+  it('writes a moment as the local short date with hours and minutes', () => {
+    const local = new Date(2025, 7, 5, 9, 7);
+    expect(formatDateTime(local.toISOString(), 'hr')).toBe('05. 08. 2025. 09:07');
+    expect(formatDateTime(local.toISOString(), 'en')).toBe('05/08/2025 09:07');
+    expect(formatDateTime(undefined)).toBe('—');
   });
 });

@@ -73,8 +73,6 @@ export function statutoryBase(
   const waitingCounts = sixMonthWaitingApplies !== false || invalidHistory;
   const none = { base: 0, months: 0, full: false, terminated: false, sixMonthDate, effectiveDate: F, invalidHistory };
   if (referenceDate < J || (start !== undefined && start > F) || (end !== undefined && end < J)) return none;
-  // An employment that ended before it began has no days of work to count.
-  if (start !== undefined && end !== undefined && end < start) return none;
   const terminated = end !== undefined && end >= J && end <= L;
   const P1 = start !== undefined && start > J ? start : J;
   const P2 = terminated ? (end as IsoDate) : F;
