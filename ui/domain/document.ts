@@ -1,3 +1,4 @@
+import { isIsoDate } from './dates';
 import { normaliseCompanyData } from './normalise';
 import { isValidOib } from './oib';
 import type { AppState, AuditEntry, AuditNote, CompanyData, CompanyDetails, CompanyEntry, IsoDate, LinkedCompany } from './types';
@@ -49,8 +50,9 @@ export function stripWrapper(document: AppState | CompanyData): CompanyData {
 
 /** The daily reference used to normalise data already in memory, where no employee lacks its fields. */
 function fallbackToday(data: CompanyData): IsoDate {
-  const date = data.calculationDate;
-  return typeof date === 'string' && /^\d{4}-\d{2}-\d{2}$/.test(date) ? date : `${data.year}-01-01`;
+  const date = data?.calculationDate;
+  if (isIsoDate(date)) return date;
+  return Number.isInteger(data?.year) ? `${String(data.year).padStart(4, '0')}-01-01` : '2000-01-01';
 }
 
 /** The entry with the active id, or the first one, normalised and spread over the top level. */

@@ -134,7 +134,8 @@ type EntitlementCompany = Pick<CompanyData, 'year' | 'defaultAnnualDays' | 'holi
 
 /** The employee's leave figures for the company's open business year at the reference date. */
 export function computeEntitlement(employee: Employee, company: EntitlementCompany, referenceDate: IsoDate): EntitlementCalc {
-  const Y = Math.trunc(num(company.year));
+  // Keeps the year's dates well-formed even for a company that was never normalised.
+  const Y = Math.min(9999, Math.max(1, Math.trunc(num(company.year))));
   const y = String(Y).padStart(4, '0');
   const J = `${y}-01-01`;
   const L = `${y}-12-31`;

@@ -171,7 +171,8 @@ export function normaliseCompanyData(stored: unknown, today: IsoDate): CompanyDa
   const shortName = companyDetails.shortName.trim();
   const todayYear = Number(today.slice(0, 4));
   const yearValue = numberOf(d.year);
-  const year = yearValue !== undefined && Number.isInteger(yearValue) ? yearValue : todayYear;
+  // Dates of the business year are written with four digits, so only such years can be one.
+  const year = yearValue !== undefined && Number.isInteger(yearValue) && yearValue >= 1000 && yearValue <= 9999 ? yearValue : todayYear;
 
   const rate = numberOf(d.monthlyRate);
   let defaultAnnualDays = numberOf(d.defaultAnnualDays);
