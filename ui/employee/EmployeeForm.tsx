@@ -78,13 +78,14 @@ export function EmployeeForm({ company, employeeId, today, onClose, onSave, now 
   return (
     <Modal kicker={stored ? 'Podaci radnika' : 'Novi radnik'} title={stored ? 'Uredi radnika' : 'Dodaj radnika'} onClose={onClose}>
       <form
-        className="employee-form"
+        className="dialog__form employee-form"
         noValidate
         onSubmit={(event) => {
           event.preventDefault();
           submit();
         }}
       >
+        <div className="dialog__body">
         <section className="form-section">
           <span className="kicker">Radni odnos</span>
           <h3>Podaci o zaposlenju</h3>
@@ -187,7 +188,7 @@ export function EmployeeForm({ company, employeeId, today, onClose, onSave, now 
           <h3>Podaci godišnjeg odmora</h3>
           <fieldset className={`form-box${locked ? ' is-locked' : ''}`}>
             <legend>Podaci za zakonski obračun</legend>
-            <p className={`form-note${required && !locked ? ' is-required' : ''}`}>{stateLine}</p>
+            <p className={`form-note form-note--lead${required && !locked ? ' is-required' : ''}`}>{stateLine}</p>
             <Question
               text="Je li radnik radio kod drugog poslodavca u kalendarskoj godini u kojoj je zaposlen kod nas?"
               value={values.workedForAnotherEmployer}
@@ -293,7 +294,9 @@ export function EmployeeForm({ company, employeeId, today, onClose, onSave, now 
             <p className="form-note form-note--attention">Radnik će nakon spremanja biti prikazan među odjavljenima, a njegova povijest ostaje sačuvana.</p>
           )}
         </section>
+        </div>
 
+        <div className="dialog__footer">
         {error && (
           <p className="form-error" role="alert">
             {error}
@@ -306,6 +309,7 @@ export function EmployeeForm({ company, employeeId, today, onClose, onSave, now 
           <button type="submit" className="button button--primary">
             Spremi radnika
           </button>
+        </div>
         </div>
       </form>
     </Modal>

@@ -175,6 +175,11 @@ describe('the saved record', () => {
     });
   });
 
+  it('never reuses the id of another employee added in the same millisecond', () => {
+    const taken = { ...company, employees: [...company.employees, employee({ id: 'emp-5' }), employee({ id: 'emp-6' })] };
+    expect(buildEmployee(newValues({}), { company: taken, today }, 5).id).toBe('emp-7');
+  });
+
   it('keeps the stored answers and confirmation of a departed employee', () => {
     const ctx = editContext(departed);
     const record = buildEmployee({ ...initialFormValues(ctx), workedForAnotherEmployer: 'da', sixMonthWaiting: 'ne' }, ctx, 0);

@@ -192,6 +192,14 @@ export function validateEmployeeForm(values: EmployeeFormValues, ctx: FormContex
   return null;
 }
 
+/** "emp-" and the time in milliseconds; a later millisecond when that one is taken (two saves in one tick). */
+export function newEmployeeId(company: CompanyData, nowMs: number): string {
+  const taken = new Set((company.employees ?? []).map((e) => e.id));
+  let ms = nowMs;
+  while (taken.has(`emp-${ms}`)) ms += 1;
+  return `emp-${ms}`;
+}
+
 function listOf<T>(value: T[] | undefined): T[] {
   return Array.isArray(value) ? value : [];
 }
@@ -208,7 +216,7 @@ export function buildEmployee(values: EmployeeFormValues, ctx: FormContext, nowM
 
   const record: Employee = {
     ...(stored ?? ({} as Employee)),
-    id: stored?.id ?? `emp-${nowMs}`,
+    id: stored?.id ?? newEmployeeId(ctx.company, nowMs),
     code: normaliseCode(values.code),
     name: normaliseName(values.name),
     oib: normaliseOib(values.oib),

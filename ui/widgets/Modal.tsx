@@ -8,7 +8,10 @@ export interface ModalProps {
   size?: 'small' | 'wide';
 }
 
-/** A modal dialog inside the shell's root (so the page's translation reaches it); Escape closes it. */
+/**
+ * A modal dialog inside the shell's root (so the page's translation reaches it); Escape closes it.
+ * The content brings its own `dialog__body` (scrolls) and `dialog__footer` (stays in view).
+ */
 export function Modal({ kicker, title, onClose, children, size = 'wide' }: ModalProps) {
   const headingId = useId();
   const panelRef = useRef<HTMLDivElement>(null);
@@ -50,7 +53,7 @@ export function Modal({ kicker, title, onClose, children, size = 'wide' }: Modal
             ×
           </button>
         </div>
-        <div className="dialog__body">{children}</div>
+        {children}
       </div>
     </div>
   );

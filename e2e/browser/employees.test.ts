@@ -1,0 +1,208 @@
+import { afterAll, beforeAll, expect, it } from 'vitest';
+import type { Browser, BrowserContext, Page } from 'playwright-core';
+import { launchBrowser, servePage, type PageServer } from '../support/browser';
+
+let server: PageServer;
+let browser: Browser;
+let context: BrowserContext;
+let page: Page;
+const errors: string[] = [];
+// Monday 16 March 2026, 09:30 in Zagreb; the page's clock never moves off it.
+const fixedNow = new Date('2026-03-16T08:30:00.000Z');
+
+beforeAll(async () => {
+  server = await servePage();
+  browser = await launchBrowser();
+  context = await browser.newContext({ viewport: { width: 1440, height: 900 }, timezoneId: 'Europe/Zagreb' });
+  page = await context.newPage();
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.clock.setFixedTime(fixedNow);
+  await page.goto(server.url);
+});
+
+afterAll(async () => {
+  await context?.close();
+  await browser?.close();
+  await server?.close();
+});
+
+const rowNames = () => page.locator('tbody tr .employee-cell__name').allTextContents();
+const heading = () => page.locator('#employee-list-heading').textContent();
+
+interface NewEmployee {
+  name: string;
+  code: string;
+  oib: string;
+  start: string;
+  end?: string;
+  answers?: ['Da' | 'Ne', 'Da' | 'Ne'];
+}
+
+async function fillForm(employee: NewEmployee) {
+  const dialog = page.getByRole('dialog');
+  await dialog.getByLabel('Ime i prezime').fill(employee.name);
+  await dialog.getByLabel('Šifra radnika').fill(employee.code);
+  await dialog.getByLabel('OIB / osobni identifikator').fill(employee.oib);
+  await dialog.getByRole('textbox', { name: 'Datum zaposlenja' }).fill(employee.start);
+  if (employee.end) await dialog.getByRole('textbox', { name: 'Datum odjave' }).fill(employee.end);
+  const [first, second] = employee.answers ?? ['Ne', 'Da'];
+  await dialog.getByRole('group', { name: /^Je li radnik radio/ }).getByRole('button', { name: first }).click();
+  await dialog.getByRole('group', { name: /^Je li ovo prvo zaposlenje/ }).getByRole('button', { name: second }).click();
+}
+
+async function addEmployee(employee: NewEmployee) {
+  await page.getByRole('button', { name: '+ Novi radnik' }).click();
+  await fillForm(employee);
+  await page.getByRole('button', { name: 'Spremi radnika' }).click();
+  await page.getByRole('dialog').waitFor({ state: 'detached' });
+}
+
+it('starts on the overview of a new register and shows an empty employee list', async () => {
+  await page.getByRole('navigation', { name: 'Glavna navigacija' }).waitFor();
+  expect(await page.getByRole('tab', { selected: true }).textContent()).toBe('Pregled');
+  await page.getByRole('tab', { name: /^Radnici/ }).click();
+  expect(await heading()).toBe('0 radnika u prikazu');
+});
+
+it('adds employees through the form, refusing bad input with the form kept open', async () => {
+  await addEmployee({ name: '  horvat   ivana ', code: ' r 12 ', oib: '12345678903', start: '02. 03. 2026.' });
+  expect(await rowNames()).toEqual(['HORVAT   IVANA']);
+  expect(await page.locator('tbody tr .employee-cell__code').first().textContent()).toBe('Šifra R12');
+
+  await page.getByRole('button', { name: '+ Novi radnik' }).click();
+  const dialog = page.getByRole('dialog');
+  await dialog.getByRole('button', { name: 'Spremi radnika' }).click();
+  await expect(dialog.getByRole('alert').textContent()).resolves.toBe('Upišite šifru, ime, OIB / osobni identifikator i datum zaposlenja.');
+
+  await fillForm({ name: 'Babić Marko', code: 'R12', oib: 'HR 777', start: '01.02.2015' });
+  await dialog.getByRole('button', { name: 'Spremi radnika' }).click();
+  await expect(dialog.getByRole('alert').textContent()).resolves.toBe('Šifra R12 već pripada radniku HORVAT   IVANA. Upišite drugu šifru.');
+
+  await dialog.getByLabel('Šifra radnika').fill('7');
+  await dialog.getByRole('textbox', { name: 'Datum odjave' }).fill('01. 01. 2015.');
+  await dialog.getByRole('button', { name: 'Spremi radnika' }).click();
+  await expect(dialog.getByRole('alert').textContent()).resolves.toBe('Datum odjave ne može biti prije zaposlenja.');
+
+  // an impossible typed date is refused, not silently dropped
+  await dialog.getByRole('textbox', { name: 'Datum odjave' }).fill('31. 02. 2026.');
+  await dialog.getByRole('button', { name: 'Spremi radnika' }).click();
+  await expect(dialog.getByRole('alert').textContent()).resolves.toBe('Upišite ispravan datum u obliku dd. mm. gggg.');
+
+  await dialog.getByLabel('Ugovoreni sati tjedno').fill('');
+  await dialog.getByRole('textbox', { name: 'Datum odjave' }).fill('');
+  await dialog.getByRole('button', { name: 'Spremi radnika' }).click();
+  await expect(dialog.getByRole('alert').textContent()).resolves.toBe('Ugovoreni broj sati tjedno mora biti veći od 0 i najviše 48.');
+  expect(await rowNames()).toEqual(['HORVAT   IVANA']);
+
+  // picking the end date in the popup: 31 January 2026, already past
+  await dialog.getByLabel('Ugovoreni sati tjedno').fill('40');
+  await dialog.getByRole('button', { name: 'Datum odjave' }).click();
+  const picker = page.getByRole('dialog', { name: 'Datum odjave' });
+  await picker.getByRole('button', { name: 'Prethodni mjesec' }).click();
+  await picker.getByRole('button', { name: 'Prethodni mjesec' }).click();
+  await picker.getByRole('gridcell', { name: '31. 01. 2026.' }).click();
+  await expect(dialog.getByRole('textbox', { name: 'Datum odjave' }).inputValue()).resolves.toBe('31. 01. 2026.');
+  await dialog.getByRole('button', { name: 'Spremi radnika' }).click();
+  await page.getByRole('dialog').waitFor({ state: 'detached' });
+
+  await addEmployee({ name: 'Ćosić Ana', code: '125', oib: '98765432106', start: '10. 01. 2026.', answers: ['Da', 'Da'] });
+  // the departed employee is not among the active ones
+  expect(await rowNames()).toEqual(['ĆOSIĆ ANA', 'HORVAT   IVANA']);
+  expect(await page.getByRole('tab', { name: /^Radnici/ }).textContent()).toBe('Radnici3');
+});
+
+it('finds by search, sorts and filters', async () => {
+  const search = page.getByPlaceholder('Upišite ime vozača…');
+  await search.fill('cos');
+  expect(await rowNames()).toEqual(['ĆOSIĆ ANA']);
+  // a leading digit searches the start of the code: "125", not "R12"
+  await search.fill('12');
+  expect(await rowNames()).toEqual(['ĆOSIĆ ANA']);
+  await search.fill('hor');
+  expect(await rowNames()).toEqual(['HORVAT   IVANA']);
+  await search.fill('');
+
+  const filter = page.getByRole('combobox', { name: 'Filtar popisa' });
+  await filter.selectOption('all');
+  expect(await heading()).toBe('3 radnika u prikazu');
+  expect(await rowNames()).toEqual(['BABIĆ MARKO', 'ĆOSIĆ ANA', 'HORVAT   IVANA']);
+  await expect(page.locator('tbody tr.is-departed .employee-cell__name').allTextContents()).resolves.toEqual(['BABIĆ MARKO']);
+  expect(await page.locator('tbody tr.is-departed .employee-cell__code').textContent()).toBe('Šifra 7 · odjavljen');
+
+  const byStart = page.getByRole('button', { name: 'Zaposlenje' });
+  await byStart.click();
+  expect(await rowNames()).toEqual(['BABIĆ MARKO', 'ĆOSIĆ ANA', 'HORVAT   IVANA']);
+  await byStart.click();
+  expect(await rowNames()).toEqual(['HORVAT   IVANA', 'ĆOSIĆ ANA', 'BABIĆ MARKO']);
+  expect(await page.locator('th', { has: byStart }).getAttribute('aria-sort')).toBe('descending');
+  expect(await byStart.getAttribute('title')).toBe('Sortiraj po: Zaposlenje');
+
+  // choosing a filter returns to name ascending
+  await filter.selectOption('inactive');
+  expect(await rowNames()).toEqual(['BABIĆ MARKO']);
+  await filter.selectOption('all');
+  expect(await rowNames()).toEqual(['BABIĆ MARKO', 'ĆOSIĆ ANA', 'HORVAT   IVANA']);
+  expect(await page.locator('th', { has: page.getByRole('button', { name: 'Radnik' }) }).getAttribute('aria-sort')).toBe('ascending');
+});
+
+it('edits nothing when a row is clicked but selects the employee', async () => {
+  await page.locator('tbody tr', { hasText: 'ĆOSIĆ ANA' }).click();
+  expect(await page.locator('tbody tr.is-selected .employee-cell__name').textContent()).toBe('ĆOSIĆ ANA');
+});
+
+it('shows the list and the form in English with no Croatian left over', async () => {
+  await page.getByRole('button', { name: 'EN', exact: true }).click();
+  await page.getByRole('tab', { name: /^Employees/ }).waitFor();
+  expect(await page.evaluate(() => document.documentElement.lang)).toBe('en');
+  expect(await heading()).toBe('3 employees shown');
+  const headers = await page.locator('thead th').allTextContents();
+  expect(headers.map((h) => h.replace(/[▲▼↕]/g, '').trim())).toEqual([
+    'Employee', 'OIB', 'Employment', 'Entitlement', 'Carry-over', 'Used', 'Reserved', 'Remaining 2026.', 'Total', 'Status',
+  ]);
+  // every visible text except the office's own data (names, codes, OIBs, company names)
+  const interfaceText = await page.evaluate(() => {
+    const parts: string[] = [];
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      const parent = node.parentElement;
+      if (!parent || parent.closest('[data-no-translate], option[data-no-translate]')) continue;
+      parts.push(node.textContent ?? '');
+    }
+    return parts.join(' ');
+  });
+  expect(interfaceText).toContain('Records · alphabetical order');
+  expect(await page.locator('tbody tr.is-departed .employee-cell__code').textContent()).toBe('Code 7 · departed');
+  expect(interfaceText).not.toMatch(/[čćžšđČĆŽŠĐ]/);
+  expect(interfaceText).not.toMatch(/\b(Radnik|Šifra|Ukupno|Pravo|Spremljeno|Poduzeće|Godina|odjavljen|radnika)\b/);
+
+  await page.getByRole('button', { name: '+ New employee' }).click();
+  const dialog = page.getByRole('dialog');
+  await dialog.getByRole('heading', { name: 'Add employee' }).waitFor();
+  await dialog.getByRole('button', { name: 'Save employee' }).click();
+  await expect(dialog.getByRole('alert').textContent()).resolves.toBe('Enter the code, name, OIB / personal identifier and employment date.');
+  expect(await dialog.innerText()).not.toMatch(/[čćžšđČĆŽŠĐ]/);
+  await dialog.getByRole('button', { name: 'Employment date' }).click();
+  const picker = page.getByRole('dialog', { name: 'Employment date' });
+  expect(await picker.getByRole('columnheader').allTextContents()).toEqual(['Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat', 'Sun']);
+  expect(await picker.innerText()).toContain('March 2026');
+  await picker.getByRole('button', { name: 'Today' }).click();
+  await expect(dialog.getByRole('textbox', { name: 'Employment date' }).inputValue()).resolves.toBe('16/03/2026');
+  await dialog.getByRole('button', { name: 'Cancel' }).click();
+  await page.getByRole('dialog').waitFor({ state: 'detached' });
+});
+
+it('keeps the employees and the language after a reload', async () => {
+  await page.reload();
+  await page.getByRole('tab', { name: /^Employees/ }).click();
+  await page.getByRole('combobox', { name: 'List filter' }).selectOption('all');
+  expect(await rowNames()).toEqual(['BABIĆ MARKO', 'ĆOSIĆ ANA', 'HORVAT   IVANA']);
+  expect(await heading()).toBe('3 employees shown');
+  await page.getByRole('button', { name: 'HR', exact: true }).click();
+  expect(await page.evaluate(() => document.documentElement.lang)).toBe('hr-HR');
+  expect(await page.getByRole('tab', { name: /^Radnici/ }).textContent()).toBe('Radnici3');
+  // switching the language wrote it into the stored register
+  const stored = await page.evaluate(() => JSON.parse(localStorage.getItem('orventa-go-proba-v2') ?? '{}') as { uiLanguage?: string; employees?: { name: string }[] });
+  expect(stored.uiLanguage).toBe('hr');
+  expect(stored.employees?.map((e) => e.name).sort()).toEqual(['BABIĆ MARKO', 'HORVAT   IVANA', 'ĆOSIĆ ANA']);
+  expect(errors).toEqual([]);
+});

@@ -1,0 +1,84 @@
+import { useEffect, useRef, useState } from 'react';
+import { today as todayOf } from '../domain';
+import type { InterfaceLanguage, IsoDate } from '../domain';
+import { createStorageLifecycle } from '../data/storageLifecycle';
+import { applyInterfaceLanguage, readStoredLanguage, setInterfaceLanguage, storeLanguage } from '../i18n';
+import { AppIcon } from './AppIcon';
+import { Shell } from './Shell';
+import { createRegisterStore, type RegisterStore } from './store';
+
+/** Loads the register, then hands it to the shell; saving and the timers run from here. */
+export function App() {
+  const [language, setLanguage] = useState<InterfaceLanguage>(() => {
+    const stored = readStoredLanguage();
+    setInterfaceLanguage(stored);
+    return stored;
+  });
+  const [store, setStore] = useState<RegisterStore | null>(null);
+  const [referenceDate, setReferenceDate] = useState<IsoDate>(() => todayOf(new Date()));
+  const [savedAt, setSavedAt] = useState<Date | null>(null);
+  const [emphasis, setEmphasis] = useState(false);
+  const referenceRef = useRef(referenceDate);
+  referenceRef.current = referenceDate;
+
+  useEffect(() => {
+    let live = true;
+    let current: RegisterStore | null = null;
+    const lifecycle = createStorageLifecycle({
+      getDocument: () => current!.getDocument(),
+      onSaved(at) {
+        if (live) setSavedAt(at);
+      },
+      onSavedEmphasis(emphasised) {
+        if (live) setEmphasis(emphasised);
+      },
+      onReferenceDateChange(date) {
+        if (live) setReferenceDate(date);
+      },
+      alert: (message) => window.alert(message),
+    });
+    let unsubscribe = () => {};
+    lifecycle.start().then((document) => {
+      if (!live) return;
+      current = createRegisterStore(document, () => referenceRef.current);
+      const store = current;
+      unsubscribe = store.subscribe(() => lifecycle.documentChanged(store.getDocument()));
+      lifecycle.documentChanged(document);
+      setStore(store);
+    });
+    return () => {
+      live = false;
+      unsubscribe();
+      lifecycle.stop();
+    };
+  }, []);
+
+  const chooseLanguage = (next: InterfaceLanguage) => {
+    setInterfaceLanguage(next);
+    storeLanguage(next);
+    setLanguage(next);
+  };
+
+  if (!store) return <LoadingScreen language={language} />;
+  return (
+    <Shell
+      store={store}
+      referenceDate={referenceDate}
+      language={language}
+      onLanguage={chooseLanguage}
+      savedAt={savedAt}
+      savedEmphasis={emphasis}
+    />
+  );
+}
+
+function LoadingScreen({ language }: { language: InterfaceLanguage }) {
+  const ref = useRef<HTMLDivElement>(null);
+  useEffect(() => (ref.current ? applyInterfaceLanguage(ref.current, language) : undefined), [language]);
+  return (
+    <div className="loading-screen" role="status" ref={ref}>
+      <AppIcon size={56} />
+      <p>Pripremam evidenciju…</p>
+    </div>
+  );
+}

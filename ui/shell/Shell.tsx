@@ -1,0 +1,166 @@
+import { useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore } from 'react';
+import { computeEntitlement, saveEmployee, switchCompany } from '../domain';
+import type { Employee, InterfaceLanguage, IsoDate } from '../domain';
+import { applyInterfaceLanguage } from '../i18n';
+import { EmployeeForm } from '../employee/EmployeeForm';
+import { EmployeeList } from '../employee/EmployeeList';
+import { DEFAULT_SORT, nextSort, type EmployeeRow, type ListFilter, type ListSort, type SortKey } from '../employee/employeeRows';
+import { AboutDialog } from './AboutDialog';
+import { Sidebar, VIEWS, type ViewName } from './Sidebar';
+import type { RegisterStore } from './store';
+import { TopBar } from './TopBar';
+import { SettingsStatus } from './SettingsStatus';
+
+export interface ShellProps {
+  store: RegisterStore;
+  referenceDate: IsoDate;
+  language: InterfaceLanguage;
+  onLanguage(language: InterfaceLanguage): void;
+  savedAt: Date | null;
+  savedEmphasis: boolean;
+}
+
+interface FormState {
+  open: boolean;
+  employeeId: string | null;
+}
+
+export function Shell({ store, referenceDate, language, onLanguage, savedAt, savedEmphasis }: ShellProps) {
+  const document = useSyncExternalStore(store.subscribe, store.getDocument);
+  const [view, setView] = useState<ViewName>('overview');
+  const [collapsed, setCollapsed] = useState(false);
+  const [search, setSearch] = useState('');
+  const [filter, setFilter] = useState<ListFilter>('active');
+  const [sort, setSort] = useState<ListSort>(DEFAULT_SORT);
+  const [selectedId, setSelectedId] = useState<string | null>(null);
+  const [, setCarryoverRequest] = useState<string | null>(null);
+  const [form, setForm] = useState<FormState>({ open: false, employeeId: null });
+  const [aboutOpen, setAboutOpen] = useState(false);
+  const rootRef = useRef<HTMLDivElement>(null);
+
+  const rows: EmployeeRow[] = useMemo(
+    () => document.employees.map((employee) => ({ employee, calc: computeEntitlement(employee, document, referenceDate) })),
+    [document, referenceDate],
+  );
+
+  // Translation follows every repaint of the register as well as the language.
+  useEffect(() => {
+    if (!rootRef.current) return;
+    return applyInterfaceLanguage(rootRef.current, language);
+  }, [language, document]);
+
+  const timesheetsEnabled = document.enabledModules?.timesheets !== false;
+
+  const chooseLanguage = useCallback(
+    (next: InterfaceLanguage) => {
+      onLanguage(next);
+      store.updateDocument((company) => ({ ...company, uiLanguage: next }));
+    },
+    [onLanguage, store],
+  );
+
+  const changeCompany = (companyId: string) => {
+    const current = store.getDocument();
+    if (companyId === current.activeCompanyId) return;
+    store.setDocument(switchCompany(current, companyId, referenceDate));
+    setSelectedId(null);
+    setCarryoverRequest(null);
+    setSearch('');
+    setFilter('active');
+    setSort(DEFAULT_SORT);
+  };
+
+  const openEmployee = useCallback((id: string) => setSelectedId(id), []);
+  const openCarryover = useCallback((id: string) => {
+    setSelectedId(id);
+    setCarryoverRequest(id);
+  }, []);
+  const newEmployee = () => setForm({ open: true, employeeId: null });
+
+  const saveFromForm = (employee: Employee, editing: boolean) => {
+    const latest = store.getDocument();
+    const exists = latest.employees.some((e) => e.id === employee.id);
+    store.setDocument(saveEmployee(latest, { employee, editing: editing && exists }, { today: referenceDate, now: new Date() }));
+    setForm({ open: false, employeeId: null });
+    setSelectedId(employee.id);
+  };
+
+  return (
+    <div className={`app${collapsed ? ' app--collapsed' : ''}`} ref={rootRef}>
+      <div className="app__frame" key={language}>
+        <Sidebar
+          view={view}
+          onView={setView}
+          collapsed={collapsed}
+          onToggle={() => setCollapsed(!collapsed)}
+          employeeCount={document.employees.length}
+          timesheetsEnabled={timesheetsEnabled}
+          language={language}
+          onLanguage={chooseLanguage}
+          onAbout={() => setAboutOpen(true)}
+        />
+        <div className="workspace">
+          <TopBar
+            document={document}
+            onCompany={changeCompany}
+            timesheetsEnabled={timesheetsEnabled}
+            onTimesheets={() => setView('timesheets')}
+            onNewEmployee={newEmployee}
+            savedAt={savedAt}
+            savedEmphasis={savedEmphasis}
+            language={language}
+          />
+          <main className="view" aria-label={VIEWS.find((v) => v.view === view)?.label}>
+            {view === 'employees' && (
+              <EmployeeList
+                rows={rows}
+                year={document.year}
+                referenceDate={referenceDate}
+                language={language}
+                search={search}
+                onSearch={(text) => {
+                  setSearch(text);
+                  setSort(DEFAULT_SORT);
+                }}
+                filter={filter}
+                onFilter={(next) => {
+                  setFilter(next);
+                  setSort(DEFAULT_SORT);
+                }}
+                sort={sort}
+                onSort={(key: SortKey) => setSort((current) => nextSort(current, key))}
+                selectedId={selectedId}
+                onOpenEmployee={openEmployee}
+                onOpenCarryover={openCarryover}
+                onNewEmployee={newEmployee}
+              />
+            )}
+            {view === 'settings' && <PlainView title="Postavke"><SettingsStatus document={document} /></PlainView>}
+            {view !== 'employees' && view !== 'settings' && (view !== 'timesheets' || timesheetsEnabled) && (
+              <PlainView title={VIEWS.find((v) => v.view === view)!.label} />
+            )}
+          </main>
+        </div>
+        {form.open && (
+          <EmployeeForm
+            company={document}
+            employeeId={form.employeeId}
+            today={referenceDate}
+            onClose={() => setForm({ open: false, employeeId: null })}
+            onSave={saveFromForm}
+          />
+        )}
+        {aboutOpen && <AboutDialog onClose={() => setAboutOpen(false)} />}
+      </div>
+    </div>
+  );
+}
+
+function PlainView({ title, children }: { title: string; children?: React.ReactNode }) {
+  return (
+    <section className="plain-view">
+      <h2>{title}</h2>
+      {children}
+    </section>
+  );
+}

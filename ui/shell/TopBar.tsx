@@ -1,0 +1,63 @@
+import type { AppState, InterfaceLanguage } from '../domain';
+
+export interface TopBarProps {
+  document: AppState;
+  onCompany(companyId: string): void;
+  timesheetsEnabled: boolean;
+  onTimesheets(): void;
+  onNewEmployee(): void;
+  savedAt: Date | null;
+  savedEmphasis: boolean;
+  language: InterfaceLanguage;
+}
+
+export function companyLabel(data: { companyDetails?: { shortName?: string }; company?: string }): string {
+  const short = data.companyDetails?.shortName?.trim();
+  return short || data.company || '';
+}
+
+function savedTime(savedAt: Date, language: InterfaceLanguage): string {
+  return new Intl.DateTimeFormat(language === 'en' ? 'en-GB' : 'hr-HR', { hour: '2-digit', minute: '2-digit' }).format(savedAt);
+}
+
+export function TopBar(props: TopBarProps) {
+  const { document } = props;
+  return (
+    <header className="topbar">
+      <label className="topbar__company">
+        <span className="topbar__label">Poduzeće</span>
+        <select
+          className="field-select topbar__company-select"
+          aria-label="Odaberi poduzeće"
+          value={document.activeCompanyId}
+          onChange={(event) => props.onCompany(event.target.value)}
+        >
+          {document.companies.map((entry) => (
+            <option key={entry.id} value={entry.id} data-no-translate>
+              {entry.id === document.activeCompanyId ? companyLabel(document) : companyLabel(entry.data)}
+            </option>
+          ))}
+        </select>
+      </label>
+      <div className="topbar__year">
+        <span className="topbar__label">Godina</span>
+        <strong>{document.year}</strong>
+      </div>
+      <div className="topbar__actions">
+        <button type="button" className="button" disabled={!props.timesheetsEnabled} onClick={props.onTimesheets}>
+          Evidencije
+        </button>
+        <button type="button" className="button button--primary" onClick={props.onNewEmployee}>
+          + Dodaj zaposlenika
+        </button>
+      </div>
+      <div className={`saved-indicator${props.savedEmphasis ? ' is-emphasised' : ''}`} role="status">
+        <span className="saved-indicator__tick" aria-hidden="true">
+          ✓
+        </span>
+        <span>Spremljeno</span>
+        {props.savedAt && <span className="saved-indicator__time">{savedTime(props.savedAt, props.language)}</span>}
+      </div>
+    </header>
+  );
+}
