@@ -1,5 +1,6 @@
 // Medians of the page's domain computations on a generated register.
 import { performance } from 'node:perf_hooks';
+import { readStoredDocument } from '../ui/domain/document';
 import { computeEntitlement } from '../ui/domain/entitlement';
 import type { CompanyData } from '../ui/domain/types';
 import { generateRegister } from './generator';
@@ -42,4 +43,15 @@ const cold = measure(50, () => {
 });
 console.log(`computeEntitlement × ${register.employees.length} employees: median ${warm.toFixed(2)} ms`);
 console.log(`computeEntitlement × ${register.employees.length} employees, new holiday list: median ${cold.toFixed(2)} ms`);
-if (!Number.isFinite(sink)) console.log('unexpected balance');
+
+// Reading a stored register at start: parse and normalisation, for a document of about 20 MB.
+const large = JSON.stringify(generateRegister({ employees: 20, years: 3, companies: 2, seed: 1, workTimeYears: 1, targetBytes: 20 * 1024 * 1024 }));
+const parse = measure(9, () => {
+  sink += (JSON.parse(large) as { year: number }).year;
+});
+const read = measure(9, () => {
+  sink += readStoredDocument(JSON.parse(large), REFERENCE).year;
+});
+console.log(`JSON.parse of a ${(large.length / 1048576).toFixed(1)} MB register: median ${parse.toFixed(1)} ms`);
+console.log(`JSON.parse + readStoredDocument of the same register: median ${read.toFixed(1)} ms`);
+if (!Number.isFinite(sink)) console.log('unexpected result');

@@ -201,6 +201,30 @@ function twoCompanies(): AppState {
   return doc;
 }
 
+describe('a new register', () => {
+  it('holds one untouched company of the current year', () => {
+    const doc = newRegister(TODAY);
+    expect(doc).toMatchObject({
+      multiCompanyVersion: 1,
+      activeCompanyId: 'initial-company',
+      company: 'Novo poduzeće 1',
+      companyDetails: { shortName: 'Novo poduzeće 1', legalName: '', oib: '' },
+      year: 2025,
+      calculationDate: TODAY,
+      defaultAnnualDays: 20,
+      standardDailyHours: 8,
+      holidays: [],
+      employees: [],
+      linkedCompanies: [],
+      workTimeFieldSelectionVersion: 3,
+    });
+    expect(doc.monthlyRate).toBeCloseTo(20 / 12);
+    expect(doc.visibleWorkTimeFields).toHaveLength(13);
+    expect(doc.companies).toEqual([{ id: 'initial-company', data: stripWrapper(doc) }]);
+    expect(isPlaceholderCompany(doc.companies[0])).toBe(true);
+  });
+});
+
 describe('changing the register', () => {
   it('records an audit entry at the front and writes the company back into the list', () => {
     const doc = newRegister(TODAY);

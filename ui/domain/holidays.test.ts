@@ -123,3 +123,12 @@ describe('working days', () => {
     expect(nextWorkingDay(date, [...h2025, ...h2027], week)).toBe(expected);
   });
 });
+
+describe('holiday lists', () => {
+  it('notices a list changed in place', () => {
+    const list = [{ date: '2025-03-05', name: 'Dan' }];
+    expect(workingDays('2025-03-03', '2025-03-07', list)).toBe(4);
+    list.push({ date: '2025-03-06', name: 'Drugi dan' });
+    expect(workingDays('2025-03-03', '2025-03-07', list)).toBe(3);
+  });
+});

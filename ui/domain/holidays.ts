@@ -49,7 +49,7 @@ export type HolidayInput = readonly Holiday[] | readonly IsoDate[] | ReadonlySet
 /** Holidays as a set of day numbers. */
 export type HolidayDays = ReadonlySet<number>;
 
-const daySets = new WeakMap<object, Set<number>>();
+const daySets = new WeakMap<object, { size: number; days: Set<number> }>();
 const EMPTY: ReadonlySet<number> = new Set<number>();
 
 /**
@@ -58,14 +58,16 @@ const EMPTY: ReadonlySet<number> = new Set<number>();
  */
 export function holidayDays(holidays: HolidayInput): HolidayDays {
   if (!holidays) return EMPTY;
+  const size = Array.isArray(holidays) ? holidays.length : (holidays as ReadonlySet<IsoDate>).size;
   const cached = daySets.get(holidays as object);
-  if (cached) return cached;
+  // The size check catches a list that was grown or shrunk in place after all.
+  if (cached && cached.size === size) return cached.days;
   const set = new Set<number>();
   for (const item of holidays as Iterable<Holiday | IsoDate>) {
     const date = typeof item === 'string' ? item : item?.date;
     if (isIsoDate(date)) set.add(isoDayNumber(date));
   }
-  daySets.set(holidays as object, set);
+  daySets.set(holidays as object, { size, days: set });
   return set;
 }
 
