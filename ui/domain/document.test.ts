@@ -208,7 +208,7 @@ describe('a new register', () => {
       multiCompanyVersion: 1,
       activeCompanyId: 'initial-company',
       company: 'Novo poduzeće 1',
-      companyDetails: { shortName: 'Novo poduzeće 1', legalName: '', oib: '' },
+      companyDetails: { shortName: 'Novo poduzeće 1', legalName: 'Novo poduzeće 1', oib: '' },
       year: 2025,
       calculationDate: TODAY,
       defaultAnnualDays: 20,
