@@ -10,6 +10,7 @@ import { Sidebar, VIEWS, type ViewName } from './Sidebar';
 import type { RegisterStore } from './store';
 import { TopBar } from './TopBar';
 import { SettingsStatus } from './SettingsStatus';
+import { EmployeePanel } from './EmployeePanel';
 
 export interface ShellProps {
   store: RegisterStore;
@@ -49,6 +50,7 @@ export function Shell({ store, referenceDate, language, onLanguage, savedAt, sav
     return applyInterfaceLanguage(rootRef.current, language);
   }, [language, document]);
 
+  const selected = selectedId ? document.employees.find((e) => e.id === selectedId) : undefined;
   const timesheetsEnabled = document.enabledModules?.timesheets !== false;
 
   const chooseLanguage = useCallback(
@@ -141,6 +143,13 @@ export function Shell({ store, referenceDate, language, onLanguage, savedAt, sav
             )}
           </main>
         </div>
+        {selected && !form.open && (
+          <EmployeePanel
+            employee={selected}
+            onClose={() => setSelectedId(null)}
+            onEdit={() => setForm({ open: true, employeeId: selected.id })}
+          />
+        )}
         {form.open && (
           <EmployeeForm
             company={document}

@@ -1,0 +1,144 @@
+// @vitest-environment happy-dom
+import { afterEach, describe, expect, it } from 'vitest';
+import { cleanup, render, screen, within } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { addCompany, newRegister, wrapCompanies, type AppState, type CompanyDetails } from '../domain';
+import { Shell } from './Shell';
+import { createRegisterStore } from './store';
+
+afterEach(cleanup);
+
+const today = '2026-03-16';
+const now = new Date('2026-03-16T09:00:00.000Z');
+
+function details(shortName: string): CompanyDetails {
+  return { shortName, legalName: shortName, oib: '', address: '', postalCode: '', city: '', email: '', phone: '', iban: '' };
+}
+
+function twoCompanies(): AppState {
+  const first = newRegister(today);
+  const named = wrapCompanies(
+    first.companies.map((entry) => ({ ...entry, data: { ...entry.data, company: 'Alfa', companyDetails: details('Alfa') } })),
+    first.activeCompanyId,
+  );
+  const withBeta = addCompany(named, details('Beta'), { now, today });
+  // back to the first company, Beta stays in the list
+  return wrapCompanies(withBeta.companies, named.activeCompanyId);
+}
+
+function renderShell(document: AppState) {
+  const store = createRegisterStore(document, () => today, () => now);
+  const languages: string[] = [];
+  render(<Shell store={store} referenceDate={today} language="hr" onLanguage={(l) => languages.push(l)} savedAt={null} savedEmphasis={false} />);
+  return { store, languages };
+}
+
+async function addThroughForm(name: string, code: string, oib: string) {
+  await userEvent.click(screen.getByRole('button', { name: '+ Dodaj zaposlenika' }));
+  const dialog = screen.getByRole('dialog');
+  await userEvent.type(within(dialog).getByLabelText('Ime i prezime'), name);
+  await userEvent.type(within(dialog).getByLabelText('Šifra radnika'), code);
+  await userEvent.type(within(dialog).getByLabelText('OIB / osobni identifikator'), oib);
+  await userEvent.type(within(dialog).getByRole('textbox', { name: 'Datum zaposlenja' }), '02. 03. 2026.');
+  for (const group of within(dialog).getAllByRole('group').filter((g) => g.classList.contains('question'))) {
+    await userEvent.click(within(group).getByRole('button', { name: 'Da' }));
+  }
+  await userEvent.click(within(dialog).getByRole('button', { name: 'Spremi radnika' }));
+}
+
+describe('application shell', () => {
+  it('opens on the overview of a new register; the list counts no one', async () => {
+    renderShell(newRegister(today));
+    expect(screen.getByRole('tab', { selected: true }).textContent).toBe('Pregled');
+    expect(screen.getByRole('heading', { name: 'Pregled' })).toBeTruthy();
+    await userEvent.click(screen.getByRole('tab', { name: /^Radnici/ }));
+    expect(screen.getByRole('heading', { name: '0 radnika u prikazu' })).toBeTruthy();
+    expect(screen.getByRole('tab', { name: /^Radnici/ }).textContent).toBe('Radnici0');
+  });
+
+  it('collapses the sidebar to its toggle', async () => {
+    renderShell(newRegister(today));
+    await userEvent.click(screen.getByRole('button', { name: 'Sakrij kategorije' }));
+    expect(screen.queryByRole('navigation')).toBeNull();
+    expect(screen.queryByRole('group', { name: 'Odabir jezika' })).toBeNull();
+    const toggle = screen.getByRole('button', { name: 'Prikaži kategorije' });
+    expect(toggle.textContent).toBe('›');
+    await userEvent.click(toggle);
+    expect(screen.getByRole('navigation', { name: 'Glavna navigacija' })).toBeTruthy();
+  });
+
+  it('cannot open the timesheets while the module is off', () => {
+    const register = newRegister(today);
+    renderShell({ ...register, enabledModules: { ...register.enabledModules, timesheets: false } });
+    expect(screen.getByRole('tab', { name: 'Evidencije' })).toHaveProperty('disabled', true);
+    expect(screen.getByRole('button', { name: 'Evidencije' })).toHaveProperty('disabled', true);
+  });
+
+  it('adds an employee through saveEmployee, selects it, and edits it from the panel', async () => {
+    const { store } = renderShell(newRegister(today));
+    await userEvent.click(screen.getByRole('tab', { name: /^Radnici/ }));
+    await addThroughForm('horvat ivana', 'r1', '123');
+    expect(screen.queryByRole('dialog')).toBeNull();
+    const added = store.getDocument().employees;
+    expect(added.map((e) => e.name)).toEqual(['HORVAT IVANA']);
+    expect(store.getDocument().auditLog[0]).toMatchObject({ action: 'Dodan radnik', detail: 'HORVAT IVANA', employeeId: added[0].id });
+    expect(screen.getByRole('heading', { name: 'HORVAT IVANA' })).toBeTruthy();
+
+    await userEvent.click(screen.getByRole('button', { name: 'Uredi podatke radnika' }));
+    const dialog = screen.getByRole('dialog');
+    expect(within(dialog).getByRole('heading', { name: 'Uredi radnika' })).toBeTruthy();
+    const name = within(dialog).getByLabelText('Ime i prezime');
+    await userEvent.clear(name);
+    await userEvent.type(name, 'horvat ivana marija');
+    await userEvent.click(within(dialog).getByRole('button', { name: 'Spremi radnika' }));
+    const document = store.getDocument();
+    expect(document.employees.map((e) => [e.id, e.name])).toEqual([[added[0].id, 'HORVAT IVANA MARIJA']]);
+    expect(document.auditLog[0]).toMatchObject({ action: 'Promijenjeni podaci radnika', detail: 'HORVAT IVANA MARIJA' });
+  });
+
+  it('keeps the form open with its refusal and saves nothing', async () => {
+    const { store } = renderShell(newRegister(today));
+    await addThroughForm('horvat ivana', 'r1', '123');
+    await addThroughForm('babić marko', 'R 1', '456');
+    expect(within(screen.getByRole('dialog')).getByRole('alert').textContent).toBe('Šifra R1 već pripada radniku HORVAT IVANA. Upišite drugu šifru.');
+    expect(store.getDocument().employees).toHaveLength(1);
+  });
+
+  it('switching company closes the panel, clears the search and resets the filter', async () => {
+    const { store } = renderShell(twoCompanies());
+    await userEvent.click(screen.getByRole('tab', { name: /^Radnici/ }));
+    await addThroughForm('horvat ivana', 'r1', '123');
+    await userEvent.type(screen.getByPlaceholderText('Upišite ime vozača…'), 'hor');
+    await userEvent.selectOptions(screen.getByRole('combobox', { name: 'Filtar popisa' }), 'all');
+    expect(screen.getByRole('heading', { name: 'HORVAT IVANA' })).toBeTruthy();
+    const auditBefore = store.getDocument().auditLog.length;
+    const betaLog = store.getDocument().companies.find((c) => c.data.company === 'Beta')!.data.auditLog.length;
+
+    const switcher = screen.getByRole('combobox', { name: 'Odaberi poduzeće' });
+    expect(within(switcher).getAllByRole('option').map((o) => o.textContent)).toEqual(['Alfa', 'Beta']);
+    await userEvent.selectOptions(switcher, within(switcher).getByRole('option', { name: 'Beta' }));
+    expect(store.getDocument().company).toBe('Beta');
+    expect(screen.queryByRole('heading', { name: 'HORVAT IVANA' })).toBeNull();
+    expect(screen.getByPlaceholderText('Upišite ime vozača…')).toHaveProperty('value', '');
+    expect(screen.getByRole('combobox', { name: 'Filtar popisa' })).toHaveProperty('value', 'active');
+    expect(screen.getByRole('heading', { name: '0 radnika u prikazu' })).toBeTruthy();
+    expect(store.getDocument().auditLog).toHaveLength(betaLog); // the switch records nothing
+
+    await userEvent.selectOptions(switcher, within(switcher).getByRole('option', { name: 'Alfa' }));
+    expect(store.getDocument().employees.map((e) => e.name)).toEqual(['HORVAT IVANA']);
+    expect(store.getDocument().auditLog).toHaveLength(auditBefore);
+  });
+
+  it('writes the chosen language into the register, also for the active language', async () => {
+    const { store, languages } = renderShell(newRegister(today));
+    const before = store.getDocument();
+    await userEvent.click(screen.getByRole('button', { name: 'HR' }));
+    expect(languages).toEqual(['hr']);
+    expect(store.getDocument()).not.toBe(before);
+    expect(store.getDocument().uiLanguage).toBe('hr');
+    expect(store.getDocument().auditLog).toHaveLength(0);
+    await userEvent.click(screen.getByRole('button', { name: 'EN' }));
+    expect(store.getDocument().uiLanguage).toBe('en');
+    expect(store.getDocument().companies.find((c) => c.id === store.getDocument().activeCompanyId)!.data.uiLanguage).toBe('en');
+  });
+});
