@@ -2,6 +2,9 @@
 import { performance } from 'node:perf_hooks';
 import { readStoredDocument } from '../ui/domain/document';
 import { computeEntitlement } from '../ui/domain/entitlement';
+import { addDays } from '../ui/domain/dates';
+import { presenceViolations } from '../ui/domain/records';
+import { absencesInMonth } from '../ui/domain/schedule';
 import type { CompanyData } from '../ui/domain/types';
 import { generateRegister } from './generator';
 
@@ -43,6 +46,17 @@ const cold = measure(50, () => {
 });
 console.log(`computeEntitlement × ${register.employees.length} employees: median ${warm.toFixed(2)} ms`);
 console.log(`computeEntitlement × ${register.employees.length} employees, new holiday list: median ${cold.toFixed(2)} ms`);
+
+// The overview's next 30 days of the presence rule and the calendar's month list, same register.
+const ruled = { ...company, minimumPresentPercent: 90 };
+const presence = measure(20, () => {
+  sink += presenceViolations(ruled, REFERENCE, addDays(REFERENCE, 29)).length;
+});
+const month = measure(20, () => {
+  sink += absencesInMonth(register.employees, REFERENCE.slice(0, 7), company.holidays).length;
+});
+console.log(`presenceViolations over 30 days × ${register.employees.length} employees: median ${presence.toFixed(2)} ms`);
+console.log(`absencesInMonth of ${register.employees.length} employees: median ${month.toFixed(2)} ms`);
 
 // Reading a stored register at start: parse and normalisation, for a document of about 20 MB.
 const large = JSON.stringify(generateRegister({ employees: 20, years: 3, companies: 2, seed: 1, workTimeYears: 1, targetBytes: 20 * 1024 * 1024 }));
