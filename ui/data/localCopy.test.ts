@@ -46,6 +46,28 @@ describe('key-value copy', () => {
     expect(copy.read()).toBe(stored ? JSON.stringify(larger) : null);
   });
 
+  it('stops trying a register that does not fit until a shorter one comes', () => {
+    const storage = quotaStorage(560);
+    let attempts = 0;
+    const counting: Storage = Object.assign(Object.create(storage) as Storage, {
+      setItem(key: string, value: string) {
+        attempts += 1;
+        storage.setItem(key, value);
+      },
+      removeItem: (key: string) => storage.removeItem(key),
+      getItem: (key: string) => storage.getItem(key),
+    });
+    const copy = createLocalCopy(() => counting);
+    const large = { company: 'new', pad: 'y'.repeat(520) };
+    expect(copy.write(large)).toBe(false);
+    expect(copy.write(large)).toBe(false);
+    expect(copy.write({ ...large, pad: 'y'.repeat(600) })).toBe(false);
+    expect(attempts).toBe(2);
+    expect(copy.write({ company: 'small' })).toBe(true);
+    expect(copy.read()).toBe('{"company":"small"}');
+    expect(attempts).toBe(3);
+  });
+
   it('never fails where the page has no storage or refuses it', () => {
     const refusing = createLocalCopy(() => {
       throw new DOMException('denied', 'SecurityError');

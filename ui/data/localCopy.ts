@@ -35,6 +35,9 @@ export function createLocalCopy(keyValue: KeyValueSource = pageLocalStorage): Lo
       // nothing to protect
     }
   };
+  // The length of the shortest text that did not fit even with no copy stored: a register at
+  // least that long is not tried again (writing it costs as much as its JSON text once more).
+  let tooLong: number | undefined;
   return {
     read() {
       try {
@@ -53,8 +56,13 @@ export function createLocalCopy(keyValue: KeyValueSource = pageLocalStorage): Lo
       }
       const storage = source();
       if (!storage) return false;
+      if (tooLong !== undefined && text.length >= tooLong) {
+        remove();
+        return false;
+      }
       try {
         storage.setItem(LOCAL_COPY_KEY, text);
+        tooLong = undefined;
         return true;
       } catch {
         // A full storage keeps the previous, older copy, which a later failed load would take
@@ -64,9 +72,11 @@ export function createLocalCopy(keyValue: KeyValueSource = pageLocalStorage): Lo
       remove();
       try {
         storage.setItem(LOCAL_COPY_KEY, text);
+        tooLong = undefined;
         return true;
       } catch {
         remove();
+        tooLong = text.length;
         return false;
       }
     },
