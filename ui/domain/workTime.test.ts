@@ -6,14 +6,23 @@ import {
   crossCompanyClash,
   effectiveDay,
   isProcessed,
+  monthEntries,
   monthTotals,
+  totalsOfEntries,
   plannedDailyHours,
   proposeDay,
   timesOverlap,
   validateEntry,
   workSpan,
 } from './workTime';
-import { DEFAULT_VISIBLE_WORK_TIME_FIELDS, WORK_TIME_FIELDS, dayTotal, entrySum, workedHours } from './workTimeFields';
+import {
+  DEFAULT_VISIBLE_WORK_TIME_FIELDS,
+  NOT_PROCESSED_NOTE as NOT_PROCESSED,
+  WORK_TIME_FIELDS,
+  dayTotal,
+  entrySum,
+  workedHours,
+} from './workTimeFields';
 
 // June 2025: the 2nd is a Monday; the 19th (Thursday) and the 21st (Saturday) are holidays.
 const june = company({
@@ -264,5 +273,32 @@ describe('the label of absence hours', () => {
     [{ regularHours: 8 }, 'Izostanak'],
   ])('%o is %s', (hours, label) => {
     expect(absenceLabelOfHours(entry('2025-06-02', hours))).toBe(label);
+  });
+});
+
+describe('the work week of proposals', () => {
+  it('agrees with the calendar on every day from 1999 to 2031', async () => {
+    const { addDays, weekday } = await import('./dates');
+    const noHolidays = company();
+    const six = employee({ workweekDays: 6, weeklyHours: 48, employmentStart: undefined });
+    const five = employee({ employmentStart: undefined });
+    for (let date = '1999-01-01'; date <= '2031-12-31'; date = addDays(date, 1)) {
+      const day = weekday(date);
+      expect(proposeDay(six, date, noHolidays).note === NOT_PROCESSED, date).toBe(day !== 0);
+      expect(proposeDay(five, date, noHolidays).note === NOT_PROCESSED, date).toBe(day !== 0 && day !== 6);
+    }
+  });
+});
+
+describe('the entries of a month', () => {
+  it('gives every day, stored or proposed, without hours of switched-off categories', () => {
+    const off = company({ ...june, enabledModules: { leave: false, sick: true, timesheets: true } });
+    const who = { ...absent, workTimeEntries: [entry('2025-06-17', { annualLeaveHours: 8, note: 'Godišnji odmor' }), entry('2025-06-02', { regularHours: 8 })] };
+    const days = monthEntries(who, '2025-06', off);
+    expect(days).toHaveLength(30);
+    expect(days[1]).toBe(who.workTimeEntries[1]);
+    expect(days[16]).toMatchObject({ date: '2025-06-17', annualLeaveHours: 0 });
+    expect(totalsOfEntries(days)).toEqual(monthTotals(who, '2025-06', off));
+    expect(totalsOfEntries(days).annual).toBe(0);
   });
 });

@@ -1,6 +1,5 @@
 import { daysOfMonth } from './dates';
 import { approvedLeaveKindText, familyLeaveTypeText, isEmployedOn } from './records';
-import { isScheduledDay } from './schedule';
 import type {
   ApprovedLeaveRecord,
   CompanyData,
@@ -41,6 +40,25 @@ export function holidayDateSet(holidays: Holiday[] | undefined): Set<IsoDate> {
     holidaySets.set(holidays, set);
   }
   return set;
+}
+
+const digit = (text: string, i: number) => text.charCodeAt(i) - 48;
+
+/** 0 = Sunday … 6 = Saturday, read straight from the digits (Sakamoto's method). */
+function weekdayOf(date: IsoDate): number {
+  let y = digit(date, 0) * 1000 + digit(date, 1) * 100 + digit(date, 2) * 10 + digit(date, 3);
+  const m = digit(date, 5) * 10 + digit(date, 6);
+  const d = digit(date, 8) * 10 + digit(date, 9);
+  if (m < 3) y -= 1;
+  return (y + Math.floor(y / 4) - Math.floor(y / 100) + Math.floor(y / 400) + MONTH_OFFSETS[m - 1] + d) % 7;
+}
+const MONTH_OFFSETS = [0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4];
+
+/** A working day of the employee's week that is not a holiday of the company (the rule of isScheduledDay). */
+function scheduled(employee: Employee, date: IsoDate, company: WorkTimeCompany): boolean {
+  const day = weekdayOf(date);
+  if (day === 0 || (day === 6 && employee.workweekDays !== 6)) return false;
+  return !holidayDateSet(company.holidays).has(date);
 }
 
 export function leaveCategoryOn(company: Pick<CompanyData, 'enabledModules'>): boolean {
@@ -119,7 +137,7 @@ export function proposeDay(employee: Employee, date: IsoDate, company: WorkTimeC
     entry.note = 'Blagdan / neradni dan';
     return entry;
   }
-  if (!isScheduledDay(employee, date, company)) return entry;
+  if (!scheduled(employee, date, company)) return entry;
   const absence = coveringAbsence(employee, date, company);
   if (!absence) {
     entry.note = NOT_PROCESSED_NOTE;
@@ -186,7 +204,7 @@ export function effectiveDay(employee: Employee, date: IsoDate, company: WorkTim
 /** A working day without absence counts only once the office has confirmed or entered it. */
 export function isProcessed(employee: Employee, date: IsoDate, company: WorkTimeCompany): boolean {
   if (!isEmployedOn(employee, date)) return false;
-  if (!isScheduledDay(employee, date, company)) return true;
+  if (!scheduled(employee, date, company)) return true;
   const stored = storedEntry(employee, date);
   if (stored && entrySum(stored) > 0) return true;
   return absenceHours(proposeDay(employee, date, company)) > 0;
@@ -211,30 +229,6 @@ export interface MonthTotals {
   unexcused: number;
 }
 
-const TOTAL_OF_FIELD: Record<WorkTimeFieldKey, keyof MonthTotals> = {
-  regularHours: 'regular',
-  overtimeHours: 'overtime',
-  nightHours: 'night',
-  sundayHours: 'sunday',
-  holidayWorkHours: 'holidayWork',
-  fieldHours: 'field',
-  standbyHours: 'standby',
-  stoppageHours: 'stoppage',
-  annualLeaveHours: 'annual',
-  holidayNonWorkHours: 'holiday',
-  sickHours: 'sick',
-  paidLeaveHours: 'paid',
-  unpaidLeaveHours: 'unpaid',
-  parentalHours: 'family',
-  personalCareHours: 'other',
-  candidateHours: 'other',
-  requestedAbsenceHours: 'other',
-  militaryHours: 'other',
-  strikeHours: 'other',
-  lockoutHours: 'other',
-  unexcusedHours: 'unexcused',
-};
-
 export function emptyMonthTotals(): MonthTotals {
   return {
     regular: 0,
@@ -256,18 +250,62 @@ export function emptyMonthTotals(): MonthTotals {
   };
 }
 
-/** Sums of the effective entries of every day of the month. */
-export function monthTotals(employee: Employee, month: IsoMonth, company: WorkTimeCompany): MonthTotals {
-  const totals = emptyMonthTotals();
-  for (const date of daysOfMonth(month)) {
-    const entry = effectiveDay(employee, date, company);
-    for (const key of WORK_TIME_FIELD_KEYS) {
-      const value = fieldHours(entry, key);
-      if (value !== 0) totals[TOTAL_OF_FIELD[key]] += value;
-    }
+const finite = (value: unknown): number => (typeof value === 'number' && Number.isFinite(value) ? value : 0);
+
+function addEntry(totals: MonthTotals, e: WorkTimeEntry): void {
+  totals.regular += finite(e.regularHours);
+  totals.overtime += finite(e.overtimeHours);
+  totals.night += finite(e.nightHours);
+  totals.sunday += finite(e.sundayHours);
+  totals.holidayWork += finite(e.holidayWorkHours);
+  totals.field += finite(e.fieldHours);
+  totals.standby += finite(e.standbyHours);
+  totals.stoppage += finite(e.stoppageHours);
+  totals.annual += finite(e.annualLeaveHours);
+  totals.holiday += finite(e.holidayNonWorkHours);
+  totals.sick += finite(e.sickHours);
+  totals.paid += finite(e.paidLeaveHours);
+  totals.unpaid += finite(e.unpaidLeaveHours);
+  totals.family += finite(e.parentalHours);
+  totals.other +=
+    finite(e.personalCareHours) +
+    finite(e.candidateHours) +
+    finite(e.requestedAbsenceHours) +
+    finite(e.militaryHours) +
+    finite(e.strikeHours) +
+    finite(e.lockoutHours);
+  totals.unexcused += finite(e.unexcusedHours);
+}
+
+/** The effective entry of every day of the month, in order. */
+export function monthEntries(employee: Employee, month: IsoMonth, company: WorkTimeCompany): WorkTimeEntry[] {
+  // One pass over the stored entries picks the month's; cheaper than indexing a fresh list.
+  const stored = new Map<IsoDate, WorkTimeEntry>();
+  for (const e of employee.workTimeEntries ?? []) {
+    if (e.date.startsWith(month) && !stored.has(e.date)) stored.set(e.date, e);
   }
+  const leaveOff = !leaveCategoryOn(company);
+  const sickOff = !sickCategoryOn(company);
+  return daysOfMonth(month).map((date) => {
+    const entry = stored.get(date) ?? proposeDay(employee, date, company);
+    if ((leaveOff && entry.annualLeaveHours > 0) || (sickOff && entry.sickHours > 0)) {
+      return { ...entry, ...(leaveOff ? { annualLeaveHours: 0 } : {}), ...(sickOff ? { sickHours: 0 } : {}) };
+    }
+    return entry;
+  });
+}
+
+/** Totals of a list of entries by kind, rounded to two decimals. */
+export function totalsOfEntries(entries: readonly WorkTimeEntry[]): MonthTotals {
+  const totals = emptyMonthTotals();
+  for (const entry of entries) addEntry(totals, entry);
   for (const key of Object.keys(totals) as Array<keyof MonthTotals>) totals[key] = Math.round(totals[key] * 100) / 100;
   return totals;
+}
+
+/** Sums of the effective entries of every day of the month. */
+export function monthTotals(employee: Employee, month: IsoMonth, company: WorkTimeCompany): MonthTotals {
+  return totalsOfEntries(monthEntries(employee, month, company));
 }
 
 const SHARE_CHECKS: ReadonlyArray<[WorkTimeFieldKey, string]> = [

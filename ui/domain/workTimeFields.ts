@@ -142,9 +142,35 @@ export function entrySum(entry: Partial<Hours>): number {
 }
 
 export function emptyWorkTimeEntry(id: string, date: string): WorkTimeEntry {
-  const entry = { id, date, note: '', startTime: '', endTime: '' } as Record<string, unknown>;
-  for (const key of WORK_TIME_FIELD_KEYS) entry[key] = 0;
-  return entry as unknown as WorkTimeEntry;
+  // A literal keeps one object shape for every entry; proposals are made by the thousand.
+  return {
+    id,
+    date,
+    regularHours: 0,
+    overtimeHours: 0,
+    nightHours: 0,
+    sundayHours: 0,
+    holidayWorkHours: 0,
+    fieldHours: 0,
+    standbyHours: 0,
+    stoppageHours: 0,
+    annualLeaveHours: 0,
+    holidayNonWorkHours: 0,
+    sickHours: 0,
+    paidLeaveHours: 0,
+    unpaidLeaveHours: 0,
+    parentalHours: 0,
+    personalCareHours: 0,
+    candidateHours: 0,
+    requestedAbsenceHours: 0,
+    unexcusedHours: 0,
+    militaryHours: 0,
+    strikeHours: 0,
+    lockoutHours: 0,
+    note: '',
+    startTime: '',
+    endTime: '',
+  };
 }
 
 /** The entry with empty times and the eight work fields 0. */
