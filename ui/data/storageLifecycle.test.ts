@@ -34,11 +34,13 @@ interface Setup {
   info?: BackupStorageInfo;
   failures?: ReturnType<typeof createMemoryStorage>['state']['failures'];
   at?: Date;
+  /** A clock of the shell's own, apart from the system time. */
+  now?: () => Date;
 }
 
 function harness(setup: Setup = {}) {
   vi.setSystemTime(setup.at ?? new Date(2025, 0, 15, 10, 0, 0));
-  const storage = createMemoryStorage({ document: setup.stored ?? null, info: setup.info ?? null });
+  const storage = createMemoryStorage({ document: setup.stored ?? null, info: setup.info ?? null, now: setup.now });
   Object.assign(storage.state.failures, setup.failures);
   const webView = createMemoryStorage();
   const kv = keyValue();
@@ -55,6 +57,7 @@ function harness(setup: Setup = {}) {
     onStorageInfoChange: () => (events.infos += 1),
     client: storageClientOver(() => storage, webView),
     localCopy: createLocalCopy(() => kv),
+    now: setup.now,
   });
   return {
     storage,
@@ -210,6 +213,17 @@ describe('while running', () => {
     await vi.advanceTimersByTimeAsync(BACKUP_CHECK_INTERVAL_MS);
     expect(h.automatic()).toBe(1);
     expect(h.storage.state.calls.filter((c) => c === 'list').length).toBeGreaterThan(3);
+  });
+
+  it('takes today from the clock it is given', async () => {
+    const h = harness({ now: () => new Date(2025, 2, 10, 9, 0, 0) });
+    await h.boot();
+    expect(h.events.dates).toEqual(['2025-03-10']);
+    await vi.advanceTimersByTimeAsync(2 * BACKUP_CHECK_INTERVAL_MS);
+    h.change('A');
+    await vi.advanceTimersByTimeAsync(BACKUP_CHECK_INTERVAL_MS);
+    expect(h.automatic()).toBe(1);
+    expect(h.storage.state.backups[0].createdAt).toBe(new Date(2025, 2, 10, 9, 0, 0).toISOString());
   });
 
   it('stops its timers', async () => {

@@ -9,6 +9,7 @@ import {
   type AppState,
   type IsoDate,
 } from '../domain';
+import { createDailyBackupCheck } from './dailyBackup';
 import { createLocalCopy, type LocalCopy } from './localCopy';
 import { pageStorage, type StorageClient } from './storageClient';
 import { failureText, type BackupEntry, type BackupStorageInfo } from './types';
@@ -102,6 +103,8 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
   const now = options.now ?? (() => new Date());
   const client = options.client ?? pageStorage;
   const localCopy = options.localCopy ?? createLocalCopy();
+  // The check reads "today" from the same clock as the reference date.
+  const ensureDailyBackup = createDailyBackupCheck(() => client.current(), now);
 
   let referenceDate = localDay(now());
   let loaded = false;
@@ -140,7 +143,7 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
     // One check at a time: two overlapping ones would both find no backup and both make one.
     checks = checks.then(async () => {
       if (stopped || held) return;
-      await client.ensureDailyBackup(document);
+      await ensureDailyBackup(document);
       await refreshBackups();
     });
     return checks;
