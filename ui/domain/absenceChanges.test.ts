@@ -307,6 +307,20 @@ describe('deleting absences', () => {
     });
   });
 
+  it('refuses a delete whose copy lies in a month closed in the partner company', () => {
+    const doc = register({
+      alfa: { leaves: [saved] },
+      beta: { leaves: [{ ...saved, id: 'l-b' }] },
+      betaData: { closedWorkTimeMonths: [{ month: '2025-03', closedAt: 'x' }] },
+    });
+    expect(confirmDelete.check(doc, { kind: 'leave', employeeId: 'a-ana', recordId: 'l-a' }, context)).toEqual({
+      kind: 'refuse',
+      message: 'Beta: Razdoblje zahvaća zaključanu evidenciju za 2025-03. Prvo ponovno otvorite taj mjesec u Evidencijama. Sinkronizacija je zaustavljena.',
+    });
+    const unsynced = register({ alfa: { leaves: [saved] }, betaData: { closedWorkTimeMonths: [{ month: '2025-03', closedAt: 'x' }] } });
+    expect(confirmDelete.check(unsynced, { kind: 'leave', employeeId: 'a-ana', recordId: 'l-a' }, context).kind).toBe('proceed');
+  });
+
   it('removes in the partner a special absence of the same kind and dates entered by hand, not one of another kind', () => {
     const record = { id: 'sp-a', start: '2025-03-03', end: '2025-03-04', kind: 'candidate' as const, documentNumber: '', note: '' };
     const doc = register({

@@ -121,6 +121,15 @@ export const confirmDelete: DomainOperation<ConfirmDeleteInput> = {
     if (!record) return noop();
     const closed = closedMonthsOfPeriod(document, record.start, record.end);
     if (closed.length) return refuse(closedMonthMessage(closed));
+    // A copy in a linked company would vanish from a payroll month closed there, as a save would change it.
+    for (const p of participants(document, input.employeeId, input.kind)) {
+      if (p.active) continue;
+      const copies = recordsToDelete(input.kind, recordsOf(p.employee, input.kind), record);
+      const touched = [...new Set(copies.flatMap((r) => closedMonthsOfPeriod(p.data, r.start, r.end)))].sort();
+      if (touched.length) {
+        return refuse(`${companyShortName(p.data)}: ${closedMonthMessage(touched)} Sinkronizacija je zaustavljena.`);
+      }
+    }
     return proceed([{ message: deleteConfirmationText(input.kind, record) }]);
   },
   apply(document, input, context) {

@@ -1,4 +1,5 @@
 import { activeCompanyIdOf, companyShortName, currentCompanies } from './companyChanges';
+import { compareNames } from './employees';
 import type { AppState, CompanyData, Employee, LinkedCompany } from './types';
 
 /** What a change synchronises; each kind follows its own switch of the link. */
@@ -126,8 +127,6 @@ export interface LinkedPair {
   aligned: boolean;
 }
 
-const nameCollator = new Intl.Collator('hr', { sensitivity: 'base' });
-
 /**
  * The linked persons of the active company: a link in either direction makes a partner company.
  * With several employees of one OIB in a partner, the first in list order is the partner.
@@ -162,5 +161,5 @@ export function linkedPairs(document: AppState): LinkedPair[] {
       });
     }
   }
-  return pairs.sort((a, b) => nameCollator.compare(a.employee.name, b.employee.name));
+  return pairs.sort((a, b) => compareNames(a.employee.name, b.employee.name));
 }

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { company, employee, entry } from './testing/fixtures';
 import type { Employee, WorkTimeEntry } from './types';
-import { refreshForHolidays, refreshWorkTimeEntries } from './workTimeRefresh';
+import { refreshCompanyForHolidays, refreshForHolidays, refreshWorkTimeEntries } from './workTimeRefresh';
 
 // June 2025: Monday 16th to Friday 20th, the 19th a holiday, the 21st a Saturday.
 const june = company({ holidays: [{ date: '2025-06-19', name: 'Tijelovo' }] });
@@ -87,5 +87,18 @@ describe('bringing entries up to date after a holiday change', () => {
     });
     const result = refreshForHolidays(who, holidayGone);
     expect(result).toEqual([expect.objectContaining({ date: '2025-06-11', holidayNonWorkHours: 0, sickHours: 4, note: 'Bolovanje' })]);
+  });
+});
+
+describe('bringing a whole company up to date after a holiday change', () => {
+  it('changes only the employees whose entries change', () => {
+    const keep = employee({ id: 'keep', workTimeEntries: [entry('2025-06-10', { regularHours: 8 })] });
+    const change = employee({ id: 'change', workTimeEntries: [entry('2025-06-10', { holidayNonWorkHours: 8, note: 'Blagdan / neradni dan' })] });
+    const before = company({ employees: [keep, change], holidays: [] });
+    const after = refreshCompanyForHolidays(before);
+    expect(after.employees[0]).toBe(keep);
+    expect(after.employees[1].workTimeEntries).toEqual([]);
+    const unchanged = company({ employees: [keep], holidays: [] });
+    expect(refreshCompanyForHolidays(unchanged)).toBe(unchanged);
   });
 });

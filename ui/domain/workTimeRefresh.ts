@@ -97,3 +97,15 @@ export function refreshForHolidays(employee: Employee, company: WorkTimeCompany)
   }
   return changed ? next : entries;
 }
+
+/** Every employee's entries brought up to date after a non-working day was added or removed. */
+export function refreshCompanyForHolidays<C extends WorkTimeCompany & { employees: Employee[] }>(company: C): C {
+  let changed = false;
+  const employees = company.employees.map((employee) => {
+    const entries = refreshForHolidays(employee, company);
+    if (entries === employee.workTimeEntries) return employee;
+    changed = true;
+    return { ...employee, workTimeEntries: entries };
+  });
+  return changed ? { ...company, employees } : company;
+}
