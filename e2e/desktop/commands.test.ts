@@ -1,0 +1,190 @@
+// The real binary: the page calls all nine commands through window.dovrikaHost, the state is
+// checked in the database file itself.
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { startDesktop, storageSettled, type Desktop } from '../support/desktop';
+
+function sql(database: string, query: string): string {
+  return execFileSync('sqlite3', ['-cmd', '.timeout 5000', database, query], { encoding: 'utf8' }).trim();
+}
+
+const invoke = (desktop: Desktop, command: string, args: unknown = {}) =>
+  desktop.evaluate<unknown>(`window.dovrikaHost.invoke(${JSON.stringify(command)}, ${JSON.stringify(args)})`);
+
+function readLines(file: string): unknown[] {
+  if (!existsSync(file)) return [];
+  return readFileSync(file, 'utf8').split('\n').filter(Boolean).map((line) => JSON.parse(line));
+}
+
+describe('the desktop host', () => {
+  let desktop: Desktop;
+  let work: string;
+  let database: string;
+  const paths = () => ({
+    exportFile: join(work, 'izvoz', 'Evidencija'),
+    backupFolder: join(work, 'kopije'),
+    dialogLog: join(work, 'dialogs.log'),
+    openLog: join(work, 'opened.log'),
+  });
+
+  beforeAll(async () => {
+    work = mkdtempSync(join(tmpdir(), 'dovrika-e2e-'));
+    mkdirSync(join(work, 'izvoz'));
+    desktop = await startDesktop({
+      dataDir: join(work, 'podaci', 'dovrika'),
+      env: {
+        DOVRIKA_TEST_SAVE_PATH: paths().exportFile,
+        DOVRIKA_TEST_DIALOG_LOG: paths().dialogLog,
+        DOVRIKA_TEST_OPEN_FOLDER_LOG: paths().openLog,
+        DOVRIKA_TEST_FOLDER: paths().backupFolder,
+        DOVRIKA_TEST_MESSAGE_ANSWER: 'cancel',
+      },
+    });
+    database = join(desktop.dataDir, 'lumeta.sqlite3');
+    await storageSettled(desktop.dataDir);
+  });
+
+  afterAll(async () => {
+    await desktop?.close();
+    if (work) rmSync(work, { recursive: true, force: true });
+  });
+
+  it('offers the bridge to the page before its scripts run', async () => {
+    // The page asks for its register at start and stores the first one at once; it can only
+    // have done so through the host if the bridge was there before the page's own script.
+    expect(Number(sql(database, 'SELECT count(*) FROM app_state'))).toBe(1);
+    expect(await desktop.evaluate<string>('document.title')).toBe('ORVENTA Dovrika');
+    expect(await desktop.evaluate<boolean>(`delete window.dovrikaHost`)).toBe(false);
+    expect(await desktop.evaluate<string[]>('Object.keys(window.dovrikaHost)')).toEqual(['invoke', 'chooseFolder', 'message']);
+  });
+
+  it('stores the register sorted and compact, counts revisions and loads it back', async () => {
+    const base = Number(sql(database, 'SELECT revision FROM app_state'));
+    const document = { zaposlenici: [{ prezime: 'Šimić', ime: 'Đurđa', sati: 7.5 }], aktivna: 'c-1', multiCompanyVersion: 1 };
+    const first = (await invoke(desktop, 'save_app_state', { data: document })) as { path: string; revision: number; updatedAt: string };
+    expect(first.path).toBe(database);
+    expect(first.revision).toBe(base + 1);
+    expect(first.updatedAt).toMatch(/^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(\.\d{3}|\.\d{6}|\.\d{9})?\+00:00$/);
+    const second = (await invoke(desktop, 'save_app_state', { data: { ...document, aktivna: 'c-2' } })) as typeof first;
+    expect(second.revision).toBe(base + 2);
+    expect(second.updatedAt > first.updatedAt).toBe(true);
+    expect(await invoke(desktop, 'database_info')).toEqual(second);
+
+    const stored = `{"aktivna":"c-2","multiCompanyVersion":1,"zaposlenici":[{"ime":"Đurđa","prezime":"Šimić","sati":7.5}]}`;
+    expect(sql(database, 'SELECT data_json FROM app_state WHERE id = 1')).toBe(stored);
+    expect(sql(database, 'SELECT revision FROM app_state')).toBe(String(base + 2));
+    expect(sql(database, 'PRAGMA journal_mode')).toBe('wal');
+    expect(await invoke(desktop, 'load_app_state')).toEqual({ ...document, aktivna: 'c-2' });
+    expect(await desktop.evaluate<string[]>(`window.dovrikaHost.invoke('load_app_state', {}).then(Object.keys)`)).toEqual([
+      'aktivna',
+      'multiCompanyVersion',
+      'zaposlenici',
+    ]);
+  });
+
+  it('rejects with the failure text and keeps the register', async () => {
+    const before = sql(database, 'SELECT data_json || revision FROM app_state');
+    const revision = Number(sql(database, 'SELECT revision FROM app_state'));
+    const cases: [string, unknown, string][] = [
+      ['nema_je', {}, 'Nepoznata naredba "nema_je".'],
+      ['save_app_state', {}, 'Naredba save_app_state: nedostaje argument "data".'],
+      ['create_backup', { data: {}, reason: 5 }, 'Naredba create_backup: argument "reason" mora biti tekst.'],
+    ];
+    for (const [command, args, failure] of cases) await expect(invoke(desktop, command, args)).rejects.toThrow(failure);
+    // Deeper than any register: refused, and the host keeps answering.
+    await expect(
+      desktop.evaluate(`(() => { let d = 0; for (let i = 0; i < 3000; i++) d = [d]; return window.dovrikaHost.invoke('save_app_state', { data: d }); })()`),
+    ).rejects.toThrow(/too deep/);
+    expect(sql(database, 'SELECT data_json || revision FROM app_state')).toBe(before);
+    expect(await invoke(desktop, 'database_info')).toMatchObject({ revision });
+  });
+
+  it('keeps backups inside and copies them to the chosen folder', async () => {
+    const folder = await desktop.evaluate<string | null>(`window.dovrikaHost.chooseFolder({ title: 'Odaberite mapu' })`);
+    expect(folder).toBe(paths().backupFolder);
+    const storage = (await invoke(desktop, 'set_backup_directory', { path: `  ${folder}  ` })) as Record<string, unknown>;
+    expect(storage).toEqual({
+      databasePath: database,
+      backupDirectory: paths().backupFolder,
+      lastExternalBackupAt: null,
+      lastExternalBackupFile: null,
+      lastError: null,
+    });
+    const kept = Number(sql(database, 'SELECT count(*) FROM backups'));
+    const list = (await invoke(desktop, 'create_backup', { data: { b: 1, a: 'ručna' }, reason: 'ručna' })) as {
+      id: string;
+      createdAt: string;
+      reason: string;
+      data: unknown;
+    }[];
+    expect(list).toHaveLength(Math.min(kept + 1, 12));
+    expect(list[0].id).toBe(`ručna-${list[0].createdAt}`);
+    expect(list[0].data).toEqual({ a: 'ručna', b: 1 });
+    expect(await invoke(desktop, 'list_backups')).toEqual(list);
+    expect(sql(database, `SELECT data_json FROM backups WHERE id = '${list[0].id}'`)).toBe('{"a":"ručna","b":1}');
+
+    const info = (await invoke(desktop, 'backup_storage_info')) as Record<string, string | null>;
+    expect(info.lastExternalBackupAt).toBe(list[0].createdAt);
+    expect(info.lastError).toBeNull();
+    const copy = info.lastExternalBackupFile as string;
+    expect(readdirSync(paths().backupFolder)).toEqual([copy.slice(paths().backupFolder.length + 1)]);
+    expect(copy).toMatch(/ORVENTA_Dovrika_backup_\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d(\.\d+)?_00-00_ručna\.json$/);
+    expect(readFileSync(copy, 'utf8')).toBe('{\n  "a": "ručna",\n  "b": 1\n}');
+    expect(readFileSync(join(desktop.dataDir, 'backup-settings.json'), 'utf8')).toContain(`"lastExternalBackupFile": ${JSON.stringify(copy)}`);
+  });
+
+  it('opens the storage folders through the platform layer', async () => {
+    expect(await invoke(desktop, 'open_storage_directory', { target: 'backup' })).toBeNull();
+    expect(await invoke(desktop, 'open_storage_directory', { target: 'data' })).toBeNull();
+    expect(readFileSync(paths().openLog, 'utf8').split('\n').filter(Boolean)).toEqual([paths().backupFolder, desktop.dataDir]);
+    await invoke(desktop, 'set_backup_directory', { path: null });
+    await expect(invoke(desktop, 'open_storage_directory', { target: 'backup' })).rejects.toThrow('Mapa za sigurnosne kopije još nije odabrana.');
+  });
+
+  it('saves export files through the save dialog', async () => {
+    const bytes = [80, 75, 3, 4, 0, 255, 10];
+    const written = await invoke(desktop, 'save_export_file', { suggestedName: 'Evidencija 2025.xlsx', bytes });
+    expect(written).toBe(`${paths().exportFile}.xlsx`);
+    expect([...readFileSync(`${paths().exportFile}.xlsx`)]).toEqual(bytes);
+    const save = readLines(paths().dialogLog).find((entry) => (entry as { dialog: string }).dialog === 'save');
+    expect(save).toEqual({
+      dialog: 'save',
+      title: 'Spremi Excel izvještaj',
+      suggestedName: 'Evidencija 2025.xlsx',
+      filter: 'Excel radna knjiga (*.xlsx)',
+      answer: paths().exportFile,
+    });
+  });
+
+  it('routes alerts and messages to the native message box', async () => {
+    const answer = await desktop.evaluate<string>(
+      `window.dovrikaHost.message('Obrisati zapis?', { title: 'Potvrda', kind: 'warning', okLabel: 'Obriši', cancelLabel: 'Odustani' })`,
+    );
+    expect(answer).toBe('Odustani');
+    await desktop.evaluate(`(window.alert('Spremanje nije uspjelo.'), true)`);
+    await desktop.evaluate(`window.dovrikaHost.invoke('database_info', {})`); // answered after the alert
+    const messages = readLines(paths().dialogLog).filter((entry) => (entry as { dialog: string }).dialog === 'message');
+    expect(messages).toEqual([
+      { dialog: 'message', text: 'Obrisati zapis?', title: 'Potvrda', kind: 'warning', okLabel: 'Obriši', cancelLabel: 'Odustani', answer: 'Odustani' },
+      { dialog: 'message', text: 'Spremanje nije uspjelo.', title: '', kind: '', okLabel: 'U redu', cancelLabel: '', answer: 'U redu' },
+    ]);
+  });
+
+  it('stays on its own pages and offers the bridge nowhere else', async () => {
+    await desktop.evaluate(`(location.href = 'https://example.org/', true)`);
+    await new Promise((ok) => setTimeout(ok, 500));
+    expect(await desktop.evaluate<string>('location.href')).toBe('app://dovrika/index.html');
+    expect(await desktop.evaluate<string>(`typeof window.dovrikaHost`)).toBe('object');
+  });
+
+  it('starts anew against the same data on reload', async () => {
+    const revision = Number(sql(database, 'SELECT revision FROM app_state'));
+    await desktop.reload();
+    const info = (await invoke(desktop, 'database_info')) as { revision: number; path: string };
+    expect(info.path).toBe(database);
+    expect(info.revision).toBeGreaterThanOrEqual(revision);
+  });
+});

@@ -1,0 +1,193 @@
+// Starts the real desktop binary offscreen and drives its page over the DevTools protocol.
+import CDP from 'chrome-remote-interface';
+import { execFileSync, spawn, type ChildProcess } from 'node:child_process';
+import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+
+export interface Desktop {
+  dataDir: string;
+  /** Evaluates an expression in the page, awaits it and returns its value; throws with the page's error message. */
+  evaluate<T>(expression: string): Promise<T>;
+  // eslint-disable-next-line @typescript-eslint/no-explicit-any
+  client: any;
+  /** The running binary, e.g. to kill it mid-command. */
+  process: ChildProcess;
+  /** What the binary wrote to its error output so far. */
+  output(): string;
+  screenshot(path: string): Promise<void>;
+  reload(): Promise<void>;
+  close(): Promise<void>;
+}
+
+export interface DesktopOptions {
+  dataDir?: string;
+  env?: Record<string, string>;
+}
+
+export function desktopBinary(): string {
+  return process.env.DOVRIKA_BIN ?? resolve(__dirname, '../../build/host/app/dovrika');
+}
+
+function freePort(): Promise<number> {
+  return new Promise((ok, fail) => {
+    const server = createServer();
+    server.once('error', fail);
+    server.listen(0, '127.0.0.1', () => {
+      const address = server.address();
+      const port = typeof address === 'object' && address ? address.port : 0;
+      server.close(() => ok(port));
+    });
+  });
+}
+
+const sleep = (ms: number) => new Promise((ok) => setTimeout(ok, ms));
+
+async function until<T>(what: string, probe: () => Promise<T | undefined>, timeoutMs: number, failed: () => string | undefined): Promise<T> {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const stop = failed();
+    if (stop) throw new Error(`${what}: ${stop}`);
+    try {
+      const value = await probe();
+      if (value !== undefined) return value;
+    } catch {
+      // not there yet
+    }
+    if (Date.now() > deadline) throw new Error(`${what}: timed out after ${timeoutMs} ms`);
+    await sleep(100);
+  }
+}
+
+export async function startDesktop(options: DesktopOptions = {}): Promise<Desktop> {
+  const ownDataDir = options.dataDir === undefined;
+  const dataDir = options.dataDir ?? mkdtempSync(join(tmpdir(), 'dovrika-desktop-'));
+  const port = await freePort();
+  const flags = ['--disable-gpu', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])];
+  const child = spawn(desktopBinary(), [], {
+    env: {
+      ...process.env,
+      QT_QPA_PLATFORM: 'offscreen',
+      QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}`,
+      QTWEBENGINE_CHROMIUM_FLAGS: flags.join(' '),
+      DOVRIKA_DATA_DIR: dataDir,
+      ...options.env,
+    },
+    stdio: ['ignore', 'ignore', 'pipe'],
+  });
+  let stderr = '';
+  child.stderr?.setEncoding('utf8');
+  child.stderr?.on('data', (chunk: string) => {
+    stderr += chunk;
+  });
+  let exited: string | undefined;
+  child.once('exit', (code, signal) => {
+    exited = `the binary ended (${signal ?? code}); its output:\n${stderr}`;
+  });
+  child.once('error', (error) => {
+    exited = `the binary could not start: ${error.message}`;
+  });
+
+  // eslint-disable-next-line @typescript-eslint/no-explicit-any
+  let client: any;
+  try {
+    const target = await until(
+      'waiting for the app:// page',
+      async () => (await CDP.List({ host: '127.0.0.1', port })).find((t) => t.type === 'page' && t.url.startsWith('app://')),
+      60_000,
+      () => exited,
+    );
+    client = await CDP({ host: '127.0.0.1', port, target: target.id });
+    await client.Runtime.enable();
+    await client.Page.enable();
+  } catch (error) {
+    child.kill('SIGKILL');
+    throw error;
+  }
+
+  const evaluate = async <T>(expression: string): Promise<T> => {
+    const wrapped = `(async () => { try { return { ok: true, value: await (${expression}) }; } catch (e) {
+      return { ok: false, message: e && e.message !== undefined ? String(e.message) : String(e) }; } })()`;
+    const answer = await client.Runtime.evaluate({ expression: wrapped, awaitPromise: true, returnByValue: true });
+    if (answer.exceptionDetails) throw new Error(answer.exceptionDetails.exception?.description ?? answer.exceptionDetails.text);
+    const outcome = answer.result.value as { ok: boolean; value?: T; message?: string };
+    if (!outcome.ok) throw new Error(outcome.message);
+    return outcome.value as T;
+  };
+
+  const pageReady = () =>
+    until(
+      'waiting for the page to load',
+      async () => ((await evaluate<boolean>(`document.readyState === 'complete' && typeof window.dovrikaHost === 'object'`)) ? true : undefined),
+      60_000,
+      () => exited,
+    );
+  await pageReady();
+
+  let closed = false;
+  return {
+    dataDir,
+    client,
+    process: child,
+    output: () => stderr,
+    evaluate,
+    async screenshot(path: string) {
+      const { data } = await client.Page.captureScreenshot({ format: 'png' });
+      writeFileSync(path, Buffer.from(data, 'base64'));
+    },
+    async reload() {
+      const loaded = client.Page.loadEventFired();
+      await client.Page.reload();
+      await loaded;
+      await pageReady();
+    },
+    async close() {
+      if (closed) return;
+      closed = true;
+      try {
+        await client.close();
+      } catch {
+        // the binary may be gone already
+      }
+      if (child.exitCode === null && child.signalCode === null) {
+        const ended = new Promise<void>((ok) => child.once('exit', () => ok()));
+        child.kill('SIGTERM');
+        const timer = setTimeout(() => child.kill('SIGKILL'), 10_000);
+        await ended;
+        clearTimeout(timer);
+      }
+      if (ownDataDir) rmSync(dataDir, { recursive: true, force: true });
+    },
+  };
+}
+
+/**
+ * Resolves once the page's own start-up writes (its first register, its daily backup) are over:
+ * the register's revision and the number of backups stayed the same for `quietMs`.
+ */
+export async function storageSettled(dataDir: string, quietMs = 1500, timeoutMs = 30_000): Promise<void> {
+  const database = join(dataDir, 'lumeta.sqlite3');
+  const state = () => {
+    if (!existsSync(database)) return '';
+    try {
+      return execFileSync('sqlite3', ['-cmd', '.timeout 5000', database, "SELECT (SELECT group_concat(revision) FROM app_state) || '/' || (SELECT count(*) FROM backups)"], {
+        encoding: 'utf8',
+        stdio: ['ignore', 'pipe', 'pipe'],
+      }).trim();
+    } catch {
+      return '';
+    }
+  };
+  let last = state();
+  let quietSince = Date.now();
+  const deadline = Date.now() + timeoutMs;
+  while (Date.now() - quietSince < quietMs && Date.now() < deadline) {
+    await sleep(200);
+    const now = state();
+    if (now !== last || now === '' || now.startsWith('/')) {
+      last = now;
+      quietSince = Date.now();
+    }
+  }
+}

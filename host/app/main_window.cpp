@@ -1,0 +1,124 @@
+#include "main_window.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QStyle>
+#include <QWebChannel>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include "bridge.h"
+#include "core/platform.h"
+#include "scheme_handler.h"
+#include "web_page.h"
+
+namespace dovrika::app {
+namespace {
+
+// DOVRIKA_TEST_OPEN_FOLDER_LOG (end-to-end tests only): instead of starting the file manager,
+// append the folder it would show to this file, one per line.
+core::FolderOpener folderOpener() {
+  if (!qEnvironmentVariableIsSet("DOVRIKA_TEST_OPEN_FOLDER_LOG")) return core::platform::openInFileManager;
+  const QString logPath = qEnvironmentVariable("DOVRIKA_TEST_OPEN_FOLDER_LOG");
+  return [logPath](const std::filesystem::path& folder) -> core::Status {
+    QFile log(logPath);
+    if (!log.open(QIODevice::Append)) return core::fail(log.errorString().toStdString());
+    log.write(QByteArray::fromStdString(core::platform::pathText(folder)) + "\n");
+    return core::Done{};
+  };
+}
+
+// The web view's own storage (indexed database, local storage, cookies) lives in the data
+// directory, so that a set DOVRIKA_DATA_DIR keeps one instance's data apart from another's.
+QWebEngineProfile* createProfile(QObject* parent) {
+  auto folder = core::DataDirectory::fromEnvironment().ensure();
+  if (!folder) return new QWebEngineProfile(parent);  // off the record; the commands report the cause
+  auto* profile = new QWebEngineProfile(QStringLiteral("dovrika"), parent);
+  const QString storage = QString::fromStdString(core::platform::pathText(*folder / "webview"));
+  profile->setPersistentStoragePath(storage);
+  profile->setCachePath(storage + "/cache");
+  profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+  profile->setPersistentCookiesPolicy(QWebEngineProfile::ForcePersistentCookies);
+  return profile;
+}
+
+}  // namespace
+
+MainWindow::MainWindow() : dialogs_(this) {
+  setObjectName(QStringLiteral("main"));
+  setWindowTitle(QStringLiteral("ORVENTA Dovrika"));
+
+  commands_ = std::make_unique<core::CommandTable>(core::HostServices{
+      core::DataDirectory::fromEnvironment(), &clock_,
+      [this](const core::SaveDialogRequest& request) { return dialogs_.saveFile(request); }, folderOpener(),
+      core::Durability::Full});
+
+  profile_ = createProfile(this);
+  profile_->installUrlSchemeHandler(kScheme, new SchemeHandler(profile_));
+  connect(profile_, &QWebEngineProfile::downloadRequested, this, &MainWindow::download);
+
+  channel_ = new QWebChannel(this);
+  bridge_ = new Bridge(*commands_, dialogs_, this);
+  channel_->registerObject(QStringLiteral("dovrikaBridge"), bridge_);
+
+  view_ = new QWebEngineView(this);
+  page_ = new WebPage(profile_, channel_, dialogs_, view_);
+  page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+  page_->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+  view_->setPage(page_);
+  connect(page_, &QWebEnginePage::printRequested, this, &MainWindow::print);
+  setCentralWidget(view_);
+
+  setMinimumSize(1050, 700);
+  resize(1440, 900);
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+
+  view_->load(QUrl(QString::fromLatin1(kStartUrl)));
+  view_->setFocus();
+}
+
+MainWindow::~MainWindow() {
+  // The page must go before its profile.
+  delete view_;
+  view_ = nullptr;
+}
+
+void MainWindow::print() {
+  if (printer_) return;  // one print job at a time
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setPageSize(QPageSize(QPageSize::A4));
+  printer->setPageOrientation(QPageLayout::Portrait);
+  QPrintDialog dialog(printer.get(), this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  printer_ = std::move(printer);
+  connect(view_, &QWebEngineView::printFinished, this, [this](bool) { printer_.reset(); }, Qt::SingleShotConnection);
+  view_->print(printer_.get());
+}
+
+// Register files the page offers for download are saved where the user chooses.
+// DOVRIKA_TEST_DOWNLOAD_DIR (end-to-end tests only): save into this folder without asking.
+void MainWindow::download(QWebEngineDownloadRequest* request) {
+  QString path;
+  if (qEnvironmentVariableIsSet("DOVRIKA_TEST_DOWNLOAD_DIR")) {
+    path = qEnvironmentVariable("DOVRIKA_TEST_DOWNLOAD_DIR") + "/" + request->downloadFileName();
+  } else {
+    path = QFileDialog::getSaveFileName(this, QStringLiteral("Spremi datoteku"), request->downloadFileName());
+  }
+  if (path.isEmpty()) {
+    request->cancel();
+    return;
+  }
+  const QFileInfo target(path);
+  request->setDownloadDirectory(target.absolutePath());
+  request->setDownloadFileName(target.fileName());
+  request->accept();
+}
+
+}  // namespace dovrika::app

@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+
+#include <QMainWindow>
+
+#include "core/clock.h"
+#include "core/commands.h"
+#include "dialogs.h"
+
+class QPrinter;
+class QWebChannel;
+class QWebEngineDownloadRequest;
+class QWebEngineProfile;
+class QWebEngineView;
+
+namespace dovrika::app {
+
+class Bridge;
+class WebPage;
+
+// The one window of the application, with the page and everything the page reaches.
+class MainWindow final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  MainWindow();
+  ~MainWindow() override;
+
+ private:
+  void print();
+  void download(QWebEngineDownloadRequest* request);
+
+  core::SystemClock clock_;
+  Dialogs dialogs_;
+  std::unique_ptr<core::CommandTable> commands_;
+  QWebEngineProfile* profile_ = nullptr;
+  QWebChannel* channel_ = nullptr;
+  Bridge* bridge_ = nullptr;
+  WebPage* page_ = nullptr;
+  QWebEngineView* view_ = nullptr;
+  std::unique_ptr<QPrinter> printer_;
+};
+
+}  // namespace dovrika::app

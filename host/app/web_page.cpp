@@ -1,0 +1,104 @@
+#include "web_page.h"
+
+#include <QFile>
+#include <QWebChannel>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+
+#include "dialogs.h"
+#include "scheme_handler.h"
+
+namespace dovrika::app {
+namespace {
+
+bool isAppUrl(const QUrl& url) { return url.scheme() == QLatin1String(kScheme) && url.host() == "dovrika"; }
+
+// Requests carry an id; the answer comes back through one signal. Arguments and results are
+// JSON text, so the channel never turns the register into a tree of variants.
+constexpr char kBootstrap[] = R"JS(
+(function () {
+  'use strict';
+  if (window.location.protocol !== 'app:' || typeof qt === 'undefined' || !qt.webChannelTransport) return;
+  var pending = new Map();
+  var nextId = 1;
+  var ready = new Promise(function (resolve) {
+    new QWebChannel(qt.webChannelTransport, function (channel) {
+      var bridge = channel.objects.dovrikaBridge;
+      bridge.answered.connect(function (id, ok, text) {
+        var entry = pending.get(id);
+        if (!entry) return;
+        pending.delete(id);
+        if (!ok) { entry.reject(new Error(text)); return; }
+        var value;
+        try { value = JSON.parse(text); } catch (e) { entry.reject(e); return; }
+        entry.resolve(value);
+      });
+      resolve(bridge);
+    });
+  });
+  function request(method, args) {
+    return ready.then(function (bridge) {
+      return new Promise(function (resolve, reject) {
+        var id = nextId++;
+        pending.set(id, { resolve: resolve, reject: reject });
+        bridge[method].apply(bridge, [id].concat(args));
+      });
+    });
+  }
+  var host = Object.freeze({
+    invoke: function (command, args) {
+      var text;
+      try { text = JSON.stringify(args === undefined ? {} : args); } catch (e) { return Promise.reject(e); }
+      return request('invoke', [String(command), text === undefined ? 'null' : text]);
+    },
+    chooseFolder: function (options) {
+      return request('chooseFolder', [String((options && options.title) || '')]);
+    },
+    message: function (text, options) {
+      return request('message', [String(text), JSON.stringify(options || {})]);
+    }
+  });
+  Object.defineProperty(window, 'dovrikaHost', { value: host, enumerable: true });
+  // The native box answers later; the page's alert returns at once.
+  window.alert = function (text) { host.message(text === undefined ? '' : String(text)); };
+})();
+)JS";
+
+}  // namespace
+
+QString WebPage::bridgeScriptSource() {
+  QFile channelScript(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+  channelScript.open(QIODevice::ReadOnly);
+  return QString::fromUtf8(channelScript.readAll()) + QString::fromUtf8(kBootstrap);
+}
+
+WebPage::WebPage(QWebEngineProfile* profile, QWebChannel* channel, Dialogs& dialogs, QObject* parent)
+    : QWebEnginePage(profile, parent), channel_(channel), dialogs_(dialogs) {
+  QWebEngineScript script;
+  script.setName(QStringLiteral("dovrika-host"));
+  script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+  script.setWorldId(QWebEngineScript::MainWorld);
+  script.setRunsOnSubFrames(false);
+  script.setSourceCode(bridgeScriptSource());
+  scripts().insert(script);
+  connect(this, &QWebEnginePage::urlChanged, this, &WebPage::exposeChannelFor);
+}
+
+void WebPage::exposeChannelFor(const QUrl& url) {
+  if (isAppUrl(url)) {
+    if (webChannel() != channel_) setWebChannel(channel_, QWebEngineScript::MainWorld);
+  } else if (webChannel()) {
+    setWebChannel(nullptr);
+  }
+}
+
+bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) {
+  if (!isAppUrl(url)) return false;
+  if (isMainFrame) exposeChannelFor(url);
+  return true;
+}
+
+void WebPage::javaScriptAlert(const QUrl&, const QString& text) { dialogs_.message(text, MessageOptions{}); }
+
+}  // namespace dovrika::app

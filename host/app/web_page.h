@@ -1,0 +1,31 @@
+#pragma once
+#include <QWebEnginePage>
+
+class QWebChannel;
+
+namespace dovrika::app {
+
+class Dialogs;
+
+// The page of the main window: stays within app://, and gets the host bridge only there.
+class WebPage final : public QWebEnginePage {
+  Q_OBJECT
+
+ public:
+  WebPage(QWebEngineProfile* profile, QWebChannel* channel, Dialogs& dialogs, QObject* parent = nullptr);
+
+  // The script that defines window.dovrikaHost before any script of the page runs.
+  static QString bridgeScriptSource();
+
+ protected:
+  bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+  void javaScriptAlert(const QUrl& securityOrigin, const QString& text) override;
+
+ private:
+  void exposeChannelFor(const QUrl& url);
+
+  QWebChannel* channel_;
+  Dialogs& dialogs_;
+};
+
+}  // namespace dovrika::app
