@@ -102,3 +102,13 @@ describe('bringing a whole company up to date after a holiday change', () => {
     expect(refreshCompanyForHolidays(unchanged)).toBe(unchanged);
   });
 });
+
+describe('entries that already match their proposal', () => {
+  it('are kept as they are', () => {
+    const stored = { ...entry('2025-06-16', { annualLeaveHours: 8, note: 'Godišnji odmor' }) };
+    delete stored.startTime;
+    delete stored.endTime;
+    const entries = [stored];
+    expect(refreshWorkTimeEntries(employee({ leaves: [leave], workTimeEntries: entries }), june)).toBe(entries);
+  });
+});

@@ -5,6 +5,7 @@ import {
   FAMILY_LEAVE_NOTES,
   SPECIAL_KIND_HOUR_FIELDS,
   SPECIAL_KIND_TEXTS,
+  WORK_TIME_FIELD_KEYS,
   absenceHours,
   entrySum,
   fieldHours,
@@ -17,6 +18,12 @@ const SPECIAL_NOTES = new Set(SPECIAL_KIND_TEXTS);
 
 function isApprovedNote(note: string): boolean {
   return note.startsWith('Plaćeni dopust:') || note.startsWith('Neplaćeni dopust:');
+}
+
+/** Same hours, note and (empty) times: replacing the entry would change nothing but its form. */
+function sameContent(entry: WorkTimeEntry, proposal: WorkTimeEntry): boolean {
+  if ((entry.note ?? '') !== proposal.note || (entry.startTime ?? '') !== '' || (entry.endTime ?? '') !== '') return false;
+  return WORK_TIME_FIELD_KEYS.every((key) => entry[key] === proposal[key]);
 }
 
 function anyAbove(entry: WorkTimeEntry, keys: readonly WorkTimeFieldKey[]): boolean {
@@ -59,7 +66,10 @@ export function refreshWorkTimeEntries(employee: Employee, company: WorkTimeComp
     let result: WorkTimeEntry = entry;
     if (coveringAbsence(employee, entry.date, company)) {
       const keepsWork = hasWorkHours(entry) && !isScheduledDay(employee, entry.date, company);
-      if (!keepsWork) result = { ...proposeDay(employee, entry.date, company), id: entry.id };
+      if (!keepsWork) {
+        const proposal = proposeDay(employee, entry.date, company);
+        if (!sameContent(entry, proposal)) result = { ...proposal, id: entry.id };
+      }
     } else {
       result = withoutStaleAbsenceHours(employee, entry, company) ?? entry;
     }
@@ -86,7 +96,7 @@ export function refreshForHolidays(employee: Employee, company: WorkTimeCompany)
     const otherAbsence =
       absenceHours(entry) - fieldHours(entry, 'holidayNonWorkHours') - fieldHours(entry, 'annualLeaveHours');
     if (proposal.holidayNonWorkHours > 0 && !hasWorkHours(entry) && otherAbsence <= 0) {
-      result = { ...proposal, id: entry.id };
+      if (!sameContent(entry, proposal)) result = { ...proposal, id: entry.id };
     } else if (fieldHours(entry, 'holidayNonWorkHours') > 0 && proposal.holidayNonWorkHours <= 0) {
       result = { ...entry, holidayNonWorkHours: 0 };
       if (entry.note === 'Blagdan / neradni dan') result.note = proposal.note;
