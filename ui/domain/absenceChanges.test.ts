@@ -80,6 +80,32 @@ describe('saving annual leave, sick leave and unexcused absences', () => {
     expect(dataOf(result, 'beta').auditLog).toEqual([]);
   });
 
+  it.each<[string, 'sick' | 'unexcused', Partial<LinkedCompany>, boolean]>([
+    ['sick leave with sick sync on', 'sick', { syncSick: true }, true],
+    ['an unexcused absence with its switch missing', 'unexcused', { syncUnexcused: undefined }, true],
+    ['an unexcused absence with its switch off', 'unexcused', { syncUnexcused: false }, false],
+  ])('synchronises %s: %s', (_name, kind, linkFields, synced) => {
+    const record =
+      kind === 'sick'
+        ? { id: 'r', start: '2025-03-03', end: '2025-03-04', note: 'Bolovanje' }
+        : { id: 'r', start: '2025-03-03', end: '2025-03-03', hours: 2, status: 'evidentirano' as const, note: 'kasni' };
+    const result = run(saveAbsence, register({ link: linkFields }), { kind, employeeId: 'a-ana', record, editing: false });
+    const list = kind === 'sick' ? personOf(result, 'beta', 'b-ana').sickLeaves : personOf(result, 'beta', 'b-ana').unexcusedAbsences;
+    expect(list).toEqual(synced ? [{ ...record, sharedId: 'r' }] : []);
+    if (synced) {
+      const action = kind === 'sick' ? 'Dodano bolovanje · sinkronizirano' : 'Dodan neopravdani izostanak · sinkronizirano';
+      expect(dataOf(result, 'beta').auditLog[0].action).toBe(action);
+    }
+  });
+
+  it('finds a copy entered by hand through the old period when editing', () => {
+    const saved = leave('2025-03-03', '2025-03-05', { id: 'l-a', sharedId: 'l-a' });
+    const doc = register({ alfa: { leaves: [saved] }, beta: { leaves: [leave('2025-03-03', '2025-03-05', { id: 'hand', note: 'ručno' })] } });
+    const moved = { ...saved, start: '2025-03-10', end: '2025-03-11' };
+    const result = run(saveAbsence, doc, { kind: 'leave', employeeId: 'a-ana', record: moved, editing: true });
+    expect(personOf(result, 'beta', 'b-ana').leaves).toEqual([{ ...moved, id: 'hand' }]);
+  });
+
   it('ignores a link stored only in the partner company', () => {
     const doc = register({ link: { companyId: 'gama' } });
     const beta = dataOf(doc, 'beta');
