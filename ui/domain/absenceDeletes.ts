@@ -12,7 +12,7 @@ import { participants } from './linkedCompanies';
 import { noop, proceed, refuse, type DomainOperation, type OperationContext } from './operations';
 import type { AbsenceKind, AbsenceRecordBase, AppState, CompanyData, KindedAbsence, WorkTimeEntry } from './types';
 import { absenceLabel, approvedLeaveKindText, specialAbsenceKindText } from './records';
-import { validateEntry } from './workTime';
+import { validateEntry } from './workTimeChecks';
 import { closedMonthMessage, closedMonthsOfPeriod } from './workTimeMonths';
 import { refreshWorkTimeEntries } from './workTimeRefresh';
 

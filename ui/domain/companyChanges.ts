@@ -1,3 +1,4 @@
+import { makeAuditEntry } from './document';
 import type { AppState, AuditEntry, CompanyData, CompanyEntry, Employee } from './types';
 
 const WRAPPER_KEYS = ['multiCompanyVersion', 'activeCompanyId', 'companies'] as const;
@@ -32,22 +33,8 @@ export function commitCompanies(document: AppState, changed: ReadonlyMap<string,
   return { ...active.data, multiCompanyVersion: 1, activeCompanyId: active.id, companies };
 }
 
-function randomBase36(length: number): string {
-  let text = '';
-  while (text.length < length) text += Math.random().toString(36).slice(2);
-  return text.slice(0, length);
-}
-
 export function auditEntry(now: Date, action: string, detail: string, employeeId?: string): AuditEntry {
-  const entry: AuditEntry = {
-    id: `audit-${now.getTime()}-${randomBase36(5)}`,
-    createdAt: now.toISOString(),
-    actor: 'Ured',
-    action,
-    detail,
-  };
-  if (employeeId) entry.employeeId = employeeId;
-  return entry;
+  return makeAuditEntry(action, detail, employeeId, now);
 }
 
 /** The newest entry first, the log cut to its newest 1000. */

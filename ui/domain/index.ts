@@ -21,3 +21,4 @@ export * from './employmentHistory';
 export * from './carryover';
 export * from './settlement';
 export * from './yearOpening';
+export * from './workTimeChecks';

@@ -2,19 +2,15 @@ import { describe, expect, it } from 'vitest';
 import { company, employee, entry } from './testing/fixtures';
 import type { Employee, WorkTimeEntry } from './types';
 import {
-  absenceLabelOfHours,
-  crossCompanyClash,
   effectiveDay,
   isProcessed,
   monthEntries,
   monthTotals,
-  totalsOfEntries,
   plannedDailyHours,
   proposeDay,
-  timesOverlap,
-  validateEntry,
-  workSpan,
+  totalsOfEntries,
 } from './workTime';
+import { absenceLabelOfHours, crossCompanyClash, timesOverlap, validateEntry, workSpan } from './workTimeChecks';
 import {
   DEFAULT_VISIBLE_WORK_TIME_FIELDS,
   NOT_PROCESSED_NOTE as NOT_PROCESSED,

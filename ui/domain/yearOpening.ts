@@ -3,7 +3,7 @@ import { compareNames } from './employees';
 import { computeEntitlement } from './entitlement';
 import { publicHolidays } from './holidays';
 import { proceed, refuse, type DomainOperation } from './operations';
-import type { AppState, CompanyData, Employee, EmployeeYearState, Holiday, YearArchive } from './types';
+import type { CompanyData, Employee, EmployeeYearState, Holiday, YearArchive } from './types';
 
 const copy = <T>(list: T[] | undefined): T[] => (Array.isArray(list) ? list.map((item) => ({ ...item })) : []);
 
