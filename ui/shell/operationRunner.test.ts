@@ -125,6 +125,16 @@ describe('running a domain operation', () => {
     expect(working.calls).toHaveLength(2);
   });
 
+  it('runs on a register store with the dialogs added', async () => {
+    const { createRegisterStore } = await import('./store');
+    const now = () => new Date(Date.UTC(2025, 1, 20, 8));
+    const store = createRegisterStore(register(), () => '2025-02-20', now);
+    const runner = createOperationRunner({ ...store, now, confirmAction: async () => true, alert: () => undefined });
+    await expect(runner.run(saveAbsence, input)).resolves.toBe(true);
+    expect(store.getDocument().employees[0].leaves).toHaveLength(1);
+    expect(store.getDocument().auditLog[0].createdAt).toMatch(/^2025-02-20T/);
+  });
+
   it('treats a missing or throwing backup as a failed one', async () => {
     const doc = register();
     const correction = { employeeId: 'a-ana', days: 4, reason: 'greška', delete: false };

@@ -8,14 +8,18 @@ export interface OperationEnvironment {
   setDocument(next: AppState): void;
   confirmAction(message: string, options?: { okLabel?: string; cancelLabel?: string }): Promise<boolean>;
   alert(message: string): void | Promise<void>;
-  /** Stores a backup of the whole register; false when it could not be made. */
+  /** Stores a backup of the whole register (and refreshes the list of backups); false when it could not be made. */
   backupDocument?(reason: 'ručna'): Promise<boolean>;
-  today(): IsoDate;
+  /** The reference date of the rules; the register store's `getToday` serves as well. */
+  today?(): IsoDate;
+  getToday?(): IsoDate;
   now?(): Date;
 }
 
 function contextOf(env: OperationEnvironment): OperationContext {
-  return { today: env.today(), now: env.now ? env.now() : new Date() };
+  const today = env.today ? env.today() : env.getToday?.();
+  if (!today) throw new Error('operation environment without a reference date');
+  return { today, now: env.now ? env.now() : new Date() };
 }
 
 async function ask(env: OperationEnvironment, confirmation: Confirmation): Promise<boolean> {
