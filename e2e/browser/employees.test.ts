@@ -50,11 +50,20 @@ async function fillForm(employee: NewEmployee) {
   await dialog.getByRole('group', { name: /^Je li ovo prvo zaposlenje/ }).getByRole('button', { name: second }).click();
 }
 
-async function addEmployee(employee: NewEmployee) {
+const panel = () => page.getByRole('complementary', { name: /./ });
+
+/** Saving selects the new employee; its panel is closed again for the next step. */
+async function closePanel(expectedName: string) {
+  expect(await panel().getByRole('heading').textContent()).toBe(expectedName);
+  await panel().getByRole('button', { name: 'Zatvori' }).click();
+}
+
+async function addEmployee(employee: NewEmployee, savedName: string) {
   await page.getByRole('button', { name: '+ Novi radnik' }).click();
   await fillForm(employee);
   await page.getByRole('button', { name: 'Spremi radnika' }).click();
   await page.getByRole('dialog').waitFor({ state: 'detached' });
+  await closePanel(savedName);
 }
 
 it('starts on the overview of a new register and shows an empty employee list', async () => {
@@ -65,7 +74,7 @@ it('starts on the overview of a new register and shows an empty employee list', 
 });
 
 it('adds employees through the form, refusing bad input with the form kept open', async () => {
-  await addEmployee({ name: '  horvat   ivana ', code: ' r 12 ', oib: '12345678903', start: '02. 03. 2026.' });
+  await addEmployee({ name: '  horvat   ivana ', code: ' r 12 ', oib: '12345678903', start: '02. 03. 2026.' }, 'HORVAT   IVANA');
   expect(await rowNames()).toEqual(['HORVAT   IVANA']);
   expect(await page.locator('tbody tr .employee-cell__code').first().textContent()).toBe('Šifra R12');
 
@@ -104,8 +113,9 @@ it('adds employees through the form, refusing bad input with the form kept open'
   await expect(dialog.getByRole('textbox', { name: 'Datum odjave' }).inputValue()).resolves.toBe('31. 01. 2026.');
   await dialog.getByRole('button', { name: 'Spremi radnika' }).click();
   await page.getByRole('dialog').waitFor({ state: 'detached' });
+  await closePanel('BABIĆ MARKO');
 
-  await addEmployee({ name: 'Ćosić Ana', code: '125', oib: '98765432106', start: '10. 01. 2026.', answers: ['Da', 'Da'] });
+  await addEmployee({ name: 'Ćosić Ana', code: '125', oib: '98765432106', start: '10. 01. 2026.', answers: ['Da', 'Da'] }, 'ĆOSIĆ ANA');
   // the departed employee is not among the active ones
   expect(await rowNames()).toEqual(['ĆOSIĆ ANA', 'HORVAT   IVANA']);
   expect(await page.getByRole('tab', { name: /^Radnici/ }).textContent()).toBe('Radnici3');
@@ -145,9 +155,20 @@ it('finds by search, sorts and filters', async () => {
   expect(await page.locator('th', { has: page.getByRole('button', { name: 'Radnik' }) }).getAttribute('aria-sort')).toBe('ascending');
 });
 
-it('edits nothing when a row is clicked but selects the employee', async () => {
+it('selects the employee of a clicked row and edits it from there', async () => {
   await page.locator('tbody tr', { hasText: 'ĆOSIĆ ANA' }).click();
   expect(await page.locator('tbody tr.is-selected .employee-cell__name').textContent()).toBe('ĆOSIĆ ANA');
+  await panel().getByRole('button', { name: 'Uredi podatke radnika' }).click();
+  const dialog = page.getByRole('dialog');
+  await dialog.getByRole('heading', { name: 'Uredi radnika' }).waitFor();
+  expect(await dialog.getByLabel('Šifra radnika').inputValue()).toBe('125');
+  // the stored answers show as chosen
+  expect(await dialog.getByRole('group', { name: /^Je li radnik radio/ }).getByRole('button', { pressed: true }).textContent()).toBe('✓ Da');
+  await dialog.getByLabel('Ime i prezime').fill('Ćosić Ana Marija');
+  await dialog.getByLabel('Ime i prezime').press('Enter');
+  await dialog.waitFor({ state: 'detached' });
+  await closePanel('ĆOSIĆ ANA MARIJA');
+  expect(await rowNames()).toEqual(['BABIĆ MARKO', 'ĆOSIĆ ANA MARIJA', 'HORVAT   IVANA']);
 });
 
 it('shows the list and the form in English with no Croatian left over', async () => {
@@ -195,7 +216,7 @@ it('keeps the employees and the language after a reload', async () => {
   await page.reload();
   await page.getByRole('tab', { name: /^Employees/ }).click();
   await page.getByRole('combobox', { name: 'List filter' }).selectOption('all');
-  expect(await rowNames()).toEqual(['BABIĆ MARKO', 'ĆOSIĆ ANA', 'HORVAT   IVANA']);
+  expect(await rowNames()).toEqual(['BABIĆ MARKO', 'ĆOSIĆ ANA MARIJA', 'HORVAT   IVANA']);
   expect(await heading()).toBe('3 employees shown');
   await page.getByRole('button', { name: 'HR', exact: true }).click();
   expect(await page.evaluate(() => document.documentElement.lang)).toBe('hr-HR');
@@ -203,6 +224,6 @@ it('keeps the employees and the language after a reload', async () => {
   // switching the language wrote it into the stored register
   const stored = await page.evaluate(() => JSON.parse(localStorage.getItem('orventa-go-proba-v2') ?? '{}') as { uiLanguage?: string; employees?: { name: string }[] });
   expect(stored.uiLanguage).toBe('hr');
-  expect(stored.employees?.map((e) => e.name).sort()).toEqual(['BABIĆ MARKO', 'HORVAT   IVANA', 'ĆOSIĆ ANA']);
+  expect(stored.employees?.map((e) => e.name).sort()).toEqual(['BABIĆ MARKO', 'HORVAT   IVANA', 'ĆOSIĆ ANA MARIJA']);
   expect(errors).toEqual([]);
 });

@@ -1,9 +1,10 @@
 import { useEffect, useRef, useState } from 'react';
 import { today as todayOf } from '../domain';
-import type { InterfaceLanguage, IsoDate } from '../domain';
+import type { AppState, InterfaceLanguage, IsoDate } from '../domain';
 import { createStorageLifecycle } from '../data/storageLifecycle';
 import { applyInterfaceLanguage, readStoredLanguage, setInterfaceLanguage, storeLanguage } from '../i18n';
 import { AppIcon } from './AppIcon';
+import { createSaveQueue } from './saveQueue';
 import { Shell } from './Shell';
 import { createRegisterStore, type RegisterStore } from './store';
 
@@ -38,17 +39,19 @@ export function App() {
       alert: (message) => window.alert(message),
     });
     let unsubscribe = () => {};
+    const saves = createSaveQueue((document) => lifecycle.documentChanged(document));
     lifecycle.start().then((document) => {
       if (!live) return;
       current = createRegisterStore(document, () => referenceRef.current);
       const store = current;
-      unsubscribe = store.subscribe(() => lifecycle.documentChanged(store.getDocument()));
+      unsubscribe = store.subscribe(() => saves.push(store.getDocument()));
       lifecycle.documentChanged(document);
       setStore(store);
     });
     return () => {
       live = false;
       unsubscribe();
+      saves.flush();
       lifecycle.stop();
     };
   }, []);

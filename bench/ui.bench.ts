@@ -1,0 +1,100 @@
+// Time from a change of the register to the repainted employee list of 500 employees, in
+// Debian's Chromium on the built page (browser mode), in Croatian and in English.
+// The change is the one a user makes by pressing the active language button: it writes the
+// language into the register, so the shell recomputes every employee's figures, the list
+// renders again, the page is translated (English) and the register is saved.
+import { generateRegister } from './generator';
+import { launchBrowser, servePage } from '../e2e/support/browser';
+
+const runs = Number(process.env.BENCH_RUNS ?? 30);
+const warmUp = 5;
+const employees = 500;
+
+function median(values: number[]): number {
+  const sorted = [...values].sort((a, b) => a - b);
+  const mid = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+}
+
+async function main(): Promise<void> {
+  const register = generateRegister({ employees, years: 2, endYear: 2026, seed: 11, workTimeYears: 0 });
+  const text = JSON.stringify(register);
+  const server = await servePage();
+  const browser = await launchBrowser();
+  const results: { language: string; median: number; min: number; max: number; rows: number; settled: number }[] = [];
+  try {
+    for (const language of ['hr', 'en'] as const) {
+      const context = await browser.newContext({ viewport: { width: 1440, height: 900 }, timezoneId: 'Europe/Zagreb' });
+      await context.addInitScript(
+        ({ copy, lang }) => {
+          if (!localStorage.getItem('orventa-go-proba-v2')) localStorage.setItem('orventa-go-proba-v2', copy);
+          localStorage.setItem('orventa-go-language', lang);
+        },
+        { copy: text, lang: language },
+      );
+      // tsx keeps function names with a helper the page does not have
+      await context.addInitScript('globalThis.__name = (fn) => fn;');
+      const page = await context.newPage();
+      await page.goto(server.url);
+      await page.locator('[role="tab"]').nth(1).click();
+      await page.locator('select.employee-list__filter').selectOption('all');
+      await page.locator('tbody tr').nth(employees - 1).waitFor();
+      // The browser's own measure of an interaction: from the press to the next frame painted
+      // after its handlers (Event Timing, 8 ms resolution); the save that follows the paint is
+      // measured separately, up to the moment the page is idle again.
+      await page.evaluate(() => {
+        const store: number[] = [];
+        (window as unknown as { __clicks: number[] }).__clicks = store;
+        document.addEventListener('click', (event) => ((window as unknown as { __pressedAt: number }).__pressedAt = event.timeStamp), true);
+        new PerformanceObserver((list) => {
+          for (const entry of list.getEntries()) if (entry.name === 'click') store.push(entry.duration);
+        }).observe({ type: 'event', durationThreshold: 16, buffered: false } as PerformanceObserverInit);
+      });
+      const active = page.locator('.language-button[aria-pressed="true"]');
+      const settled: number[] = [];
+      for (let i = 0; i < runs + warmUp; i++) {
+        await page.evaluate(() => new Promise<void>((done) => requestAnimationFrame(() => setTimeout(done, 0))));
+        await active.click();
+        const idle = await page.evaluate(
+          () =>
+            new Promise<number>((done) =>
+              // two frames later the save queued after the paint has run as well
+              requestAnimationFrame(() =>
+                requestAnimationFrame(() => setTimeout(() => done(performance.now() - (window as unknown as { __pressedAt: number }).__pressedAt), 0)),
+              ),
+            ),
+        );
+        if (i >= warmUp) settled.push(idle);
+      }
+      await page.waitForTimeout(200);
+      const figures = await page.evaluate(() => ({
+        times: (window as unknown as { __clicks: number[] }).__clicks,
+        rows: document.querySelectorAll('tbody tr').length,
+        heading: document.getElementById('employee-list-heading')?.textContent,
+      }));
+      figures.times = figures.times.slice(-runs);
+      if (figures.times.length < runs) throw new Error(`only ${figures.times.length} interactions were timed`);
+      if (figures.rows !== employees) throw new Error(`expected ${employees} rows, found ${figures.rows}`);
+      const expected = language === 'en' ? `${employees} employees shown` : `${employees} radnika u prikazu`;
+      if (figures.heading !== expected) throw new Error(`unexpected heading ${figures.heading}`);
+      results.push({ language, median: median(figures.times), min: Math.min(...figures.times), max: Math.max(...figures.times), rows: figures.rows, settled: median(settled) });
+      await context.close();
+    }
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+  console.log(`employee list: register change → repainted list of ${employees} employees (${(text.length / 1e6).toFixed(1)} MB register), Chromium, ${runs} runs`);
+  for (const r of results) {
+    const target = r.language === 'hr' ? 100 : 150;
+    console.log(
+      `  ${r.language === 'hr' ? 'Croatian' : 'English '}  repainted: median ${r.median.toFixed(0)} ms (min ${r.min.toFixed(0)}, max ${r.max.toFixed(0)}; target ≤ ${target} ms)` +
+        `   save finished too (up to two frames of waiting included): median ${r.settled.toFixed(0)} ms`,
+    );
+  }
+}
+
+main().catch((error: unknown) => {
+  console.error(error);
+  process.exit(1);
+});

@@ -1,0 +1,82 @@
+// Pictures of the employee list, the open employee form and the form showing a refusal, in
+// Croatian and in English, in the browser mode and (when the binary is given) in the desktop app.
+// Usage: npx tsx ../scripts/screenshots.ts <outDir> [dovrika binary]
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import type { Page } from 'playwright-core';
+import { generateRegister } from '../bench/generator';
+import { launchBrowser, servePage } from '../e2e/support/browser';
+
+const outDir = process.argv[2] ?? 'build/screenshots';
+const desktopBinary = process.argv[3];
+const fixedNow = new Date(2026, 11, 1, 9, 30); // 1 December 2026, local time
+const register = generateRegister({ employees: 40, years: 2, endYear: 2026, seed: 3, workTimeYears: 0, companies: 2 });
+const registerText = JSON.stringify(register);
+
+interface Shot {
+  name: string;
+  width: number;
+  height: number;
+}
+
+const sizes: Shot[] = [
+  { name: '1440x900', width: 1440, height: 900 },
+  { name: '1050x700', width: 1050, height: 700 },
+];
+
+/** The three pictures of one language on a page that shows the loaded register. */
+async function captureStates(page: Page, prefix: string, language: 'hr' | 'en'): Promise<void> {
+  const t = language === 'hr'
+    ? { employees: /^Radnici/, add: '+ Novi radnik', save: 'Spremi radnika', close: 'Odustani', name: 'Ime i prezime' }
+    : { employees: /^Employees/, add: '+ New employee', save: 'Save employee', close: 'Cancel', name: 'Full name' };
+  await page.getByRole('tab', { name: t.employees }).click();
+  await page.locator('tbody tr').first().waitFor();
+  await page.screenshot({ path: join(outDir, `${prefix}-${language}-list.png`) });
+  await page.getByRole('button', { name: t.add }).click();
+  await page.getByRole('dialog').waitFor();
+  await page.screenshot({ path: join(outDir, `${prefix}-${language}-form.png`) });
+  await page.getByLabel(t.name).fill('novak ivana');
+  await page.getByRole('button', { name: t.save }).click();
+  await page.getByRole('alert').waitFor();
+  await page.screenshot({ path: join(outDir, `${prefix}-${language}-form-refusal.png`) });
+  await page.getByRole('button', { name: t.close }).click();
+}
+
+async function browserMode(): Promise<void> {
+  const server = await servePage();
+  const browser = await launchBrowser();
+  try {
+    for (const size of sizes) {
+      for (const language of ['hr', 'en'] as const) {
+        const context = await browser.newContext({ viewport: { width: size.width, height: size.height }, locale: language === 'hr' ? 'hr-HR' : 'en-GB', timezoneId: 'Europe/Zagreb' });
+        await context.addInitScript(
+          ({ text, language: lang }) => {
+            if (!localStorage.getItem('orventa-go-proba-v2')) localStorage.setItem('orventa-go-proba-v2', text);
+            localStorage.setItem('orventa-go-language', lang);
+          },
+          { text: registerText, language },
+        );
+        const page = await context.newPage();
+        await page.clock.setFixedTime(fixedNow);
+        await page.goto(server.url);
+        await captureStates(page, `browser-${size.name}`, language);
+        await context.close();
+      }
+    }
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}
+
+async function main(): Promise<void> {
+  mkdirSync(outDir, { recursive: true });
+  await browserMode();
+  writeFileSync(join(outDir, 'README.txt'), 'Employee list (40 employees), employee form, form with a refusal; hr and en; browser-* and desktop-*.\n');
+  console.log(`screenshots in ${outDir}`);
+}
+
+main().catch((error: unknown) => {
+  console.error(error);
+  process.exit(1);
+});

@@ -1,0 +1,36 @@
+import type { AppState } from '../domain';
+
+/**
+ * Hands every register change to the storage, in order, once the page has painted it: writing a
+ * large register takes longer than showing the change, and the office should see it at once.
+ * A hidden page paints no frames, so a timer stands in; leaving the page saves what is pending.
+ */
+export function createSaveQueue(save: (document: AppState) => void, fallbackMs = 100) {
+  const pending: AppState[] = [];
+  let scheduled = false;
+  const flush = () => {
+    scheduled = false;
+    for (const document of pending.splice(0)) save(document);
+  };
+  const onHide = () => flush();
+  window.addEventListener('pagehide', onHide);
+  return {
+    push(document: AppState) {
+      pending.push(document);
+      if (scheduled) return;
+      scheduled = true;
+      let done = false;
+      const once = () => {
+        if (done) return;
+        done = true;
+        flush();
+      };
+      requestAnimationFrame(() => setTimeout(once, 0));
+      setTimeout(once, fallbackMs);
+    },
+    flush() {
+      window.removeEventListener('pagehide', onHide);
+      flush();
+    },
+  };
+}
