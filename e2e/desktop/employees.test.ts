@@ -1,0 +1,163 @@
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { afterAll, beforeAll, expect, it } from 'vitest';
+import { startDesktop, type Desktop } from '../support/desktop';
+
+let app: Desktop;
+let dataDir: string;
+
+beforeAll(async () => {
+  // our own folder: the register must outlive the first run of the binary
+  dataDir = mkdtempSync(join(tmpdir(), 'dovrika-employees-'));
+  app = await startDesktop({ dataDir });
+  await app.evaluate(`(${installHelpers.toString()})()`);
+});
+
+afterAll(async () => {
+  await app?.close();
+  rmSync(dataDir, { recursive: true, force: true });
+});
+
+// Runs in the page: small helpers to act as the office does (press, type, choose).
+function installHelpers() {
+  const w = window as unknown as Record<string, unknown>;
+  const pause = (ms = 50) => new Promise((ok) => setTimeout(ok, ms));
+  const byText = (selector: string, text: string, within: ParentNode = document) =>
+    [...within.querySelectorAll<HTMLElement>(selector)].find((element) => element.textContent?.trim() === text);
+  const setValue = (element: HTMLInputElement | HTMLSelectElement, value: string) => {
+    const prototype = element instanceof HTMLSelectElement ? HTMLSelectElement.prototype : HTMLInputElement.prototype;
+    Object.getOwnPropertyDescriptor(prototype, 'value')!.set!.call(element, value);
+    element.dispatchEvent(new Event(element instanceof HTMLSelectElement ? 'change' : 'input', { bubbles: true }));
+  };
+  const field = (label: string) => {
+    const found = byText('label', label);
+    if (!found) throw new Error(`no field ${label}`);
+    return document.getElementById((found as HTMLLabelElement).htmlFor) as HTMLInputElement;
+  };
+  w.ui = {
+    pause,
+    async press(text: string, selector = 'button, [role="tab"]') {
+      const target = [...document.querySelectorAll<HTMLElement>(selector)].find((b) => b.textContent?.trim().startsWith(text));
+      if (!target) throw new Error(`no button ${text}`);
+      target.click();
+      await pause();
+    },
+    async fill(label: string, value: string) {
+      setValue(field(label), value);
+      await pause(10);
+    },
+    async choose(selector: string, value: string) {
+      setValue(document.querySelector(selector) as HTMLSelectElement, value);
+      await pause();
+    },
+    async answer(question: string, answer: string) {
+      const group = document.querySelector(`[role="group"][aria-label^="${question}"]`);
+      if (!group) throw new Error(`no question ${question}`);
+      (byText('button', answer, group) as HTMLButtonElement).click();
+      await pause(10);
+    },
+    async search(text: string) {
+      setValue(document.querySelector('input[type="search"]') as HTMLInputElement, text);
+      await pause();
+    },
+    rows: () => [...document.querySelectorAll('tbody tr .employee-cell__name')].map((e) => e.textContent),
+    heading: () => document.getElementById('employee-list-heading')?.textContent,
+    alert: () => document.querySelector('[role="dialog"] [role="alert"]')?.textContent ?? null,
+    dialogOpen: () => document.querySelector('[role="dialog"]') !== null,
+  };
+}
+
+const ui = <T>(call: string) => app.evaluate<T>(`window.ui.${call}`);
+
+async function eventually<T>(probe: () => Promise<T>, accept: (value: T) => boolean, what: string): Promise<T> {
+  const deadline = Date.now() + 20_000;
+  let last: T | undefined;
+  for (;;) {
+    try {
+      last = await probe();
+      if (accept(last)) return last;
+    } catch {
+      // the page is still working
+    }
+    if (Date.now() > deadline) throw new Error(`${what}: last seen ${JSON.stringify(last)}`);
+    await new Promise((ok) => setTimeout(ok, 100));
+  }
+}
+
+function sql(query: string): string {
+  return execFileSync('sqlite3', [join(dataDir, 'lumeta.sqlite3'), query], { encoding: 'utf8' }).trim();
+}
+
+async function fillEmployee(employee: { name: string; code: string; oib: string; start: string }) {
+  await ui('fill("Ime i prezime", ' + JSON.stringify(employee.name) + ')');
+  await ui('fill("Šifra radnika", ' + JSON.stringify(employee.code) + ')');
+  await ui('fill("OIB / osobni identifikator", ' + JSON.stringify(employee.oib) + ')');
+  await ui('fill("Datum zaposlenja", ' + JSON.stringify(employee.start) + ')');
+  await ui('answer("Je li radnik radio", "Ne")');
+  await ui('answer("Je li ovo prvo zaposlenje", "Da")');
+}
+
+it('adds an employee through the form and stores it in the SQLite register', async () => {
+  await eventually(() => app.evaluate<boolean>(`document.body.innerText.includes('Spremljeno')`), Boolean, 'the shell');
+  await ui('press("Radnici")');
+  expect(await ui('heading()')).toBe('0 radnika u prikazu');
+
+  await ui('press("+ Novi radnik")');
+  await fillEmployee({ name: 'marić  petra', code: ' d 4 ', oib: '69435151530', start: '01. 02. 2019.' });
+  await ui('press("Spremi radnika")');
+  expect(await ui('dialogOpen()')).toBe(false);
+  await ui('press("×", ".employee-panel button")');
+  expect(await ui('rows()')).toEqual(['MARIĆ  PETRA']);
+
+  // a second employee with the same code is refused and nothing is saved
+  await ui('press("+ Novi radnik")');
+  await fillEmployee({ name: 'jurić ivo', code: 'D4', oib: '12345678903', start: '01. 02. 2019.' });
+  await ui('press("Spremi radnika")');
+  expect(await ui('alert()')).toBe('Šifra D4 već pripada radniku MARIĆ  PETRA. Upišite drugu šifru.');
+  await ui('press("Odustani")');
+  expect(await ui('rows()')).toEqual(['MARIĆ  PETRA']);
+
+  const stored = await eventually(
+    async () => JSON.parse(sql('SELECT data_json FROM app_state WHERE id = 1')) as { employees: Array<Record<string, unknown>>; auditLog: Array<Record<string, unknown>> },
+    (document) => document.employees.length === 1,
+    'the employee in the database',
+  );
+  expect(stored.employees[0]).toMatchObject({
+    name: 'MARIĆ  PETRA',
+    code: 'D4',
+    oib: '69435151530',
+    employmentStart: '2019-02-01',
+    employmentEnd: null,
+    employmentHistoryConfirmed: true,
+    workedForAnotherEmployerInStartYear: false,
+    sixMonthWaitingApplies: true,
+    weeklyHours: 40,
+  });
+  expect(stored.auditLog[0]).toMatchObject({ action: 'Dodan radnik', detail: 'MARIĆ  PETRA', actor: 'Ured' });
+});
+
+it('finds the employee, shows the list in English and has it again after a restart', async () => {
+  await ui('search("mar")');
+  expect(await ui('rows()')).toEqual(['MARIĆ  PETRA']);
+  await ui('search("4")');
+  expect(await ui('rows()')).toEqual([]);
+  await ui('search("")');
+
+  await ui('press("EN", ".language-button")');
+  await eventually(() => ui<string>('heading()'), (text) => text === '1 employees shown', 'the English list');
+  expect(await app.evaluate<string>('document.documentElement.lang')).toBe('en');
+  expect(await app.evaluate<string>(`document.querySelector('tbody tr .employee-cell__code').textContent`)).toBe('Code D4');
+  await eventually(() => Promise.resolve(JSON.parse(sql('SELECT data_json FROM app_state')).uiLanguage as string), (l) => l === 'en', 'the language in the register');
+
+  await app.close();
+  app = await startDesktop({ dataDir });
+  await app.evaluate(`(${installHelpers.toString()})()`);
+  await eventually(() => app.evaluate<boolean>(`document.querySelector('.language-button') !== null`), Boolean, 'the shell again');
+  // the register comes back from the database; Croatian chosen so the texts below are known
+  await ui('press("HR", ".language-button")');
+  await ui('press("Radnici")');
+  await eventually(() => ui<string>('heading()'), (text) => text === '1 radnika u prikazu', 'the list after the restart');
+  expect(await ui('rows()')).toEqual(['MARIĆ  PETRA']);
+});
