@@ -1,11 +1,13 @@
 // Pictures of the employee list, the open employee form and the form showing a refusal, in
 // Croatian and in English, in the browser mode and (when the binary is given) in the desktop app.
 // Usage: npx tsx ../scripts/screenshots.ts <outDir> [dovrika binary]
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { generateRegister } from '../bench/generator';
 import { launchBrowser, servePage } from '../e2e/support/browser';
+import { startDesktop, storageSettled, type Desktop } from '../e2e/support/desktop';
 
 const outDir = process.argv[2] ?? 'build/screenshots';
 const desktopBinary = process.argv[3];
@@ -69,9 +71,67 @@ async function browserMode(): Promise<void> {
   }
 }
 
+// In the desktop app the page is driven over the DevTools protocol, so the steps are page scripts.
+const pause = (ms: number) => new Promise((ok) => setTimeout(ok, ms));
+
+async function desktopStep(app: Desktop, script: string): Promise<void> {
+  await app.evaluate(`(async () => {
+    const press = (text, selector = 'button, [role="tab"]') => {
+      const target = [...document.querySelectorAll(selector)].find((b) => b.textContent.trim().startsWith(text));
+      if (!target) throw new Error('no button ' + text);
+      target.click();
+    };
+    const fill = (label, value) => {
+      const input = document.getElementById([...document.querySelectorAll('label')].find((l) => l.textContent.trim() === label).htmlFor);
+      Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(input, value);
+      input.dispatchEvent(new Event('input', { bubbles: true }));
+    };
+    ${script}
+    return true;
+  })()`);
+  await pause(400);
+}
+
+async function desktopMode(binary: string): Promise<void> {
+  process.env.DOVRIKA_BIN = binary;
+  const dataDir = mkdtempSync(join(tmpdir(), 'dovrika-screenshots-'));
+  try {
+    const app = await startDesktop({ dataDir });
+    try {
+      // the page's own first save and backup must be over before the register is put in place
+      await storageSettled(dataDir);
+      await app.evaluate(`window.dovrikaHost.invoke('save_app_state', { data: ${registerText} }).then(() => true)`);
+      await app.reload();
+      await pause(1000);
+      for (const size of sizes) {
+        await app.client.Emulation.setDeviceMetricsOverride({ width: size.width, height: size.height, deviceScaleFactor: 1, mobile: false });
+        for (const language of ['hr', 'en'] as const) {
+          const t = language === 'hr'
+            ? { employees: 'Radnici', add: '+ Novi radnik', save: 'Spremi radnika', close: 'Odustani', name: 'Ime i prezime' }
+            : { employees: 'Employees', add: '+ New employee', save: 'Save employee', close: 'Cancel', name: 'Full name' };
+          await desktopStep(app, `press(${JSON.stringify(language.toUpperCase())}, '.language-button');`);
+          await desktopStep(app, `press(${JSON.stringify(t.employees)});`);
+          const prefix = join(outDir, `desktop-${size.name}-${language}`);
+          await app.screenshot(`${prefix}-list.png`);
+          await desktopStep(app, `press(${JSON.stringify(t.add)});`);
+          await app.screenshot(`${prefix}-form.png`);
+          await desktopStep(app, `fill(${JSON.stringify(t.name)}, 'novak ivana'); await new Promise((ok) => setTimeout(ok, 50)); press(${JSON.stringify(t.save)});`);
+          await app.screenshot(`${prefix}-form-refusal.png`);
+          await desktopStep(app, `press(${JSON.stringify(t.close)});`);
+        }
+      }
+    } finally {
+      await app.close();
+    }
+  } finally {
+    rmSync(dataDir, { recursive: true, force: true });
+  }
+}
+
 async function main(): Promise<void> {
   mkdirSync(outDir, { recursive: true });
   await browserMode();
+  if (desktopBinary) await desktopMode(desktopBinary);
   writeFileSync(join(outDir, 'README.txt'), 'Employee list (40 employees), employee form, form with a refusal; hr and en; browser-* and desktop-*.\n');
   console.log(`screenshots in ${outDir}`);
 }

@@ -113,6 +113,11 @@ export function EmployeeList(props: EmployeeListProps) {
                 onOpenCarryover={props.onOpenCarryover}
               />
             ))}
+            {shown.length === 0 && (
+              <tr className="employee-table__empty">
+                <td colSpan={columns.length}>Nema radnika za odabrani filter.</td>
+              </tr>
+            )}
           </tbody>
         </table>
       </div>
@@ -125,7 +130,7 @@ function HeaderCell({ column, sort, onSort }: { column: Column; sort: ListSort; 
   if (!column.key) {
     return (
       <th scope="col" className={className}>
-        {column.label}
+        <span className="plain-header">{column.label}</span>
       </th>
     );
   }
