@@ -156,6 +156,32 @@ describe('saving annual leave, sick leave and unexcused absences', () => {
     });
   });
 
+  it.each<[string, { alfa?: boolean; beta?: boolean }, string | null]>([
+    [
+      'moved out of a month closed in the active company',
+      { alfa: true },
+      'Razdoblje zahvaća zaključanu evidenciju za 2025-03. Prvo ponovno otvorite taj mjesec u Evidencijama.',
+    ],
+    [
+      'whose copy is moved out of a month closed in the partner company',
+      { beta: true },
+      'Beta: Razdoblje zahvaća zaključanu evidenciju za 2025-03. Prvo ponovno otvorite taj mjesec u Evidencijama. Sinkronizacija je zaustavljena.',
+    ],
+    ['moved between open months', {}, null],
+  ])('an edited leave %s', (_name, closedIn, message) => {
+    const march = [{ month: '2025-03', closedAt: 'x' }];
+    const saved = leave('2025-03-03', '2025-03-05', { id: 'l-a', sharedId: 'l-a' });
+    const base = register({
+      alfa: { leaves: [saved] },
+      beta: { leaves: [{ ...saved, id: 'l-b' }] },
+      betaData: closedIn.beta ? { closedWorkTimeMonths: march } : {},
+    });
+    const doc = closedIn.alfa ? { ...base, closedWorkTimeMonths: march } : base;
+    const input = { kind: 'leave' as const, employeeId: 'a-ana', record: { ...saved, start: '2025-04-07', end: '2025-04-08' }, editing: true };
+    if (message) expect(saveAbsence.check(doc, input, context)).toEqual({ kind: 'refuse', message });
+    else expect(personOf(run(saveAbsence, doc, input), 'beta', 'b-ana').leaves).toEqual([{ ...input.record, id: 'l-b' }]);
+  });
+
   it('does nothing for an employee who is not there', () => {
     const doc = register();
     const input = { kind: 'leave' as const, employeeId: 'nobody', record: leave('2025-03-03', '2025-03-05'), editing: false };
@@ -378,6 +404,18 @@ describe('replacing an absence day by work', () => {
     expect(personOf(result, 'beta', 'b-ana').workTimeEntries).toEqual([]);
     expect(result.auditLog[0]).toMatchObject({ action: 'Izostanak zamijenjen radnim satima', detail: 'ANA HORVAT · 05. 03. 2025. · Godišnji odmor' });
     expect(dataOf(result, 'beta').auditLog[0]).toMatchObject({ action: 'Izostanak skraćen · sinkronizirano' });
+  });
+
+  it.each<[string, Partial<LeaveRecord>, Partial<LeaveRecord>]>([
+    ['entered by hand with the same dates', { id: 'hand', sharedId: 'hand' }, { id: 'hand', sharedId: 'hand' }],
+    ['copied before shared ids were kept', { id: 'old', sharedId: undefined }, { id: 'old', sharedId: 'l-a' }],
+  ])('splits a partner copy %s under the shared id of the given record', (_name, copy, first) => {
+    const doc = register({ alfa: { leaves: [five] }, beta: { leaves: [{ ...five, ...copy }] } });
+    const result = run(replaceAbsenceWithWork, doc, { employeeId: 'a-ana', absence: { kind: 'leave', record: five }, entry: work });
+    expect(personOf(result, 'beta', 'b-ana').leaves).toEqual([
+      { ...five, ...first, end: '2025-03-04' },
+      { ...five, id: `${first.id}-split-2025-03-05`, sharedId: 'l-a-split-2025-03-05', start: '2025-03-06' },
+    ]);
   });
 
   it.each<[string, string, Array<[string, string]>]>([

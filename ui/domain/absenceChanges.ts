@@ -69,6 +69,15 @@ function targets(document: AppState, employeeId: string, kind: AbsenceKind, peri
   return participants(document, employeeId, kind).filter((p) => p.active || employedDuring(p.employee, period));
 }
 
+/** Closed months touched by any of the periods, in calendar order. */
+function closedMonthsOfPeriods(company: Pick<CompanyData, 'closedWorkTimeMonths'>, periods: Array<Period | undefined>): string[] {
+  const months = new Set<string>();
+  for (const period of periods) {
+    if (period) for (const month of closedMonthsOfPeriod(company, period.start, period.end)) months.add(month);
+  }
+  return [...months].sort();
+}
+
 function otherAbsenceOverlaps(employee: Employee, period: Period, except: AbsenceRecordBase | undefined): boolean {
   const hit = (kind: AbsenceKind, onlyCounting: boolean) =>
     recordsOf(employee, kind).some(
@@ -149,7 +158,8 @@ export const saveAbsence: DomainOperation<SaveAbsenceInput> = {
     const old = recordsOf(employee, kind).find((r) => r.id === record.id);
     const sharedId = sharedIdOf(record, old);
     const counts = saveCounts(kind, record);
-    const closedHere = closedMonthsOfPeriod(document, record.start, record.end);
+    // An edit that moves a record away from a closed month changes that month as much as a delete.
+    const closedHere = closedMonthsOfPeriods(document, [record, old]);
     if (closedHere.length) return refuse(closedMonthMessage(closedHere));
     const found: Array<{ company: string; employee: string; count: number }> = [];
     for (const p of targets(document, employeeId, kind, record)) {
@@ -162,7 +172,8 @@ export const saveAbsence: DomainOperation<SaveAbsenceInput> = {
         return refuse(`${company}: ${person.name} već ima drugi dopust u odabranom razdoblju. Ništa nije spremljeno.`);
       }
       if (!p.active) {
-        const closed = closedMonthsOfPeriod(p.data, record.start, record.end);
+        const replaced = matchingRecord(recordsOf(person, kind), sharedId, record, old, editing, true);
+        const closed = closedMonthsOfPeriods(p.data, [record, replaced]);
         if (closed.length) return refuse(`${company}: ${closedMonthMessage(closed)} Sinkronizacija je zaustavljena.`);
         const match = matchingRecord(recordsOf(person, kind), sharedId, record, old, editing, false);
         const cancelledLeave = kind === 'leave' && (record as LeaveRecord).status === 'otkazano';

@@ -168,10 +168,10 @@ function splitAround(record: AbsenceRecordBase, day: string, sharedId: string): 
   if (record.start === day && record.end === day) return [];
   if (record.start === day) return [{ ...record, start: addDays(day, 1) }];
   if (record.end === day) return [{ ...record, end: addDays(day, -1) }];
-  const shared = record.sharedId || sharedId;
+  // The second piece takes the given record's shared id, so that its copies match in every company.
   return [
-    { ...record, end: addDays(day, -1), sharedId: shared },
-    { ...record, id: `${record.id}-split-${day}`, sharedId: `${shared}-split-${day}`, start: addDays(day, 1) },
+    { ...record, end: addDays(day, -1), sharedId: record.sharedId || sharedId },
+    { ...record, id: `${record.id}-split-${day}`, sharedId: `${sharedId}-split-${day}`, start: addDays(day, 1) },
   ];
 }
 

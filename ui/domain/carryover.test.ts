@@ -71,6 +71,8 @@ describe('correcting the carried-over days', () => {
     ['ANA HORVAT', 'hor', false],
     ['ANA HORVAT', 'ana horvat', false],
     ['A B', 'a', false],
+    ['ANA\u00a0 HORVAT', 'horvat', true],
+    ['ANA\tMARIJA  HORVAT', 'marija', true],
   ])('the confirmation word for %s typed as "%s" matches: %s', (name, typed, result) => {
     expect(deletionWordMatches(name, typed)).toBe(result);
   });

@@ -27,8 +27,9 @@ export function deletionWordMatches(name: string, typed: string): boolean {
   const word = typed.trim().toLocaleUpperCase('hr');
   if (word.length < 2 || /\s/.test(word)) return false;
   return name
+    .trim()
     .toLocaleUpperCase('hr')
-    .split(' ')
+    .split(/\s+/)
     .some((part) => part === word);
 }
 
