@@ -86,230 +86,230 @@ export function EmployeeForm({ company, employeeId, today, onClose, onSave, now 
         }}
       >
         <div className="dialog__body">
-        <section className="form-section">
-          <span className="kicker">Radni odnos</span>
-          <h3>Podaci o zaposlenju</h3>
-          <div className="form-grid">
-            <Field label="Ime i prezime" wide>
-              {(id) => (
-                <input id={id} className="field-input" value={values.name} placeholder="PREZIME IME" onChange={(e) => set('name', e.target.value)} />
-              )}
-            </Field>
-            <Field label="Šifra radnika">
-              {(id) => <input id={id} className="field-input" value={values.code} onChange={(e) => set('code', e.target.value)} />}
-            </Field>
-            <Field label="OIB / osobni identifikator">
-              {(id) => (
-                <input
-                  id={id}
-                  className="field-input"
-                  value={values.oib}
-                  placeholder="OIB ili strani osobni identifikator"
-                  onChange={(e) => set('oib', e.target.value)}
-                />
-              )}
-            </Field>
-            <Field label="Datum zaposlenja">
-              {(id) => (
-                <DateField
-                  id={id}
-                  label="Datum zaposlenja"
-                  value={values.employmentStart}
-                  onChange={(date) => set('employmentStart', date)}
-                  onValidityChange={startValidity}
-                  today={() => today}
-                />
-              )}
-            </Field>
-            <Field label="Datum odjave">
-              {(id) => (
-                <DateField
-                  id={id}
-                  label="Datum odjave"
-                  value={values.employmentEnd}
-                  onChange={(date) => set('employmentEnd', date)}
-                  onValidityChange={endValidity}
-                  today={() => today}
-                />
-              )}
-            </Field>
-          </div>
-          <fieldset className="form-box">
-            <legend>Radno vrijeme u ovoj firmi</legend>
-            <div className="form-grid form-grid--three">
-              <Field label="Vrsta zaposlenja">
+          <section className="form-section">
+            <span className="kicker">Radni odnos</span>
+            <h3>Podaci o zaposlenju</h3>
+            <div className="form-grid">
+              <Field label="Ime i prezime" wide>
                 {(id) => (
-                  <select
-                    id={id}
-                    className="field-select"
-                    value={values.employmentType}
-                    onChange={(e) => setValues((v) => withEmploymentType(v, e.target.value as EmploymentType))}
-                  >
-                    {EMPLOYMENT_TYPES.map((type) => (
-                      <option key={type.value} value={type.value}>
-                        {type.label}
-                      </option>
-                    ))}
-                  </select>
+                  <input id={id} className="field-input" value={values.name} placeholder="PREZIME IME" onChange={(e) => set('name', e.target.value)} />
                 )}
               </Field>
-              <Field label="Ugovoreni sati tjedno">
+              <Field label="Šifra radnika">
+                {(id) => <input id={id} className="field-input" value={values.code} onChange={(e) => set('code', e.target.value)} />}
+              </Field>
+              <Field label="OIB / osobni identifikator">
+                {(id) => (
+                  <input
+                    id={id}
+                    className="field-input"
+                    value={values.oib}
+                    placeholder="OIB ili strani osobni identifikator"
+                    onChange={(e) => set('oib', e.target.value)}
+                  />
+                )}
+              </Field>
+              <Field label="Datum zaposlenja">
+                {(id) => (
+                  <DateField
+                    id={id}
+                    label="Datum zaposlenja"
+                    value={values.employmentStart}
+                    onChange={(date) => set('employmentStart', date)}
+                    onValidityChange={startValidity}
+                    today={() => today}
+                  />
+                )}
+              </Field>
+              <Field label="Datum odjave">
+                {(id) => (
+                  <DateField
+                    id={id}
+                    label="Datum odjave"
+                    value={values.employmentEnd}
+                    onChange={(date) => set('employmentEnd', date)}
+                    onValidityChange={endValidity}
+                    today={() => today}
+                  />
+                )}
+              </Field>
+            </div>
+            <fieldset className="form-box">
+              <legend>Radno vrijeme u ovoj firmi</legend>
+              <div className="form-grid form-grid--three">
+                <Field label="Vrsta zaposlenja">
+                  {(id) => (
+                    <select
+                      id={id}
+                      className="field-select"
+                      value={values.employmentType}
+                      onChange={(e) => setValues((v) => withEmploymentType(v, e.target.value as EmploymentType))}
+                    >
+                      {EMPLOYMENT_TYPES.map((type) => (
+                        <option key={type.value} value={type.value}>
+                          {type.label}
+                        </option>
+                      ))}
+                    </select>
+                  )}
+                </Field>
+                <Field label="Ugovoreni sati tjedno">
+                  {(id) => (
+                    <input
+                      id={id}
+                      className="field-input"
+                      type="number"
+                      min={0.25}
+                      step={0.25}
+                      max={maxHours}
+                      value={values.weeklyHours}
+                      onChange={(e) => set('weeklyHours', e.target.value)}
+                    />
+                  )}
+                </Field>
+                <Field label="Radnih dana tjedno">
+                  {(id) => (
+                    <select id={id} className="field-select" value={values.workweekDays} onChange={(e) => set('workweekDays', e.target.value as '5' | '6')}>
+                      <option value="5">5 dana</option>
+                      <option value="6">6 dana</option>
+                    </select>
+                  )}
+                </Field>
+              </div>
+              <p className="form-note">
+                <span>Planirano po danu:</span> <strong data-no-translate>{plannedDailyHours(values)}</strong> <span>sati.</span>{' '}
+                <span>Ovaj podatak određuje sate godišnjeg i bolovanja u Evidencijama.</span>
+              </p>
+            </fieldset>
+          </section>
+
+          <section className="form-section">
+            <span className="kicker">Godišnji odmor</span>
+            <h3>Podaci godišnjeg odmora</h3>
+            <fieldset className={`form-box${locked ? ' is-locked' : ''}`}>
+              <legend>Podaci za zakonski obračun</legend>
+              <p className={`form-note form-note--lead${required && !locked ? ' is-required' : ''}`}>{stateLine}</p>
+              <Question
+                text="Je li radnik radio kod drugog poslodavca u kalendarskoj godini u kojoj je zaposlen kod nas?"
+                value={values.workedForAnotherEmployer}
+                disabled={locked}
+                onAnswer={(answer) => set('workedForAnotherEmployer', answer)}
+              />
+              <Question
+                text="Je li ovo prvo zaposlenje ili je prekid između dva radna odnosa bio duži od osam dana?"
+                value={values.sixMonthWaiting}
+                disabled={locked}
+                onAnswer={(answer) => set('sixMonthWaiting', answer)}
+              />
+              <p className="form-note">Godišnji od prethodnog poslodavca ne prenosi se u ovu firmu.</p>
+            </fieldset>
+            <div className="form-grid">
+              <Field label="Prijenos iz prethodne godine">
                 {(id) => (
                   <input
                     id={id}
                     className="field-input"
                     type="number"
-                    min={0.25}
-                    step={0.25}
-                    max={maxHours}
-                    value={values.weeklyHours}
-                    onChange={(e) => set('weeklyHours', e.target.value)}
+                    disabled
+                    value={Math.max(0, typeof stored?.carryover === 'number' ? stored.carryover : 0)}
+                    title="Prijenos nastaje samo automatskim otvaranjem nove godine kod iste firme."
                   />
                 )}
               </Field>
-              <Field label="Radnih dana tjedno">
-                {(id) => (
-                  <select id={id} className="field-select" value={values.workweekDays} onChange={(e) => set('workweekDays', e.target.value as '5' | '6')}>
-                    <option value="5">5 dana</option>
-                    <option value="6">6 dana</option>
-                  </select>
-                )}
-              </Field>
-            </div>
-            <p className="form-note">
-              <span>Planirano po danu:</span> <strong data-no-translate>{plannedDailyHours(values)}</strong> <span>sati.</span>{' '}
-              <span>Ovaj podatak određuje sate godišnjeg i bolovanja u Evidencijama.</span>
-            </p>
-          </fieldset>
-        </section>
-
-        <section className="form-section">
-          <span className="kicker">Godišnji odmor</span>
-          <h3>Podaci godišnjeg odmora</h3>
-          <fieldset className={`form-box${locked ? ' is-locked' : ''}`}>
-            <legend>Podaci za zakonski obračun</legend>
-            <p className={`form-note form-note--lead${required && !locked ? ' is-required' : ''}`}>{stateLine}</p>
-            <Question
-              text="Je li radnik radio kod drugog poslodavca u kalendarskoj godini u kojoj je zaposlen kod nas?"
-              value={values.workedForAnotherEmployer}
-              disabled={locked}
-              onAnswer={(answer) => set('workedForAnotherEmployer', answer)}
-            />
-            <Question
-              text="Je li ovo prvo zaposlenje ili je prekid između dva radna odnosa bio duži od osam dana?"
-              value={values.sixMonthWaiting}
-              disabled={locked}
-              onAnswer={(answer) => set('sixMonthWaiting', answer)}
-            />
-            <p className="form-note">Godišnji od prethodnog poslodavca ne prenosi se u ovu firmu.</p>
-          </fieldset>
-          <div className="form-grid">
-            <Field label="Prijenos iz prethodne godine">
-              {(id) => (
-                <input
-                  id={id}
-                  className="field-input"
-                  type="number"
-                  disabled
-                  value={Math.max(0, typeof stored?.carryover === 'number' ? stored.carryover : 0)}
-                  title="Prijenos nastaje samo automatskim otvaranjem nove godine kod iste firme."
-                />
-              )}
-            </Field>
-            <Field label="Trajni dodatak — dana godišnje">
-              {(id) => (
-                <input
-                  id={id}
-                  className="field-input"
-                  type="number"
-                  min={0}
-                  step={1}
-                  value={values.permanentAnnualBonus}
-                  onChange={(e) => set('permanentAnnualBonus', e.target.value)}
-                />
-              )}
-            </Field>
-            {bonus > 0 && (
-              <>
-                <Field label="Vrijedi od">
-                  {(id) => (
-                    <DateField
-                      id={id}
-                      label="Vrijedi od"
-                      value={values.permanentAnnualBonusFrom}
-                      onChange={(date) => set('permanentAnnualBonusFrom', date)}
-                      onValidityChange={fromValidity}
-                      today={() => today}
-                    />
-                  )}
-                </Field>
-                <Field label="Ukupno puno pravo">
-                  {(id) => <input id={id} className="field-input" type="number" disabled value={fullEntitlement} />}
-                </Field>
-                <Field label="Razlog trajnog dodatka" wide>
-                  {(id) => (
-                    <input
-                      id={id}
-                      className="field-input"
-                      value={values.permanentAnnualBonusReason}
-                      placeholder="Npr. ugovor, pravilnik ili odluka uprave"
-                      onChange={(e) => set('permanentAnnualBonusReason', e.target.value)}
-                    />
-                  )}
-                </Field>
-              </>
-            )}
-            <Field label="Godišnja korekcija — dodatni dani">
-              {(id) => (
-                <input
-                  id={id}
-                  className="field-input"
-                  type="number"
-                  min={0}
-                  step={1}
-                  value={values.annualAdjustment}
-                  onChange={(e) => set('annualAdjustment', e.target.value)}
-                />
-              )}
-            </Field>
-            {adjustment > 0 && (
-              <Field label="Razlog godišnje korekcije" wide>
+              <Field label="Trajni dodatak — dana godišnje">
                 {(id) => (
                   <input
                     id={id}
                     className="field-input"
-                    value={values.annualAdjustmentReason}
-                    placeholder="Vrijedi samo za trenutačnu godinu"
-                    onChange={(e) => set('annualAdjustmentReason', e.target.value)}
+                    type="number"
+                    min={0}
+                    step={1}
+                    value={values.permanentAnnualBonus}
+                    onChange={(e) => set('permanentAnnualBonus', e.target.value)}
                   />
                 )}
               </Field>
+              {bonus > 0 && (
+                <>
+                  <Field label="Vrijedi od">
+                    {(id) => (
+                      <DateField
+                        id={id}
+                        label="Vrijedi od"
+                        value={values.permanentAnnualBonusFrom}
+                        onChange={(date) => set('permanentAnnualBonusFrom', date)}
+                        onValidityChange={fromValidity}
+                        today={() => today}
+                      />
+                    )}
+                  </Field>
+                  <Field label="Ukupno puno pravo">
+                    {(id) => <input id={id} className="field-input" type="number" disabled value={fullEntitlement} />}
+                  </Field>
+                  <Field label="Razlog trajnog dodatka" wide>
+                    {(id) => (
+                      <input
+                        id={id}
+                        className="field-input"
+                        value={values.permanentAnnualBonusReason}
+                        placeholder="Npr. ugovor, pravilnik ili odluka uprave"
+                        onChange={(e) => set('permanentAnnualBonusReason', e.target.value)}
+                      />
+                    )}
+                  </Field>
+                </>
+              )}
+              <Field label="Godišnja korekcija — dodatni dani">
+                {(id) => (
+                  <input
+                    id={id}
+                    className="field-input"
+                    type="number"
+                    min={0}
+                    step={1}
+                    value={values.annualAdjustment}
+                    onChange={(e) => set('annualAdjustment', e.target.value)}
+                  />
+                )}
+              </Field>
+              {adjustment > 0 && (
+                <Field label="Razlog godišnje korekcije" wide>
+                  {(id) => (
+                    <input
+                      id={id}
+                      className="field-input"
+                      value={values.annualAdjustmentReason}
+                      placeholder="Vrijedi samo za trenutačnu godinu"
+                      onChange={(e) => set('annualAdjustmentReason', e.target.value)}
+                    />
+                  )}
+                </Field>
+              )}
+            </div>
+            <p className="form-note">
+              Trajni dodatak automatski vrijedi i u novim godinama dok ga ured ne postavi na 0. Godišnja korekcija briše se pri otvaranju nove godine.
+              Prijenos se ne prenosi od drugog poslodavca.
+            </p>
+            {values.employmentEnd && (
+              <p className="form-note form-note--attention">Radnik će nakon spremanja biti prikazan među odjavljenima, a njegova povijest ostaje sačuvana.</p>
             )}
-          </div>
-          <p className="form-note">
-            Trajni dodatak automatski vrijedi i u novim godinama dok ga ured ne postavi na 0. Godišnja korekcija briše se pri otvaranju nove godine.
-            Prijenos se ne prenosi od drugog poslodavca.
-          </p>
-          {values.employmentEnd && (
-            <p className="form-note form-note--attention">Radnik će nakon spremanja biti prikazan među odjavljenima, a njegova povijest ostaje sačuvana.</p>
-          )}
-        </section>
+          </section>
         </div>
 
         <div className="dialog__footer">
-        {error && (
-          <p className="form-error" role="alert">
-            {error}
-          </p>
-        )}
-        <div className="dialog__buttons">
-          <button type="button" className="button" onClick={onClose}>
-            Odustani
-          </button>
-          <button type="submit" className="button button--primary">
-            Spremi radnika
-          </button>
-        </div>
+          {error && (
+            <p className="form-error" role="alert">
+              {error}
+            </p>
+          )}
+          <div className="dialog__buttons">
+            <button type="button" className="button" onClick={onClose}>
+              Odustani
+            </button>
+            <button type="submit" className="button button--primary">
+              Spremi radnika
+            </button>
+          </div>
         </div>
       </form>
     </Modal>
