@@ -305,6 +305,16 @@ describe('saving family, approved and special absences', () => {
     });
   });
 
+  it('does not check or write a copy where the person left before the period', () => {
+    const doc = register({
+      beta: { employmentEnd: '2025-04-30', sickLeaves: [{ id: 's', start: '2025-05-06', end: '2025-05-06', note: '' }] },
+    });
+    const record = { id: 'fam', start: '2025-05-05', end: '2025-05-09', type: 'rodiljni' as const, note: '' };
+    const result = run(saveFamilyLeave, doc, { employeeId: 'a-ana', record, editing: false });
+    expect(personOf(result, 'alfa', 'a-ana').familyLeaves).toHaveLength(1);
+    expect(dataOf(result, 'beta')).toBe(dataOf(doc, 'beta'));
+  });
+
   it('edits the existing copy found by its shared id', () => {
     const old = { id: 'sp-a', sharedId: 'sp-a', start: '2025-05-05', end: '2025-05-05', kind: 'military' as const, documentNumber: '', note: '' };
     const doc = register({ alfa: { specialAbsences: [old] }, beta: { specialAbsences: [{ ...old, id: 'sp-b' }] } });
