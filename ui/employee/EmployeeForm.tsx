@@ -9,6 +9,7 @@ import {
   formNumber,
   initialFormValues,
   isLocked,
+  oibHint,
   plannedDailyHours,
   validateEmployeeForm,
   withEmploymentType,
@@ -41,6 +42,7 @@ export function EmployeeForm({ company, employeeId, today, onClose, onSave, now 
     permanentAnnualBonusFrom: false,
   });
   const locked = isLocked(ctx);
+  const oibWarning = oibHint(values.oib);
   const required = answersRequired(values, ctx);
 
   const set = <K extends keyof EmployeeFormValues>(key: K, value: EmployeeFormValues[K]) => setValues((v) => ({ ...v, [key]: value }));
@@ -105,9 +107,17 @@ export function EmployeeForm({ company, employeeId, today, onClose, onSave, now 
                     className="field-input"
                     value={values.oib}
                     placeholder="OIB ili strani osobni identifikator"
+                    aria-describedby={oibWarning ? `${id}-hint` : undefined}
                     onChange={(e) => set('oib', e.target.value)}
                   />
                 )}
+                {(id) =>
+                  oibWarning && (
+                    <span className="form-hint" id={`${id}-hint`}>
+                      {oibWarning}
+                    </span>
+                  )
+                }
               </Field>
               <Field label="Datum zaposlenja">
                 {(id) => (
@@ -316,12 +326,17 @@ export function EmployeeForm({ company, employeeId, today, onClose, onSave, now 
   );
 }
 
-function Field({ label, wide = false, children }: { label: string; wide?: boolean; children: (id: string) => ReactNode }) {
+type FieldPart = (id: string) => ReactNode;
+
+/** A label and its control; a second part (a hint) may follow the control. */
+function Field({ label, wide = false, children }: { label: string; wide?: boolean; children: FieldPart | [FieldPart, FieldPart] }) {
   const id = useId();
+  const [control, after] = Array.isArray(children) ? children : [children, undefined];
   return (
     <div className={`form-field${wide ? ' form-field--wide' : ''}`}>
       <label htmlFor={id}>{label}</label>
-      {children(id)}
+      {control(id)}
+      {after?.(id)}
     </div>
   );
 }

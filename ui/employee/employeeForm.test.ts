@@ -3,6 +3,7 @@ import type { CompanyData, Employee } from '../domain';
 import {
   buildEmployee,
   initialFormValues,
+  oibHint,
   validateEmployeeForm,
   withEmploymentType,
   type EmployeeFormValues,
@@ -205,5 +206,17 @@ describe('the saved record', () => {
     expect(record).not.toHaveProperty('annualAdjustmentReason');
     expect(record).not.toHaveProperty('serviceYears');
     expect(record).toMatchObject({ id: 'emp-1', permanentAnnualBonus: 0, annualAdjustment: 0, carryover: 0, leavePayouts: [{ id: 'payout-1' }] });
+  });
+});
+
+describe('OIB hint', () => {
+  it.each([
+    ['12345678903', false],
+    [' 123 456 789 03 ', false],
+    ['12345678901', true],
+    ['1234567890', false], // not an OIB at all: a foreign identifier
+    ['HR12345678901', false],
+  ])('"%s" warns: %s', (oib, warns) => {
+    expect(oibHint(oib) !== null).toBe(warns);
   });
 });

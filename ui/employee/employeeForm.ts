@@ -1,4 +1,4 @@
-import { addMonths, isHistoryInvalid, lastDayOfMonth } from '../domain';
+import { addMonths, isHistoryInvalid, isValidOib, lastDayOfMonth } from '../domain';
 import type { CompanyData, Employee, EmploymentType, IsoDate } from '../domain';
 
 export type Answer = 'da' | 'ne' | '';
@@ -119,6 +119,15 @@ export function normaliseName(name: string): string {
 
 export function normaliseOib(oib: string): string {
   return oib.trim().replace(/\s+/g, '').toLocaleUpperCase('hr');
+}
+
+/**
+ * An 11-digit number that fails the OIB check digit is most likely mistyped. Only a hint: foreign
+ * identifiers of any form are accepted, so it never stops the save.
+ */
+export function oibHint(oib: string): string | null {
+  const normalised = normaliseOib(oib);
+  return /^\d{11}$/.test(normalised) && !isValidOib(normalised) ? 'Kontrolna znamenka OIB-a nije ispravna. Provjerite upisani broj.' : null;
 }
 
 /** A departed employee's statutory answers are kept as they were. */

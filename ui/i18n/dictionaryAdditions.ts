@@ -21,4 +21,5 @@ export const dictionaryAdditions: ReadonlyArray<readonly [string, string]> = [
   ['Preglednik bez aplikacije: podaci se čuvaju u pregledniku.', 'Browser without the application: the data are kept in the browser.'],
   ['Baza podataka', 'Database'],
   ['Revizija', 'Revision'],
+  ['Kontrolna znamenka OIB-a nije ispravna. Provjerite upisani broj.', 'The OIB check digit is not valid. Check the number entered.'],
 ];
