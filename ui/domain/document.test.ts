@@ -101,6 +101,41 @@ describe('readStoredDocument', () => {
     expect(readStoredDocument({ multiCompanyVersion: 1, companies }, TODAY).activeCompanyId).toBe('company-a');
   });
 
+  it('gives a repeated company id its own id, so that a change of one company never overwrites the other', () => {
+    const alfa = { company: 'Alfa', holidays: [], employees: [{ id: 'emp-1', name: 'ANA', leaves: [] }] };
+    const beta = { company: 'Beta', holidays: [], employees: [{ id: 'emp-1', name: 'IVO', leaves: [] }] };
+    const doc = readStoredDocument(
+      { multiCompanyVersion: 1, activeCompanyId: 'a', companies: [{ id: 'a', data: alfa }, { id: 'a', data: beta }, { id: 'a-2', data: { ...beta, company: 'Gama' } }] },
+      TODAY,
+    );
+    expect(doc.companies.map((c) => [c.id, c.data.company])).toEqual([['a', 'Alfa'], ['a-3', 'Beta'], ['a-2', 'Gama']]);
+    const changed = updateDocument(doc, (d) => ({ ...d, maxAbsentEmployees: 2 }), null, NOW);
+    expect(changed.companies.map((c) => [c.data.company, c.data.maxAbsentEmployees])).toEqual([['Alfa', 2], ['Beta', 0], ['Gama', 0]]);
+    expect(switchCompany(changed, 'a-3', TODAY).employees.map((e) => e.name)).toEqual(['IVO']);
+  });
+
+  it('gives a repeated employee id its own id and keeps both employees', () => {
+    const stored = {
+      company: 'Alfa',
+      holidays: [],
+      employees: [
+        { id: 'emp-1', name: 'ANA', leaves: [] },
+        { id: 'emp-1', name: 'IVO', leaves: [{ id: 'leave-1', start: '2025-03-03', end: '2025-03-04', note: '', status: 'planirano' }] },
+        { id: 'emp-1-1', name: 'EVA', leaves: [] },
+        { name: 'BEZ ŠIFRE', leaves: [] },
+      ],
+    };
+    const doc = readStoredDocument(stored, TODAY);
+    expect(doc.employees.map((e) => [e.id, e.name])).toEqual([
+      ['emp-1', 'ANA'],
+      ['emp-1-1-1', 'IVO'],
+      ['emp-1-1', 'EVA'],
+      ['emp-4', 'BEZ ŠIFRE'],
+    ]);
+    expect(doc.employees[1].leaves).toHaveLength(1);
+    expect(readStoredDocument(JSON.parse(JSON.stringify(doc)), TODAY).employees.map((e) => e.id)).toEqual(doc.employees.map((e) => e.id));
+  });
+
   it('keeps a placeholder that is the only company', () => {
     const doc = readStoredDocument({ multiCompanyVersion: 1, companies: [{ id: 'c', data: { company: 'novo poduzeće 7', employees: [], holidays: [] } }] }, TODAY);
     expect(doc.companies.map((c) => c.id)).toEqual(['c']);

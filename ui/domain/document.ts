@@ -147,9 +147,19 @@ export function readStoredDocument(stored: unknown, today: IsoDate): AppState {
   if (!isObject(document)) return newRegister(today);
   if (document.multiCompanyVersion === 1 && Array.isArray(document.companies) && document.companies.length > 0) {
     const entries: CompanyEntry[] = [];
+    const taken = new Set(document.companies.map((entry: unknown) => (isObject(entry) ? entry.id : undefined)));
+    const seen = new Set<string>();
     document.companies.forEach((entry: unknown, i: number) => {
       if (!isObject(entry) || !isObject(entry.data)) return;
-      const id = typeof entry.id === 'string' && entry.id !== '' ? entry.id : i === 0 ? INITIAL_COMPANY_ID : `company-${i + 1}`;
+      const stored = typeof entry.id === 'string' && entry.id !== '';
+      let id = stored ? (entry.id as string) : i === 0 ? INITIAL_COMPANY_ID : `company-${i + 1}`;
+      // A second entry under the same id would be overwritten by every change of the first one.
+      if (seen.has(id) || (!stored && taken.has(id))) {
+        let n = 2;
+        while (taken.has(`${id}-${n}`) || seen.has(`${id}-${n}`)) n += 1;
+        id = `${id}-${n}`;
+      }
+      seen.add(id);
       entries.push({ ...entry, id, data: normaliseCompanyData(entry.data, today) });
     });
     if (entries.length > 0) {

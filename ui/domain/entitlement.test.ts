@@ -244,6 +244,15 @@ describe('used, reserved, carry-over and payouts', () => {
     });
   });
 
+  it.each([
+    // An exception running into the next year: leave there is that year's, not charged here.
+    ['a leave in January of the next year', [leave('2026-01-12', '2026-01-14')], { consumedCarryover: 0, availableCarryover: 5, reserved: 0, balance: 25 }],
+    ['a leave in the window this year', [leave('2025-09-01', '2025-09-03')], { consumedCarryover: 3, availableCarryover: 2, reserved: 3, balance: 22 }],
+  ])('an exception until the next year: %s', (_label, leaves, expected) => {
+    const e = employee({ carryover: 5, carryoverException: true, carryoverExceptionUntil: '2026-03-31', leaves });
+    expect(computeEntitlement(e, company, '2025-08-01')).toMatchObject({ carryoverExceptionActive: true, carryoverExceptionUntil: '2026-03-31', ...expected });
+  });
+
   it('charges a payout to the available carry-over first', () => {
     const e = employee({ carryover: 2, leavePayouts: [payout(4)] });
     expect(computeEntitlement(e, company, '2025-05-01')).toMatchObject({ paidOut: 4, availableCarryover: 0, currentYearBalance: 18, balance: 18 });

@@ -186,7 +186,9 @@ export function computeEntitlement(employee: Employee, company: EntitlementCompa
   let inException = 0;
   for (const leave of list<LeaveRecord>(employee.leaves)) {
     if (!leave || leave.status === 'otkazano') continue;
-    // Dates compare as text: leaves of other years are passed over before any parsing.
+    // Dates compare as text: leaves of other years are passed over before any parsing. Leave of the
+    // next year stays out even inside an exception window running into it: that year's own
+    // calculation charges it, after the year opening has carried this year's balance over.
     if (!(leave.end >= J) || !(leave.start <= L) || !isIsoDate(leave.start) || !isIsoDate(leave.end)) continue;
     const s = isoDayNumber(leave.start);
     const e = isoDayNumber(leave.end);

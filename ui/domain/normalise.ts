@@ -116,15 +116,17 @@ export function normaliseEmployee(
   company: { standardDailyHours: unknown; year: number },
   today: IsoDate,
   takenIds: Set<string> = new Set(),
+  duplicateId = false,
 ): Employee {
   const e: Loose = isObject(stored) ? stored : {};
   const patch: Loose = {};
   const set = (key: string, value: unknown) => {
     if (e[key] !== value) patch[key] = value;
   };
-  // An employee without an identifier could never be selected or changed again.
-  if (typeof e.id !== 'string' || e.id === '') {
-    let id = typeof e.id === 'number' ? String(e.id) : `emp-${index + 1}`;
+  // An employee without an identifier could never be selected or changed again; one sharing
+  // the identifier of an earlier employee would be overwritten by the next change of that one.
+  if (typeof e.id !== 'string' || e.id === '' || duplicateId) {
+    let id = typeof e.id === 'number' ? String(e.id) : typeof e.id === 'string' && e.id !== '' ? `${e.id}-1` : `emp-${index + 1}`;
     while (takenIds.has(id)) id += '-1';
     takenIds.add(id);
     set('id', id);
@@ -210,6 +212,12 @@ export function normaliseCompanyData(stored: unknown, today: IsoDate): CompanyDa
   const employeeCompany = { standardDailyHours: d.standardDailyHours, year };
   const employees = listOf<unknown>(d.employees).filter(isObject);
   const takenIds = new Set(employees.map((e) => e.id).filter((id): id is string => typeof id === 'string'));
-  result.employees = employees.map((employee, i) => normaliseEmployee(employee, i, employeeCompany, today, takenIds));
+  const seenIds = new Set<string>();
+  result.employees = employees.map((employee, i) => {
+    const id = employee.id;
+    const duplicate = typeof id === 'string' && id !== '' && seenIds.has(id);
+    if (typeof id === 'string') seenIds.add(id);
+    return normaliseEmployee(employee, i, employeeCompany, today, takenIds, duplicate);
+  });
   return result as unknown as CompanyData;
 }

@@ -210,4 +210,16 @@ describe('scheduled days and absences of a month', () => {
     // The unexcused absence falls on a weekend: no working day, not listed.
     expect(feb.map((i) => [i.employee.name, i.label, i.workingDays])).toEqual([['ZORA', 'Godišnji odmor', 1]]);
   });
+
+  it.each([
+    ['personal-care', ['Osobna skrb']],
+    ['lockout', ['Isključenje s rada']],
+    ['unknown', []],
+    ['constructor', []],
+    ['toString', []],
+    ['', []],
+  ])('lists a special absence of kind "%s" under its month label only when the kind is known', (kind, labels) => {
+    const e = employee('a', { specialAbsences: [{ id: 'x', start: '2025-03-03', end: '2025-03-04', kind: kind as never, documentNumber: '', note: '' }] });
+    expect(absencesInMonth([e], '2025-03', []).map((i) => i.label)).toEqual(labels);
+  });
 });

@@ -61,7 +61,8 @@ export function absencesInMonth(employees: readonly Employee[], month: IsoMonth,
       consider('approved', r, approvedLeaveKindText(r.kind));
     }
     for (const r of listOf<AbsenceRecord & { kind?: string }>(employee.specialAbsences)) {
-      consider('special', r, SPECIAL_MONTH_LABELS[r.kind ?? '']);
+      // Own members only: a stored kind such as "constructor" is no kind of special absence.
+      consider('special', r, typeof r.kind === 'string' && Object.hasOwn(SPECIAL_MONTH_LABELS, r.kind) ? SPECIAL_MONTH_LABELS[r.kind] : undefined);
     }
     for (const r of listOf<AbsenceRecord & { status?: string }>(employee.unexcusedAbsences)) {
       if (r.status !== 'naknadno-opravdano') consider('unexcused', r, 'Neopravdani izostanak');
