@@ -8,7 +8,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { startDesktop, storageSettled, type Desktop } from '../support/desktop';
 
 function sql(database: string, query: string): string {
-  return execFileSync('sqlite3', ['-cmd', '.timeout 5000', database, query], { encoding: 'utf8' }).trim();
+  return execFileSync('sqlite3', ['-cmd', '.timeout 5000', database, query], { encoding: 'utf8', maxBuffer: 256 * 1024 * 1024 }).trim();
 }
 
 const invoke = (desktop: Desktop, command: string, args: unknown = {}) =>
@@ -83,6 +83,20 @@ describe('the desktop host', () => {
       'multiCompanyVersion',
       'zaposlenici',
     ]);
+  });
+
+  it('carries registers larger than a channel message both ways', async () => {
+    // Well over the size that travels inside a channel message, with texts that need escaping.
+    const made = `({ multiCompanyVersion: 1, zapisi: Array.from({ length: 30000 }, (_, i) => ({ id: 'w-' + i, napomena: 'Rad "na terenu" \\\\ Čakovec\\n' + i, sati: i % 9 })) })`;
+    const saved = await desktop.evaluate<{ revision: number }>(`window.dovrikaHost.invoke('save_app_state', { data: ${made} })`);
+    expect(Number(sql(database, 'SELECT revision FROM app_state'))).toBe(saved.revision);
+    expect(Number(sql(database, 'SELECT length(data_json) FROM app_state'))).toBeGreaterThan(1_000_000);
+    expect(sql(database, `SELECT json_extract(data_json, '$.zapisi[29999].napomena') FROM app_state`)).toBe('Rad "na terenu" \\ Čakovec\n29999');
+    expect(await desktop.evaluate<boolean>(`window.dovrikaHost.invoke('load_app_state', {}).then((back) => JSON.stringify(back) === JSON.stringify(${made}))`)).toBe(true);
+    // A large argument that fails still answers with the failure text.
+    await expect(desktop.evaluate(`window.dovrikaHost.invoke('create_backup', { data: ${made}, reason: null })`)).rejects.toThrow(
+      'Naredba create_backup: argument "reason" mora biti tekst.',
+    );
   });
 
   it('rejects with the failure text and keeps the register', async () => {

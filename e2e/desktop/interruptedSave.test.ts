@@ -11,7 +11,7 @@ const work = mkdtempSync(join(tmpdir(), 'dovrika-kill-'));
 afterAll(() => rmSync(work, { recursive: true, force: true }));
 
 function sql(database: string, query: string): string {
-  return execFileSync('sqlite3', ['-cmd', '.timeout 5000', database, query], { encoding: 'utf8' }).trim();
+  return execFileSync('sqlite3', ['-cmd', '.timeout 5000', database, query], { encoding: 'utf8', maxBuffer: 256 * 1024 * 1024 }).trim();
 }
 
 const big = `({ marker: 'B', zapisi: Array.from({ length: 150000 }, (_, i) => ({ id: 'w-' + i, datum: '2024-03-' + String(1 + (i % 28)).padStart(2, '0'), sati: 7.5, napomena: 'Rad na terenu, Čakovec – Đakovo' })) })`;

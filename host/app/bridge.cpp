@@ -1,5 +1,7 @@
 #include "bridge.h"
 
+#include <memory>
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -26,46 +28,87 @@ QString optionText(const QJsonObject& options, const char* key) {
 
 }  // namespace
 
-Bridge::Bridge(core::CommandTable& commands, Dialogs& dialogs, QObject* parent)
-    : QObject(parent), commands_(commands), dialogs_(dialogs) {}
+Bridge::Bridge(core::CommandTable& commands, Dialogs& dialogs, AnswerStore& answers, ScriptRunner runScript,
+               QObject* parent)
+    : QObject(parent), commands_(commands), dialogs_(dialogs), answers_(answers), runScript_(std::move(runScript)) {}
 
-void Bridge::enqueue(std::function<void()> work) {
-  queue_.push_back(std::move(work));
-  if (running_) return;  // a dialog's event loop delivered this; the running loop below takes it
-  running_ = true;
-  while (!queue_.empty()) {
-    auto next = std::move(queue_.front());
-    queue_.pop_front();
-    next();
-  }
-  running_ = false;
+void Bridge::enqueue(Job job) {
+  queue_.push_back(std::move(job));
+  pump();
 }
 
-void Bridge::invoke(int id, const QString& command, const QString& arguments) {
-  enqueue([this, id, command, arguments] {
-    const std::string text = toUtf8(arguments);
-    auto result = commands_.invoke(command.toStdString(), text);
-    if (result)
-      emit answered(id, true, QString::fromStdString(*result));
-    else
-      emit answered(id, false, QString::fromStdString(result.error()));
+void Bridge::pump() {
+  // A request that arrives while a dialog of the running one is open waits here for its turn.
+  while (!busy_ && !queue_.empty()) {
+    Job job = std::move(queue_.front());
+    queue_.pop_front();
+    busy_ = true;
+    // finished: done() ran before the job returned; returned: the job has returned.
+    auto progress = std::make_shared<std::pair<bool, bool>>(false, false);
+    job([this, progress] {
+      if (progress->second) {
+        busy_ = false;
+        QMetaObject::invokeMethod(this, &Bridge::pump, Qt::QueuedConnection);
+      } else {
+        progress->first = true;
+      }
+    });
+    progress->second = true;
+    if (!progress->first) return;  // the job goes on in a callback and resumes the queue itself
+    busy_ = false;
+  }
+}
+
+void Bridge::answer(int id, bool ok, const std::string& text, std::function<void()> done) {
+  if (text.size() <= static_cast<size_t>(kInlineTextLimit)) {
+    emit answered(id, ok, QString::fromStdString(text));
+    done();
+    return;
+  }
+  emit answerWaiting(id, ok, answers_.put(QByteArray::fromStdString(text)));
+  done();
+}
+
+void Bridge::runCommand(int id, const QString& command, const QString& arguments, std::function<void()> done) {
+  auto result = commands_.invoke(command.toStdString(), toUtf8(arguments));
+  if (result)
+    answer(id, true, *result, std::move(done));
+  else
+    answer(id, false, result.error(), std::move(done));
+}
+
+void Bridge::invoke(int id, const QString& command, const QString& arguments, bool leftWithTransfer) {
+  enqueue([this, id, command, arguments, leftWithTransfer](std::function<void()> done) {
+    if (!leftWithTransfer) {
+      runCommand(id, command, arguments, std::move(done));
+      return;
+    }
+    runScript_(QStringLiteral("window.__dovrikaTransfer.take(%1)").arg(id),
+               [this, id, command, done = std::move(done)](const QVariant& taken) {
+                 if (taken.typeId() != QMetaType::QString) {
+                   // The page was reloaded meanwhile; nobody waits for this answer.
+                   done();
+                   return;
+                 }
+                 runCommand(id, command, taken.toString(), done);
+               });
   });
 }
 
 void Bridge::chooseFolder(int id, const QString& title) {
-  enqueue([this, id, title] {
+  enqueue([this, id, title](std::function<void()> done) {
     const auto folder = dialogs_.chooseFolder(title);
-    emit answered(id, true, folder ? QString::fromStdString(core::quoteJson(folder->toStdString())) : "null");
+    answer(id, true, folder ? core::quoteJson(folder->toStdString()) : "null", std::move(done));
   });
 }
 
 void Bridge::message(int id, const QString& text, const QString& options) {
-  enqueue([this, id, text, options] {
+  enqueue([this, id, text, options](std::function<void()> done) {
     const QJsonObject parsed = QJsonDocument::fromJson(options.toUtf8()).object();
     const MessageOptions chosen{optionText(parsed, "title"), optionText(parsed, "kind"), optionText(parsed, "okLabel"),
                                 optionText(parsed, "cancelLabel")};
-    const QString answer = dialogs_.message(text, chosen);
-    emit answered(id, true, QString::fromStdString(core::quoteJson(answer.toStdString())));
+    const QString pressed = dialogs_.message(text, chosen);
+    answer(id, true, core::quoteJson(pressed.toStdString()), std::move(done));
   });
 }
 

@@ -1,40 +1,61 @@
 #pragma once
 // The object the page reaches over the web channel. Requests are answered one at a time, in
 // the order they arrive, also while a modal dialog of an earlier request runs its own event loop.
+//
+// Large texts do not cross as channel messages: the channel turns every message into a JSON
+// tree and back, which costs about 40 ms per megabyte in Qt 6.4. The page leaves a large
+// argument text with the transfer object of the injected script and the host takes it with
+// one script call; a large answer waits in the answer store and the page fetches it.
 #include <deque>
 #include <functional>
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
 #include "core/commands.h"
+#include "answer_store.h"
 #include "dialogs.h"
 
 namespace dovrika::app {
+
+// Texts up to this many UTF-16 units travel inside the channel message.
+inline constexpr qsizetype kInlineTextLimit = 64 * 1024;
 
 class Bridge final : public QObject {
   Q_OBJECT
 
  public:
-  Bridge(core::CommandTable& commands, Dialogs& dialogs, QObject* parent = nullptr);
+  using ScriptRunner = std::function<void(const QString& script, std::function<void(const QVariant&)> done)>;
+
+  Bridge(core::CommandTable& commands, Dialogs& dialogs, AnswerStore& answers, ScriptRunner runScript,
+         QObject* parent = nullptr);
 
  public slots:
-  // Arguments and results cross as JSON text; the answer comes with answered().
-  void invoke(int id, const QString& command, const QString& arguments);
+  // `arguments` is the JSON text, or empty when the page left it with the transfer object.
+  void invoke(int id, const QString& command, const QString& arguments, bool leftWithTransfer);
   void chooseFolder(int id, const QString& title);
   void message(int id, const QString& text, const QString& options);
 
  signals:
   // ok: `text` is the result's JSON text; otherwise the failure text.
   void answered(int id, bool ok, const QString& text);
+  // The same for a large text, which waits to be fetched from `url`.
+  void answerWaiting(int id, bool ok, const QString& url);
 
  private:
-  void enqueue(std::function<void()> work);
+  using Job = std::function<void(std::function<void()> done)>;
+  void enqueue(Job job);
+  void pump();
+  void answer(int id, bool ok, const std::string& text, std::function<void()> done);
+  void runCommand(int id, const QString& command, const QString& arguments, std::function<void()> done);
 
   core::CommandTable& commands_;
   Dialogs& dialogs_;
-  std::deque<std::function<void()>> queue_;
-  bool running_ = false;
+  AnswerStore& answers_;
+  ScriptRunner runScript_;
+  std::deque<Job> queue_;
+  bool busy_ = false;
 };
 
 }  // namespace dovrika::app

@@ -4,13 +4,41 @@
 #include <QApplication>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <QSocketNotifier>
 #endif
 
 #include "main_window.h"
 #include "scheme_handler.h"
 
 namespace {
+
+#ifdef Q_OS_UNIX
+// A session that ends (log-out, shutdown, a test) sends SIGTERM: close the window as the user
+// would, so that the web view writes its storage to the disk before the process ends.
+int signalPipe[2] = {-1, -1};
+
+void onTerminate(int) {
+  const char byte = 1;
+  [[maybe_unused]] auto ignored = ::write(signalPipe[1], &byte, 1);
+}
+
+void quitOnTerminate(QApplication& application) {
+  if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &application);
+  QObject::connect(notifier, &QSocketNotifier::activated, &application, [] { QApplication::quit(); });
+  struct sigaction action {};
+  action.sa_handler = onTerminate;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  ::sigaction(SIGTERM, &action, nullptr);
+  ::sigaction(SIGINT, &action, nullptr);
+  ::sigaction(SIGHUP, &action, nullptr);
+}
+#endif
 
 int failToStart(const char* cause) {
   std::fprintf(stderr, "nije moguće pokrenuti ORVENTA aplikaciju: %s\n", cause);
@@ -33,6 +61,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(DOVRIKA_VERSION));
     QApplication::setOrganizationDomain(QStringLiteral("orventa.hr"));
     if (!dovrika::app::SchemeHandler::pageIsPresent()) return failToStart("the page is not compiled in");
+#ifdef Q_OS_UNIX
+    quitOnTerminate(application);
+#endif
     dovrika::app::MainWindow window;
     window.show();
     return application.exec();

@@ -10,6 +10,7 @@
 #include <QWebChannel>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -60,15 +61,19 @@ MainWindow::MainWindow() : dialogs_(this) {
       core::Durability::Full});
 
   profile_ = createProfile(this);
-  profile_->installUrlSchemeHandler(kScheme, new SchemeHandler(profile_));
+  profile_->installUrlSchemeHandler(kScheme, new SchemeHandler(answers_, profile_));
   connect(profile_, &QWebEngineProfile::downloadRequested, this, &MainWindow::download);
 
   channel_ = new QWebChannel(this);
-  bridge_ = new Bridge(*commands_, dialogs_, this);
-  channel_->registerObject(QStringLiteral("dovrikaBridge"), bridge_);
-
   view_ = new QWebEngineView(this);
   page_ = new WebPage(profile_, channel_, dialogs_, view_);
+  bridge_ = new Bridge(
+      *commands_, dialogs_, answers_,
+      [page = page_](const QString& script, std::function<void(const QVariant&)> done) {
+        page->runJavaScript(script, QWebEngineScript::MainWorld, [done](const QVariant& value) { done(value); });
+      },
+      this);
+  channel_->registerObject(QStringLiteral("dovrikaBridge"), bridge_);
   page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
   page_->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
   view_->setPage(page_);

@@ -5,6 +5,7 @@
 
 #include "core/clock.h"
 #include "core/commands.h"
+#include "answer_store.h"
 #include "dialogs.h"
 
 class QPrinter;
@@ -32,6 +33,7 @@ class MainWindow final : public QMainWindow {
 
   core::SystemClock clock_;
   Dialogs dialogs_;
+  AnswerStore answers_;
   std::unique_ptr<core::CommandTable> commands_;
   QWebEngineProfile* profile_ = nullptr;
   QWebChannel* channel_ = nullptr;

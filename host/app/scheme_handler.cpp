@@ -44,6 +44,12 @@ void SchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
     return;
   }
   const QString path = url.path() == "/" ? QStringLiteral("/index.html") : url.path();
+  if (auto answer = answers_.take(path)) {
+    auto* body = new QBuffer(job);
+    body->setData(std::move(*answer));
+    job->reply("application/json; charset=utf-8", body);
+    return;
+  }
   for (const PageFile& file : kFiles) {
     if (path != QLatin1String(file.path)) continue;
     QFile resource(file.resource);

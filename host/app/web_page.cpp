@@ -6,6 +6,7 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 
+#include "bridge.h"
 #include "dialogs.h"
 #include "scheme_handler.h"
 
@@ -20,29 +21,46 @@ constexpr char kBootstrap[] = R"JS(
 (function () {
   'use strict';
   if (window.location.protocol !== 'app:' || typeof qt === 'undefined' || !qt.webChannelTransport) return;
+  var INLINE_LIMIT = %INLINE_LIMIT%;
   var pending = new Map();
+  var outbox = new Map();
   var nextId = 1;
+  function settle(id, ok, text) {
+    var entry = pending.get(id);
+    if (!entry) return;
+    pending.delete(id);
+    if (!ok) { entry.reject(new Error(text)); return; }
+    var value;
+    try { value = JSON.parse(text); } catch (e) { entry.reject(e); return; }
+    entry.resolve(value);
+  }
+  // The host takes large argument texts from here.
+  Object.defineProperty(window, '__dovrikaTransfer', {
+    value: Object.freeze({
+      take: function (id) { var text = outbox.get(id); outbox.delete(id); return text === undefined ? null : text; }
+    })
+  });
+  function fetchAnswer(id, ok, url) {
+    var request = new XMLHttpRequest();
+    request.open('GET', url);
+    request.onload = function () { settle(id, ok, request.responseText); };
+    request.onerror = function () { settle(id, false, 'Odgovor aplikacije nije stigao.'); };
+    request.send();
+  }
   var ready = new Promise(function (resolve) {
     new QWebChannel(qt.webChannelTransport, function (channel) {
       var bridge = channel.objects.dovrikaBridge;
-      bridge.answered.connect(function (id, ok, text) {
-        var entry = pending.get(id);
-        if (!entry) return;
-        pending.delete(id);
-        if (!ok) { entry.reject(new Error(text)); return; }
-        var value;
-        try { value = JSON.parse(text); } catch (e) { entry.reject(e); return; }
-        entry.resolve(value);
-      });
+      bridge.answered.connect(settle);
+      bridge.answerWaiting.connect(fetchAnswer);
       resolve(bridge);
     });
   });
-  function request(method, args) {
+  function request(send) {
     return ready.then(function (bridge) {
       return new Promise(function (resolve, reject) {
         var id = nextId++;
         pending.set(id, { resolve: resolve, reject: reject });
-        bridge[method].apply(bridge, [id].concat(args));
+        send(bridge, id);
       });
     });
   }
@@ -50,13 +68,22 @@ constexpr char kBootstrap[] = R"JS(
     invoke: function (command, args) {
       var text;
       try { text = JSON.stringify(args === undefined ? {} : args); } catch (e) { return Promise.reject(e); }
-      return request('invoke', [String(command), text === undefined ? 'null' : text]);
+      if (text === undefined) text = 'null';
+      var name = String(command);
+      return request(function (bridge, id) {
+        if (text.length <= INLINE_LIMIT) { bridge.invoke(id, name, text, false); return; }
+        outbox.set(id, text);
+        bridge.invoke(id, name, '', true);
+      });
     },
     chooseFolder: function (options) {
-      return request('chooseFolder', [String((options && options.title) || '')]);
+      var title = String((options && options.title) || '');
+      return request(function (bridge, id) { bridge.chooseFolder(id, title); });
     },
     message: function (text, options) {
-      return request('message', [String(text), JSON.stringify(options || {})]);
+      var body = String(text);
+      var chosen = JSON.stringify(options || {});
+      return request(function (bridge, id) { bridge.message(id, body, chosen); });
     }
   });
   Object.defineProperty(window, 'dovrikaHost', { value: host, enumerable: true });
@@ -70,7 +97,8 @@ constexpr char kBootstrap[] = R"JS(
 QString WebPage::bridgeScriptSource() {
   QFile channelScript(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
   channelScript.open(QIODevice::ReadOnly);
-  return QString::fromUtf8(channelScript.readAll()) + QString::fromUtf8(kBootstrap);
+  return QString::fromUtf8(channelScript.readAll()) +
+         QString::fromUtf8(kBootstrap).replace(QStringLiteral("%INLINE_LIMIT%"), QString::number(kInlineTextLimit));
 }
 
 WebPage::WebPage(QWebEngineProfile* profile, QWebChannel* channel, Dialogs& dialogs, QObject* parent)

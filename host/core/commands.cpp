@@ -72,7 +72,9 @@ Result<std::string> saveAppState(Call& call) {
   auto data = call.required("data");
   if (!data) return data.failure();
   const std::string updatedAt = formatRfc3339(call.services.clock->now());
-  std::string text;
+  // Kept between saves: writing 20 MB into fresh memory costs a page fault every 4 KB.
+  static thread_local std::string text;
+  text.clear();
   data->writeCompact(text);
   {
     auto database = openDatabase(call.services);

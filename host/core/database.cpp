@@ -66,7 +66,12 @@ Result<std::optional<std::string>> StateDatabase::loadRegister() {
   auto row = statement->step();
   if (!row) return row.failure();
   if (!*row) return std::optional<std::string>();
-  return std::optional<std::string>(statement->text(0).value_or(std::string()));
+  // Room for the JSON parser's padding, so that checking the text needs no second copy.
+  const std::string_view stored = statement->textView(0);
+  std::string text;
+  text.reserve(stored.size() + 64);
+  text.assign(stored);
+  return std::optional<std::string>(std::move(text));
 }
 
 Status StateDatabase::saveRegister(const std::string& compactJson, const std::string& updatedAt) {

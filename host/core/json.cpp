@@ -1,6 +1,7 @@
 #include "core/json.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <deque>
@@ -12,6 +13,14 @@ using simdjson::dom::element;
 using simdjson::dom::element_type;
 
 constexpr char kHex[] = "0123456789abcdef";
+
+constexpr auto kNeedsEscape = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 0x20; ++c) table[c] = true;
+  table['"'] = true;
+  table['\\'] = true;
+  return table;
+}();
 
 void appendDouble(std::string& out, double value) {
   char buffer[32];
@@ -45,35 +54,60 @@ class SortedWriter {
   }
 
  private:
-  using Member = std::pair<std::string_view, element>;
+  struct Member {
+    std::string_view key;
+    element value;
+    uint32_t index;
+  };
 
   void newline(size_t depth) {
     out_ += '\n';
     out_.append(depth * 2, ' ');
   }
 
+  // Keys are short: a byte loop beats a call of memcmp per comparison.
+  static bool keyLess(std::string_view a, std::string_view b) {
+    const size_t common = std::min(a.size(), b.size());
+    for (size_t i = 0; i < common; ++i) {
+      const auto x = static_cast<unsigned char>(a[i]);
+      const auto y = static_cast<unsigned char>(b[i]);
+      if (x != y) return x < y;
+    }
+    return a.size() < b.size();
+  }
+
+  // Registers the page loaded from us come back mostly in order already; check before sorting.
+  // Ties keep their order, so that of repeated keys the last one stays last.
+  static void sortMembers(std::vector<Member>& members) {
+    const auto byKey = [](const Member& a, const Member& b) {
+      if (a.key.size() == b.key.size() && a.key == b.key) return a.index < b.index;
+      return keyLess(a.key, b.key);
+    };
+    if (std::is_sorted(members.begin(), members.end(), byKey)) return;
+    std::sort(members.begin(), members.end(), byKey);
+  }
+
   void writeObject(simdjson::dom::object object, size_t depth) {
     while (members_.size() <= depth) members_.emplace_back();
     std::vector<Member>& members = members_[depth];
     members.clear();
-    for (auto field : object) members.emplace_back(field.key, field.value);
+    for (auto field : object) members.push_back({field.key, field.value, static_cast<uint32_t>(members.size())});
     if (members.empty()) {
       out_ += "{}";
       return;
     }
-    std::stable_sort(members.begin(), members.end(),
-                     [](const Member& a, const Member& b) { return a.first < b.first; });
+    sortMembers(members);
     out_ += '{';
     bool first = true;
     for (size_t i = 0; i < members.size(); ++i) {
       // A repeated key counts once, with its last value, as JSON.parse reads it.
-      if (i + 1 < members.size() && members[i + 1].first == members[i].first) continue;
+      if (i + 1 < members.size() && members[i + 1].key == members[i].key) continue;
       if (!first) out_ += ',';
       first = false;
       if (indented_) newline(depth + 1);
-      appendJsonString(out_, members[i].first);
+      appendJsonString(out_, members[i].key);
       out_ += indented_ ? ": " : ":";
-      write(members[i].second, depth + 1);
+      write(members[i].value, depth + 1);
     }
     if (indented_) newline(depth);
     out_ += '}';
@@ -135,7 +169,7 @@ void appendJsonString(std::string& out, std::string_view text) {
   const char* const end = text.data() + text.size();
   for (const char* p = run; p != end; ++p) {
     const auto c = static_cast<unsigned char>(*p);
-    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    if (!kNeedsEscape[c]) continue;
     out.append(run, p);
     run = p + 1;
     switch (c) {
@@ -176,9 +210,21 @@ Status validateJson(const std::string& text) {
   return Done{};
 }
 
+// The parser keeps its buffers between documents: allocating them anew for a 20 MB register
+// costs more than the parse. A document borrows the thread's parser, or makes its own when
+// another document still holds it.
+struct ParserPool {
+  std::unique_ptr<simdjson::dom::parser> idle;
+};
+static thread_local ParserPool parserPool;
+
+JsonDocument::~JsonDocument() {
+  if (parser_ && !parserPool.idle) parserPool.idle = std::move(parser_);
+}
+
 Result<JsonDocument> JsonDocument::parse(const std::string& text) {
   JsonDocument document;
-  document.parser_ = std::make_unique<simdjson::dom::parser>();
+  document.parser_ = parserPool.idle ? std::move(parserPool.idle) : std::make_unique<simdjson::dom::parser>();
   const simdjson::error_code error = document.parser_->parse(text).get(document.element_);
   if (error == simdjson::SUCCESS) return document;
   if (isNumberRefusal(error)) {

@@ -44,6 +44,9 @@ class JsonValue {
 class JsonDocument {
  public:
   static Result<JsonDocument> parse(const std::string& text);
+  JsonDocument(JsonDocument&&) = default;
+  JsonDocument& operator=(JsonDocument&&) = delete;
+  ~JsonDocument();
   JsonValue root() const;
 
  private:
