@@ -96,6 +96,11 @@ describe('recording a payout', () => {
     ['0', 0],
     ['-3', Number.NaN],
     ['12a', Number.NaN],
+    ['245,00', 245],
+    ['1.234,50', Number.NaN],
+    ['245,', 245],
+    [',5', 0.5],
+    ['1e3', Number.NaN],
   ])('reads the gross amount "%s"', (text, value) => {
     expect(parseGrossAmount(text)).toBe(value);
   });

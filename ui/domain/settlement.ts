@@ -16,7 +16,8 @@ function withEmployee(document: AppState, employee: Employee): AppState {
 export function parseGrossAmount(text: string): number | undefined {
   const trimmed = text.trim();
   if (trimmed === '') return undefined;
-  if (!/^\d+([.,]\d+)?$/.test(trimmed)) return Number.NaN;
+  // Plain decimals only: an exponent or a hexadecimal number is no amount an office types.
+  if (!/^(\d+([.,]\d*)?|[.,]\d+)$/.test(trimmed)) return Number.NaN;
   return Number(trimmed.replace(',', '.'));
 }
 
