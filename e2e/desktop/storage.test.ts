@@ -104,7 +104,7 @@ it('stores every change at the host, counting the revision, and loads it again a
   expect(await revision(app)).toBe(3);
 });
 
-it('keeps a stored register it cannot read, and says so', async () => {
+it('keeps a stored register it cannot read, and the changes made meanwhile once it can', async () => {
   const dataDir = ownFolder();
   const first = await open({ dataDir });
   await eventually(() => revision(first), (r) => r === 1, 'first save');
@@ -112,22 +112,36 @@ it('keeps a stored register it cannot read, and says so', async () => {
   await first.close();
 
   const database = join(dataDir, 'lumeta.sqlite3');
+  const read = (sql: string) => execFileSync('sqlite3', [database, sql], { encoding: 'utf8' }).trim();
+  const good = join(ownFolder(), 'register.json');
+  execFileSync('sqlite3', [database, `SELECT writefile('${good}', data_json) FROM app_state`]);
   const broken = '{"company": "Lumeta d.o.o.", "employees": [';
   execFileSync('sqlite3', [database, `UPDATE app_state SET data_json = '${broken}', revision = 41`]);
-  const read = (sql: string) => execFileSync('sqlite3', [database, sql], { encoding: 'utf8' }).trim();
 
-  const dialogLog = join(ownFolder(), 'dialogs.jsonl');
-  const second = await open({ dataDir, env: { DOVRIKA_TEST_MESSAGE_ANSWER: 'ok', DOVRIKA_TEST_DIALOG_LOG: dialogLog } });
-  const messages = await eventually(
-    async () => (existsSync(dialogLog) ? readFileSync(dialogLog, 'utf8').trim().split('\n').map((line) => JSON.parse(line).text as string) : []),
-    (texts) => texts.length > 0,
-    'the alert',
-  );
+  const dialogs = join(ownFolder(), 'dialogs.jsonl');
+  const shown = async () => (existsSync(dialogs) ? readFileSync(dialogs, 'utf8').trim().split('\n').map((line) => JSON.parse(line).text as string) : []);
+  const env = { DOVRIKA_TEST_MESSAGE_ANSWER: 'ok', DOVRIKA_TEST_DIALOG_LOG: dialogs };
+  const second = await open({ dataDir, env });
+  const messages = await eventually(shown, (texts) => texts.length > 0, 'the alert');
   expect(messages[0]).toMatch(/^Spremljene podatke nije moguće učitati: /);
-  await eventually(() => pageShows(second, 'Spremljeno'), (shown) => shown, 'the page running');
+  await eventually(() => pageShows(second, 'Spremljeno'), (on) => on, 'the page running');
 
   expect(await addEmployee(second, { code: 'R-8', name: 'KOVAČ IVO', oib: '12345678903', started: '01. 03. 2020.' })).toBe(true);
-  await new Promise((ok) => setTimeout(ok, 1000));
+  await new Promise((ok) => setTimeout(ok, 1500));
   expect(read('SELECT data_json, revision FROM app_state')).toBe(`${broken}|41`);
   expect(read('SELECT count(*) FROM backups')).toBe('1');
+  await second.close();
+
+  // Once the stored register reads again, the changes of the held session are kept as a backup.
+  execFileSync('sqlite3', [database, `UPDATE app_state SET data_json = readfile('${good}')`]);
+  const third = await open({ dataDir, env });
+  const after = await eventually(shown, (texts) => texts.length > 1, 'the second alert');
+  expect(after[1]).toMatch(/^Promjene unesene od .+, dok spremljeni podaci nisu bili dostupni, nisu spremljene u bazu\./);
+  const kept = await eventually(
+    () => invoke<Array<{ reason: string; data: { employees: Array<{ name: string }> } }>>(third, 'list_backups'),
+    (list) => list.some((b) => b.reason === 'ručna'),
+    'the kept changes',
+  );
+  expect(kept.find((b) => b.reason === 'ručna')!.data.employees.map((e) => e.name)).toEqual(['KOVAČ IVO']);
+  expect(await storedNames(third)).toEqual([]);
 });

@@ -14,6 +14,7 @@ export {
   type StorageClient,
 } from './storageClient';
 export { LOCAL_COPY_KEY, createLocalCopy, readLocalCopy, removeLocalCopy, writeLocalCopy, type LocalCopy } from './localCopy';
+export { UNSAVED_SINCE_KEY, createHeldChanges, type HeldChanges } from './heldChanges';
 export { LOCAL_DATABASE_NAME, LOCAL_DATABASE_VERSION, openLocalStore } from './localStore';
 export { createBrowserStorage, KEPT_LOCAL_BACKUPS } from './browserStorage';
 export { createHostStorage } from './hostStorage';
@@ -26,6 +27,7 @@ export {
   SAVED_EMPHASIS_MS,
   createStorageLifecycle,
   storedRegisterUnreadableMessage,
+  unsavedChangesKeptMessage,
   type StorageLifecycle,
   type StorageLifecycleOptions,
 } from './storageLifecycle';

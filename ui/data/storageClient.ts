@@ -2,6 +2,7 @@
 import { createBrowserStorage } from './browserStorage';
 import { createDailyBackupCheck } from './dailyBackup';
 import type { DovrikaHost } from './host';
+import { createHeldChanges, type HeldChanges } from './heldChanges';
 import { createHostStorage, type HostCaller } from './hostStorage';
 import { pageIndexedDb, type IndexedDbSource } from './localStore';
 import type { BackupEntry, BackupReason, BackupStorageInfo, LoadOutcome, RegisterStorage } from './types';
@@ -17,6 +18,8 @@ export interface StorageClient {
   current(): RegisterStorage;
   /** The web view's own database, whatever the host. */
   webView: RegisterStorage;
+  /** Changes kept in the web view while the stored register at the host cannot be read. */
+  held: HeldChanges;
   loadStoredDocument(): Promise<LoadOutcome>;
   loadDocument(): Promise<unknown | null>;
   saveDocument(document: unknown): Promise<void>;
@@ -40,15 +43,21 @@ export function createStorageClient(options: StorageClientOptions = {}): Storage
     return (await host.invoke(command, args)) as T;
   };
   const atHost = createHostStorage(webView, call);
-  return storageClientOver(() => (hostSource() ? atHost : webView), webView, now);
+  return storageClientOver(() => (hostSource() ? atHost : webView), webView, now, createHeldChanges(options.indexedDb ?? pageIndexedDb));
 }
 
 /** A client over given storages: the one in force at each call, and the web view's own. */
-export function storageClientOver(current: () => RegisterStorage, webView: RegisterStorage, now: () => Date = () => new Date()): StorageClient {
+export function storageClientOver(
+  current: () => RegisterStorage,
+  webView: RegisterStorage,
+  now: () => Date = () => new Date(),
+  held: HeldChanges = createHeldChanges(),
+): StorageClient {
   const ensureDailyBackup = createDailyBackupCheck(current, now);
   return {
     current,
     webView,
+    held,
     loadStoredDocument: () => current().load(),
     async loadDocument() {
       const outcome = await current().load();

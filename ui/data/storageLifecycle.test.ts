@@ -1,5 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { newRegister, type AppState, type CompanyData } from '../domain';
+import { mergeActiveCompany, newRegister, type AppState, type CompanyData } from '../domain';
+import { IDBFactory } from 'fake-indexeddb';
+import { createHeldChanges } from './heldChanges';
 import { createLocalCopy, LOCAL_COPY_KEY } from './localCopy';
 import { createMemoryStorage } from './memoryStorage';
 import { storageClientOver } from './storageClient';
@@ -38,12 +40,21 @@ interface Setup {
   now?: () => Date;
 }
 
-function harness(setup: Setup = {}) {
-  vi.setSystemTime(setup.at ?? new Date(2025, 0, 15, 10, 0, 0));
-  const storage = createMemoryStorage({ document: setup.stored ?? null, info: setup.info ?? null, now: setup.now });
+interface Shared {
+  storage: ReturnType<typeof createMemoryStorage>;
+  webView: ReturnType<typeof createMemoryStorage>;
+  kv: Storage;
+  indexedDb: IDBFactory;
+}
+
+function harness(setup: Setup = {}, shared?: Partial<Shared>) {
+  if (!shared?.storage) vi.setSystemTime(setup.at ?? new Date(2025, 0, 15, 10, 0, 0));
+  const storage = shared?.storage ?? createMemoryStorage({ document: setup.stored ?? null, info: setup.info ?? null, now: setup.now });
   Object.assign(storage.state.failures, setup.failures);
-  const webView = createMemoryStorage();
-  const kv = keyValue();
+  const webView = shared?.webView ?? createMemoryStorage();
+  const kv = shared?.kv ?? keyValue();
+  const indexedDb = shared?.indexedDb ?? new IDBFactory();
+  const held = createHeldChanges(() => indexedDb);
   if (setup.copy !== undefined) kv.setItem(LOCAL_COPY_KEY, setup.copy);
   const events = { saved: [] as string[], emphasis: [] as Array<[string, boolean]>, dates: [] as string[], alerts: [] as string[], backups: [] as number[], infos: 0 };
   let current: AppState | undefined;
@@ -55,7 +66,7 @@ function harness(setup: Setup = {}) {
     alert: (message) => events.alerts.push(message),
     onBackupsChange: (list) => events.backups.push(list.length),
     onStorageInfoChange: () => (events.infos += 1),
-    client: storageClientOver(() => storage, webView),
+    client: storageClientOver(() => storage, webView, undefined, held),
     localCopy: createLocalCopy(() => kv),
     now: setup.now,
   });
@@ -63,6 +74,8 @@ function harness(setup: Setup = {}) {
     storage,
     webView,
     kv,
+    indexedDb,
+    held,
     events,
     lifecycle,
     async boot() {
@@ -72,7 +85,8 @@ function harness(setup: Setup = {}) {
       return current;
     },
     change(company: string) {
-      current = { ...current!, company };
+      // As the register store does: the changed top level is written back into the company list.
+      current = mergeActiveCompany(current!, { ...current!, company, companyDetails: { ...current!.companyDetails, shortName: company, legalName: company } });
       lifecycle.documentChanged(current);
     },
     automatic: () => storage.state.calls.filter((c) => c === 'backup:automatska').length,
@@ -80,7 +94,8 @@ function harness(setup: Setup = {}) {
 }
 
 beforeEach(() => {
-  vi.useFakeTimers();
+  // The in-memory indexed database completes its requests through setImmediate, left real.
+  vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout', 'setInterval', 'clearInterval', 'Date'] });
 });
 afterEach(() => {
   vi.useRealTimers();
@@ -260,7 +275,9 @@ describe('after the stored register could not be read', () => {
     expect(h.storage.state.calls.filter((c) => c === 'save' || c.startsWith('backup:'))).toEqual([]);
     expect(h.storage.state.document).toEqual(stored);
     expect(h.storage.state.backups.map((b) => b.id)).toEqual(['ručna-x']);
-    expect(h.webView.state.calls).toEqual([]);
+    // The changes are kept in the web view's database too, marked as not at the host.
+    expect(((await h.held.read()) as AppState).company).toBe('Promjena');
+    expect(await h.held.since()).toBe(new Date(2025, 0, 15, 10, 0, 0).toISOString());
     expect(JSON.parse(h.kv.getItem(LOCAL_COPY_KEY)!).company).toBe('Promjena');
     expect(h.events.saved.length).toBe(2);
     // The backups at the host stay listed, so that one can be restored.
@@ -280,6 +297,87 @@ describe('after the stored register could not be read', () => {
     expect(h.events.alerts[0]).toContain('Spremljene podatke nije moguće učitati: spremljeni zapis nije registar.');
     expect(h.storage.state.document).toEqual(stored);
     expect(h.automatic()).toBe(0);
+  });
+
+  it.each([
+    ['with a key-value copy', 10_000_000],
+    ['with a register too large for the key-value copy', 0],
+  ])('keeps the changes of that session as a backup once the stored register can be read again (%s)', async (_, quota) => {
+    const stored = companyData('Baza');
+    const plain = keyValue();
+    // A storage too small for the register refuses the copy but still takes small entries.
+    const limited: Storage = quota
+      ? plain
+      : Object.assign(Object.create(plain) as Storage, {
+          setItem: (key: string, value: string) => {
+            if (key === LOCAL_COPY_KEY) throw new DOMException('quota', 'QuotaExceededError');
+            plain.setItem(key, value);
+          },
+          getItem: (key: string) => plain.getItem(key),
+          removeItem: (key: string) => plain.removeItem(key),
+        });
+    const first = harness({ stored, failures: { load: 'database is locked' } }, { kv: limited });
+    await first.boot();
+    first.change('Rad bez baze');
+    await vi.advanceTimersByTimeAsync(0);
+    first.lifecycle.stop();
+    expect(first.storage.state.document).toEqual(stored);
+
+    delete first.storage.state.failures.load;
+    const second = harness({}, { storage: first.storage, webView: first.webView, kv: limited, indexedDb: first.indexedDb });
+    const register = await second.boot();
+    expect(register.company).toBe('Baza');
+    expect(second.storage.state.backups.map((b) => `${b.reason}: ${(b.data as AppState).company}`).sort()).toEqual([
+      'automatska: Baza',
+      'ručna: Rad bez baze',
+    ]);
+    expect(second.events.alerts).toHaveLength(1);
+    expect(second.events.alerts[0]).toMatch(/^Promjene unesene od .+, dok spremljeni podaci nisu bili dostupni, nisu spremljene u bazu\./);
+
+    // Kept once: a third start says nothing more.
+    second.lifecycle.stop();
+    const third = harness({}, { storage: first.storage, webView: first.webView, kv: limited, indexedDb: first.indexedDb });
+    await third.boot();
+    expect(third.events.alerts).toEqual([]);
+    expect(third.storage.state.backups.filter((b) => b.reason === 'ručna')).toHaveLength(1);
+  });
+
+  it('goes on from the changes of a held session when the stored register still cannot be read', async () => {
+    const first = harness({ stored: companyData('Baza'), failures: { load: 'database is locked' } });
+    await first.boot();
+    first.change('Rad bez baze');
+    first.lifecycle.stop();
+    // Too large for the key-value copy: only the web view's database has it.
+    first.kv.removeItem(LOCAL_COPY_KEY);
+    const second = harness({}, { storage: first.storage, webView: first.webView, kv: first.kv, indexedDb: first.indexedDb });
+    expect((await second.boot()).company).toBe('Rad bez baze');
+    expect(second.lifecycle.isStoredRegisterHeld()).toBe(true);
+  });
+
+  it('makes no such backup after a held session in which nothing changed', async () => {
+    const first = harness({ stored: companyData('Baza'), failures: { load: 'database is locked' } });
+    await first.boot();
+    first.lifecycle.stop();
+    delete first.storage.state.failures.load;
+    const second = harness({}, { storage: first.storage, webView: first.webView, kv: first.kv, indexedDb: first.indexedDb });
+    await second.boot();
+    expect(second.storage.state.backups.map((b) => b.reason)).toEqual(['automatska']);
+    expect(second.events.alerts).toEqual([]);
+  });
+
+  it('leaves the changes of that session in the key-value copy while they cannot be backed up', async () => {
+    const first = harness({ stored: companyData('Baza'), failures: { load: 'database is locked' } });
+    await first.boot();
+    first.change('Rad bez baze');
+    first.lifecycle.stop();
+    delete first.storage.state.failures.load;
+    first.storage.state.failures.backup = 'database or disk is full';
+    const second = harness({}, { storage: first.storage, webView: first.webView, kv: first.kv, indexedDb: first.indexedDb });
+    await second.boot();
+    second.change('Dalje');
+    await vi.advanceTimersByTimeAsync(0);
+    expect((second.storage.state.document as AppState).company).toBe('Dalje');
+    expect(JSON.parse(second.kv.getItem(LOCAL_COPY_KEY)!).company).toBe('Rad bez baze');
   });
 
   it('lets the register replace the stored one once the office has chosen so', async () => {

@@ -4,6 +4,7 @@ import {
   dropPlaceholderCompanies,
   newRegister,
   readStoredDocument,
+  formatDateTime,
   today as localDay,
   wrapCompanies,
   type AppState,
@@ -12,7 +13,7 @@ import {
 import { createDailyBackupCheck } from './dailyBackup';
 import { createLocalCopy, type LocalCopy } from './localCopy';
 import { pageStorage, type StorageClient } from './storageClient';
-import { failureText, type BackupEntry, type BackupStorageInfo } from './types';
+import { failureText, MANUAL_REASON, type BackupEntry, type BackupStorageInfo } from './types';
 
 export const REFERENCE_DATE_INTERVAL_MS = 60_000;
 export const BACKUP_CHECK_INTERVAL_MS = 900 * 1000;
@@ -69,6 +70,13 @@ export function storedRegisterUnreadableMessage(failure: string, fromCopy: boole
   );
 }
 
+export function unsavedChangesKeptMessage(since: string): string {
+  return (
+    `Promjene unesene od ${formatDateTime(since)}, dok spremljeni podaci nisu bili dostupni, nisu spremljene u bazu. ` +
+    'Sačuvane su kao ručna sigurnosna kopija: ako ih želite zadržati, vratite tu kopiju u Postavkama.'
+  );
+}
+
 function parseCopy(text: string | null): unknown {
   if (text === null) return undefined;
   try {
@@ -110,6 +118,11 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
   let loaded = false;
   let stopped = false;
   let held = false;
+  let changes = 0;
+  // While held: the time of the first change that did not reach the host.
+  let unsavedSince: string | null = null;
+  // The key-value copy still holds changes of a held session that could not be backed up.
+  let keepCopy = false;
   let lastCheckDay: IsoDate | null = null;
   let backups: BackupEntry[] = [];
   let storageInfo: BackupStorageInfo | null = null;
@@ -137,6 +150,29 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
     setBackups(await client.listBackups());
     await readStorageInfo();
     return backups;
+  };
+
+  /** The changes of a held session: from the web view's database, or the key-value copy. */
+  const readUnsavedChanges = async (): Promise<unknown> => {
+    const kept = await client.held.read();
+    if (isRegisterShaped(kept) && typeof kept === 'object') return kept;
+    return parseCopy(localCopy.read());
+  };
+
+  /** After a held session, the first save would overwrite its changes: keep them as a backup first. */
+  const keepUnsavedChanges = async (): Promise<void> => {
+    const since = await client.held.since();
+    if (since === null) return;
+    const changed = await readUnsavedChanges();
+    if (changed === undefined) {
+      await client.held.clear();
+    } else if (await client.backupDocument(changed, MANUAL_REASON)) {
+      await client.held.clear();
+      if (!stopped) options.alert(unsavedChangesKeptMessage(since));
+    } else {
+      // Tried again at the next start; until then the key-value copy keeps them too.
+      keepCopy = true;
+    }
   };
 
   const runBackupCheck = (document: AppState): Promise<void> => {
@@ -196,8 +232,12 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
         }
       }
       let fromCopy = false;
-      if (!register) {
-        const copy = parseCopy(localCopy.read());
+      if (register) {
+        await keepUnsavedChanges();
+      } else {
+        unsavedSince = failure !== undefined ? await client.held.since() : null;
+        // Going on from a held session: its changes, which a large register has only in the database.
+        const copy = unsavedSince !== null ? await readUnsavedChanges() : parseCopy(localCopy.read());
         if (copy !== undefined) {
           try {
             register = readStoredDocument(copy, referenceDate);
@@ -223,8 +263,15 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
 
     documentChanged(document) {
       if (stopped) return;
-      localCopy.write(document);
-      if (!held) void client.saveDocument(document);
+      if (!keepCopy) localCopy.write(document);
+      if (held) {
+        // Kept in the web view until the office decides; the copy alone may not hold a large register.
+        if (changes > 0) unsavedSince ??= now().toISOString();
+        void client.held.keep(document, unsavedSince ?? undefined);
+      } else {
+        void client.saveDocument(document);
+      }
+      changes += 1;
       markSaved();
       dailyCheck(document);
       if (loaded) {
@@ -251,7 +298,7 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
       if (!held || stopped) return;
       held = false;
       const document = options.getDocument();
-      void client.saveDocument(document);
+      void client.saveDocument(document).then(() => client.held.clear());
       dailyCheck(document);
     },
   };
