@@ -177,11 +177,14 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
 
   const runBackupCheck = (document: AppState): Promise<void> => {
     // One check at a time: two overlapping ones would both find no backup and both make one.
-    checks = checks.then(async () => {
-      if (stopped || held) return;
-      await ensureDailyBackup(document);
-      await refreshBackups();
-    });
+    checks = checks
+      .then(async () => {
+        if (stopped || held) return;
+        await ensureDailyBackup(document);
+        await refreshBackups();
+      })
+      // A check that went wrong must not stop the later ones.
+      .catch(() => undefined);
     return checks;
   };
 
