@@ -56,6 +56,20 @@ describe('application shell', () => {
     expect(screen.getByRole('tab', { name: /^Radnici/ }).textContent).toBe('Radnici0');
   });
 
+  it('lists an employee with missing fields without breaking', async () => {
+    const register = newRegister(today);
+    const broken = { id: 'emp-x', employmentEnd: '2026-01-01', offboardingCompletedAt: '2026-02-01T10:00:00.000Z' } as unknown as AppState['employees'][number];
+    renderShell({ ...register, employees: [broken] });
+    await userEvent.click(screen.getByRole('tab', { name: /^Radnici/ }));
+    await userEvent.selectOptions(screen.getByRole('combobox', { name: 'Filtar popisa' }), 'all');
+    const row = screen.getAllByRole('row')[1];
+    expect(row.textContent).toContain('—');
+    expect(row.textContent).toContain('Šifra  · arhiviran');
+    expect(row.textContent).toContain('Arhiviran');
+    await userEvent.click(screen.getByRole('button', { name: 'Ukupno' }));
+    expect(screen.getByRole('heading', { name: '1 radnika u prikazu' })).toBeTruthy();
+  });
+
   it('collapses the sidebar to its toggle', async () => {
     renderShell(newRegister(today));
     await userEvent.click(screen.getByRole('button', { name: 'Sakrij kategorije' }));
