@@ -9,7 +9,8 @@ beforeAll(() => {
   process.env.TZ = 'Europe/Zagreb';
 });
 afterAll(() => {
-  process.env.TZ = savedTimeZone;
+  if (savedTimeZone === undefined) delete process.env.TZ;
+  else process.env.TZ = savedTimeZone;
 });
 
 const NOW = '2025-01-15T10:00:00.000Z';
