@@ -162,7 +162,8 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
   /** After a held session, the first save would overwrite its changes: keep them as a backup first. */
   const keepUnsavedChanges = async (): Promise<void> => {
     const since = await client.held.since();
-    if (since === null) return;
+    // A lifecycle stopped while starting (a remounted shell) leaves this to the one that follows.
+    if (since === null || stopped) return;
     const changed = await readUnsavedChanges();
     if (changed === undefined) {
       await client.held.clear();
