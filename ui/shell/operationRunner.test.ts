@@ -135,6 +135,15 @@ describe('running a domain operation', () => {
     expect(store.getDocument().auditLog[0].createdAt).toMatch(/^2025-02-20T/);
   });
 
+  it('makes no backup and changes nothing when the question before it is declined', async () => {
+    const doc = register();
+    const { env, calls, current } = environment(doc, { confirm: [false] });
+    await expect(runOperation(env, correctCarryover, { employeeId: 'a-ana', days: 4, reason: 'greška', delete: false })).resolves.toBe(false);
+    expect(calls).toEqual(['confirm: ANA HORVAT: promijeniti preneseni GO s 2 na 4 dana?']);
+    expect(env.backupDocument).not.toHaveBeenCalled();
+    expect(current()).toBe(doc);
+  });
+
   it('treats a missing or throwing backup as a failed one', async () => {
     const doc = register();
     const correction = { employeeId: 'a-ana', days: 4, reason: 'greška', delete: false };
