@@ -247,6 +247,8 @@ describe('used, reserved, carry-over and payouts', () => {
   it.each([
     // An exception running into the next year: leave there is that year's, not charged here.
     ['a leave in January of the next year', [leave('2026-01-12', '2026-01-14')], { consumedCarryover: 0, availableCarryover: 5, reserved: 0, balance: 25 }],
+    // 29–31 December are this year's three days; 2 January is the next year's.
+    ['a leave across the turn of the year', [leave('2025-12-29', '2026-01-02')], { consumedCarryover: 3, availableCarryover: 2, reserved: 3, balance: 22 }],
     ['a leave in the window this year', [leave('2025-09-01', '2025-09-03')], { consumedCarryover: 3, availableCarryover: 2, reserved: 3, balance: 22 }],
   ])('an exception until the next year: %s', (_label, leaves, expected) => {
     const e = employee({ carryover: 5, carryoverException: true, carryoverExceptionUntil: '2026-03-31', leaves });

@@ -177,7 +177,9 @@ export function computeEntitlement(employee: Employee, company: EntitlementCompa
     const windowStart = approved > `${y}-07-01` ? approved : `${y}-07-01`;
     exceptionUntil = validDate(employee.carryoverExceptionUntil) ?? L;
     exceptionFirst = isoDayNumber(windowStart);
-    exceptionLast = isoDayNumber(exceptionUntil);
+    // Leave of the next year is charged by that year's own calculation, after the year opening
+    // has carried this year's balance over; counting it here as well would charge it twice.
+    exceptionLast = Math.min(isoDayNumber(exceptionUntil), last);
   }
 
   let used = 0;
@@ -186,9 +188,7 @@ export function computeEntitlement(employee: Employee, company: EntitlementCompa
   let inException = 0;
   for (const leave of list<LeaveRecord>(employee.leaves)) {
     if (!leave || leave.status === 'otkazano') continue;
-    // Dates compare as text: leaves of other years are passed over before any parsing. Leave of the
-    // next year stays out even inside an exception window running into it: that year's own
-    // calculation charges it, after the year opening has carried this year's balance over.
+    // Dates compare as text: leaves of other years are passed over before any parsing.
     if (!(leave.end >= J) || !(leave.start <= L) || !isIsoDate(leave.start) || !isIsoDate(leave.end)) continue;
     const s = isoDayNumber(leave.start);
     const e = isoDayNumber(leave.end);
