@@ -149,6 +149,23 @@ describe('date field', () => {
     expect(screen.queryByRole('dialog')).toBeNull();
   });
 
+  it('can be used from the keyboard alone', async () => {
+    const onValue = vi.fn();
+    render(<Harness initial="2026-03-20" onValue={onValue} />);
+    screen.getByRole('button', { name: 'Odaberi datum' }).focus();
+    await userEvent.keyboard('{Enter}');
+    expect(document.activeElement?.getAttribute('aria-label')).toBe('20. 03. 2026.');
+    await userEvent.keyboard('{ArrowRight}{ArrowDown}{ArrowLeft}{ArrowLeft}{ArrowUp}');
+    expect(document.activeElement?.getAttribute('aria-label')).toBe('19. 03. 2026.');
+    await userEvent.keyboard('{Enter}');
+    expect(onValue).toHaveBeenLastCalledWith('2026-03-19');
+    expect(document.activeElement).toBe(screen.getByRole('button', { name: 'Odaberi datum' }));
+    await userEvent.keyboard('{Enter}');
+    await userEvent.keyboard('{Escape}');
+    expect(screen.queryByRole('dialog')).toBeNull();
+    expect(document.activeElement).toBe(screen.getByRole('button', { name: 'Odaberi datum' }));
+  });
+
   it('cannot be opened while disabled', async () => {
     render(<Harness disabled />);
     await open();

@@ -1,4 +1,4 @@
-import { useEffect, useId, useLayoutEffect, useMemo, useRef, useState } from 'react';
+import { useEffect, useId, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent } from 'react';
 import { addMonthsToMonth, formatDate, formatMonth, monthOf, today as todayOf } from '../domain';
 import type { InterfaceLanguage, IsoDate } from '../domain';
 import { getInterfaceLanguage } from '../i18n';
@@ -65,6 +65,8 @@ export function DateField({
   const [shownMonth, setShownMonth] = useState(() => monthOf(current || today()));
   const rootRef = useRef<HTMLDivElement>(null);
   const popupRef = useRef<HTMLDivElement>(null);
+  const toggleRef = useRef<HTMLButtonElement>(null);
+  const focusOnOpen = useRef(false);
   const popupId = useId();
   const weekdays = useMemo(() => weekdayNames(language), [language]);
 
@@ -105,11 +107,38 @@ export function DateField({
     const left = Math.max(4, Math.min(box.left, window.innerWidth - width - 4));
     popup.style.top = `${top}px`;
     popup.style.left = `${left}px`;
+    // Keyboard users land on the chosen day (or today), so the arrows can take it from there.
+    if (focusOnOpen.current) {
+      focusOnOpen.current = false;
+      const day =
+        popup.querySelector<HTMLButtonElement>('.date-popup__day.is-selected:not(:disabled)') ??
+        popup.querySelector<HTMLButtonElement>('.date-popup__day.is-today:not(:disabled)') ??
+        popup.querySelector<HTMLButtonElement>('.date-popup__day:not(:disabled)');
+      day?.focus();
+    }
   }, [open, shownMonth]);
+
+  const close = (returnFocus: boolean) => {
+    setOpen(false);
+    if (returnFocus) toggleRef.current?.focus();
+  };
+
+  // Arrows move between the days of the shown month: a day left or right, a week up or down.
+  const onDayKey = (event: KeyboardEvent<HTMLButtonElement>) => {
+    const step = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -7, ArrowDown: 7 }[event.key];
+    if (step === undefined) return;
+    event.preventDefault();
+    const days = [...(popupRef.current?.querySelectorAll<HTMLButtonElement>('.date-popup__day') ?? [])];
+    const index = days.indexOf(event.currentTarget);
+    days[Math.max(0, Math.min(days.length - 1, index + step))]?.focus();
+  };
 
   const toggle = () => {
     if (disabled) return;
-    if (!open) setShownMonth(monthOf(current || today()));
+    if (!open) {
+      setShownMonth(monthOf(current || today()));
+      focusOnOpen.current = true;
+    }
     setOpen(!open);
   };
 
@@ -117,7 +146,7 @@ export function DateField({
     setText(date ? formatDate(date, language) : '');
     setInvalid(false);
     onChange(date);
-    setOpen(false);
+    close(true);
   };
 
   const onType = (typed: string) => {
@@ -147,7 +176,7 @@ export function DateField({
       onKeyDown={(event) => {
         if (event.key === 'Escape' && open) {
           event.stopPropagation();
-          setOpen(false);
+          close(true);
         }
       }}
     >
@@ -170,6 +199,7 @@ export function DateField({
       <button
         type="button"
         className="date-field__toggle"
+        ref={toggleRef}
         aria-label={label}
         title={label}
         aria-haspopup="dialog"
@@ -216,6 +246,7 @@ export function DateField({
                     aria-label={formatDate(date, language)}
                     disabled={!withinLimits(date, min, max)}
                     onClick={() => choose(date)}
+                    onKeyDown={onDayKey}
                   >
                     {Number(date.slice(8))}
                   </button>
@@ -226,7 +257,7 @@ export function DateField({
           <div className="date-popup__foot" data-no-translate>
             <button
               type="button"
-              onClick={() => (withinLimits(todayDate, min, max) ? choose(todayDate) : setOpen(false))}
+              onClick={() => (withinLimits(todayDate, min, max) ? choose(todayDate) : close(true))}
             >
               {todayLabel(language)}
             </button>
