@@ -28,11 +28,14 @@ describe('the desktop host', () => {
     backupFolder: join(work, 'kopije'),
     dialogLog: join(work, 'dialogs.log'),
     openLog: join(work, 'opened.log'),
+    downloads: join(work, 'preuzimanja'),
+    printed: join(work, 'ispis.pdf'),
   });
 
   beforeAll(async () => {
     work = mkdtempSync(join(tmpdir(), 'dovrika-e2e-'));
     mkdirSync(join(work, 'izvoz'));
+    mkdirSync(join(work, 'preuzimanja'));
     desktop = await startDesktop({
       dataDir: join(work, 'podaci', 'dovrika'),
       env: {
@@ -41,6 +44,8 @@ describe('the desktop host', () => {
         DOVRIKA_TEST_OPEN_FOLDER_LOG: paths().openLog,
         DOVRIKA_TEST_FOLDER: paths().backupFolder,
         DOVRIKA_TEST_MESSAGE_ANSWER: 'cancel',
+        DOVRIKA_TEST_DOWNLOAD_DIR: paths().downloads,
+        DOVRIKA_TEST_PRINT_PDF: paths().printed,
       },
     });
     database = join(desktop.dataDir, 'lumeta.sqlite3');
@@ -187,11 +192,40 @@ describe('the desktop host', () => {
     ]);
   });
 
+  it('saves downloads of the page and prints it', async () => {
+    const name = 'ORVENTA_Dovrika_backup_2025_2025-03-14.json';
+    await desktop.evaluate(`(() => {
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob(['{"a":"č"}'], { type: 'application/json' }));
+      link.download = ${JSON.stringify(name)};
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      return true;
+    })()`);
+    const file = join(paths().downloads, name);
+    const deadline = Date.now() + 20_000;
+    while (!(existsSync(file) && readFileSync(file, 'utf8') === '{"a":"č"}') && Date.now() < deadline) await new Promise((ok) => setTimeout(ok, 100));
+    expect(readFileSync(file, 'utf8')).toBe('{"a":"č"}');
+
+    await desktop.evaluate(`(window.print(), true)`);
+    while (!existsSync(paths().printed) && Date.now() < deadline + 20_000) await new Promise((ok) => setTimeout(ok, 100));
+    await new Promise((ok) => setTimeout(ok, 300));
+    expect(readFileSync(paths().printed).subarray(0, 5).toString()).toBe('%PDF-');
+  });
+
   it('stays on its own pages and offers the bridge nowhere else', async () => {
     await desktop.evaluate(`(location.href = 'https://example.org/', true)`);
     await new Promise((ok) => setTimeout(ok, 500));
     expect(await desktop.evaluate<string>('location.href')).toBe('app://dovrika/index.html');
     expect(await desktop.evaluate<string>(`typeof window.dovrikaHost`)).toBe('object');
+    // The scheme serves the three files of the page and answers waiting for it, nothing else.
+    const status = (url: string) =>
+      desktop.evaluate<number>(`new Promise((ok) => { const x = new XMLHttpRequest(); x.open('GET', ${JSON.stringify(url)});
+        x.onload = () => ok(x.status); x.onerror = () => ok(-1); x.send(); })`);
+    expect(await status('app://dovrika/app.js')).toBe(200);
+    for (const url of ['app://dovrika/../../etc/passwd', 'app://dovrika/lumeta.sqlite3', 'app://dovrika/__answer/none', 'app://other/index.html'])
+      expect(await status(url), url).not.toBe(200);
   });
 
   it('starts anew against the same data on reload', async () => {

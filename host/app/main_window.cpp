@@ -95,7 +95,13 @@ MainWindow::~MainWindow() {
   view_ = nullptr;
 }
 
+// DOVRIKA_TEST_PRINT_PDF (end-to-end tests only): print into this PDF file without a dialog.
 void MainWindow::print() {
+  if (qEnvironmentVariableIsSet("DOVRIKA_TEST_PRINT_PDF")) {
+    page_->printToPdf(qEnvironmentVariable("DOVRIKA_TEST_PRINT_PDF"),
+                      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    return;
+  }
   if (printer_) return;  // one print job at a time
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer->setPageSize(QPageSize(QPageSize::A4));

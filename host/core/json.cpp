@@ -213,18 +213,27 @@ Status validateJson(const std::string& text) {
 // The parser keeps its buffers between documents: allocating them anew for a 20 MB register
 // costs more than the parse. A document borrows the thread's parser, or makes its own when
 // another document still holds it.
+// Two: a command holds its arguments while it reads stored documents.
 struct ParserPool {
-  std::unique_ptr<simdjson::dom::parser> idle;
+  static constexpr size_t kKept = 2;
+  std::vector<std::unique_ptr<simdjson::dom::parser>> idle;
+
+  std::unique_ptr<simdjson::dom::parser> borrow() {
+    if (idle.empty()) return std::make_unique<simdjson::dom::parser>();
+    auto parser = std::move(idle.back());
+    idle.pop_back();
+    return parser;
+  }
 };
 static thread_local ParserPool parserPool;
 
 JsonDocument::~JsonDocument() {
-  if (parser_ && !parserPool.idle) parserPool.idle = std::move(parser_);
+  if (parser_ && parserPool.idle.size() < ParserPool::kKept) parserPool.idle.push_back(std::move(parser_));
 }
 
 Result<JsonDocument> JsonDocument::parse(const std::string& text) {
   JsonDocument document;
-  document.parser_ = parserPool.idle ? std::move(parserPool.idle) : std::make_unique<simdjson::dom::parser>();
+  document.parser_ = parserPool.borrow();
   const simdjson::error_code error = document.parser_->parse(text).get(document.element_);
   if (error == simdjson::SUCCESS) return document;
   if (isNumberRefusal(error)) {
