@@ -74,6 +74,15 @@ describe('opening the next business year', () => {
     expect(openNextYear.check(off, {}, december).kind).toBe('proceed');
   });
 
+  it('passes over a damaged stored entry without a date', () => {
+    const damaged = { ...entry('2025-03-03', { regularHours: 8 }), date: null } as unknown as ReturnType<typeof entry>;
+    const withEntries = staff.map((e, i) => (i === 0 ? { ...e, workTimeEntries: [damaged, entry('2025-04-01', { regularHours: 8 })] } : e));
+    expect(openNextYear.check(register({ employees: withEntries }), {}, december)).toEqual({
+      kind: 'refuse',
+      message: 'Prije otvaranja nove godine zaključajte obrađene mjesece Evidencije: 2025-04.',
+    });
+  });
+
   it('carries only the positive rest of the year and archives every employee', () => {
     const result = openNextYear.apply(register(), {}, december);
     expect(result.year).toBe(2026);

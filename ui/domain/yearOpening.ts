@@ -51,6 +51,8 @@ export function unclosedMonthsOfYear(company: CompanyData): string[] {
   const months = new Set<string>();
   for (const employee of company.employees) {
     for (const entry of employee.workTimeEntries ?? []) {
+      // A damaged stored entry without a date belongs to no month.
+      if (typeof entry.date !== 'string') continue;
       const month = entry.date.slice(0, 7);
       if (entry.date.startsWith(prefix) && !closed.has(month)) months.add(month);
     }
