@@ -297,6 +297,9 @@ describe('balance status', () => {
     [4.9, 4],
     [-2, 0],
     [0.4, 0],
+    // sums of fractional days carry binary noise: 0.7 + 0.1 + 0.2 is 0.9999999999999999
+    [0.7 + 0.1 + 0.2, 1],
+    [2 + 0.7 + 0.1 + 0.2, 3],
   ])('payable days of %f are %i', (balance, expected) => {
     expect(payableDays(balance)).toBe(expected);
   });

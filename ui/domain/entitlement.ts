@@ -111,7 +111,8 @@ export function isLowBalance(balance: number): boolean {
 
 /** Whole days of the balance that can be paid out. */
 export function payableDays(balance: number): number {
-  return Math.max(0, Math.floor(balance));
+  // Balances summed from fractional days carry binary noise; a whole day less 1e-9 is that whole day.
+  return Math.max(0, Math.floor(balance + 1e-9));
 }
 
 function num(value: unknown): number {
