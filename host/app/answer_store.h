@@ -18,6 +18,8 @@ class AnswerStore {
   QString put(QByteArray text);
   // The text for the path, removed from the store; empty when there is none.
   std::optional<QByteArray> take(const QString& path);
+  // Answers nobody fetched: the page that waited for them is gone.
+  void clear() { waiting_.clear(); }
 
  private:
   QHash<QString, QByteArray> waiting_;

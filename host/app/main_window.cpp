@@ -78,6 +78,7 @@ MainWindow::MainWindow() : dialogs_(this) {
   page_->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
   view_->setPage(page_);
   connect(page_, &QWebEnginePage::printRequested, this, &MainWindow::print);
+  connect(page_, &QWebEnginePage::loadStarted, this, [this] { answers_.clear(); });
   setCentralWidget(view_);
 
   setMinimumSize(1050, 700);

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QUrl>
+
+#include "app/answer_store.h"
+#include "app/bridge.h"
+#include "test_support.h"
+
+namespace dovrika {
+namespace {
+
+struct PendingScript {
+  QString script;
+  std::function<void(const QVariant&)> done;
+};
+
+class BridgeTest : public ::testing::Test {
+ protected:
+  test::Host host;
+  app::Dialogs dialogs{nullptr};
+  app::AnswerStore answers;
+  std::vector<PendingScript> scripts;
+  app::Bridge bridge{host.table, dialogs, answers,
+                     [this](const QString& script, std::function<void(const QVariant&)> done) {
+                       scripts.push_back({script, std::move(done)});
+                     }};
+  QSignalSpy answered{&bridge, &app::Bridge::answered};
+  QSignalSpy waiting{&bridge, &app::Bridge::answerWaiting};
+
+  static void settleEvents() { QCoreApplication::processEvents(); }
+  int answeredId(int index) { return answered.at(index).at(0).toInt(); }
+};
+
+QString largeDocumentArguments() {
+  std::string text = "{\"data\":{\"zapisi\":[";
+  for (int i = 0; i < 20000; ++i) text += (i ? "," : "") + std::string("{\"napomena\":\"Čakovec \\\"teren\\\"\",\"sati\":7.5}");
+  text += "]}}";
+  return QString::fromStdString(text);
+}
+
+TEST_F(BridgeTest, AnswersSmallRequestsInOrderInsideTheChannel) {
+  bridge.invoke(1, "save_app_state", R"({"data":{"b":1,"a":2}})", false);
+  bridge.invoke(2, "load_app_state", "{}", false);
+  bridge.invoke(3, "nope", "{}", false);
+  ASSERT_EQ(answered.count(), 3);
+  EXPECT_EQ(answeredId(0), 1);
+  EXPECT_EQ(answered.at(1).at(2).toString(), R"({"a":2,"b":1})");
+  EXPECT_FALSE(answered.at(2).at(1).toBool());
+  EXPECT_EQ(answered.at(2).at(2).toString(), "Nepoznata naredba \"nope\".");
+  EXPECT_TRUE(scripts.empty());
+}
+
+TEST_F(BridgeTest, TakesLargeArgumentsFromThePageAndKeepsLaterRequestsWaiting) {
+  bridge.invoke(7, "save_app_state", "", true);
+  ASSERT_EQ(scripts.size(), 1u);
+  EXPECT_EQ(scripts[0].script, "window.__dovrikaTransfer.take(7)");
+  bridge.invoke(8, "database_info", "{}", false);
+  EXPECT_EQ(answered.count(), 0);  // the second waits for the first
+
+  scripts[0].done(largeDocumentArguments());
+  ASSERT_EQ(answered.count(), 1);
+  EXPECT_EQ(answeredId(0), 7);
+  settleEvents();
+  ASSERT_EQ(answered.count(), 2);
+  EXPECT_EQ(answeredId(1), 8);
+  EXPECT_NE(answered.at(1).at(2).toString().indexOf("\"revision\":1"), -1);
+}
+
+TEST_F(BridgeTest, LeavesLargeAnswersForTheLoaderToFetchOnce) {
+  bridge.invoke(1, "save_app_state", "", true);
+  scripts[0].done(largeDocumentArguments());
+  bridge.invoke(2, "load_app_state", "{}", false);
+  ASSERT_EQ(waiting.count(), 1);
+  EXPECT_EQ(waiting.at(0).at(0).toInt(), 2);
+  EXPECT_TRUE(waiting.at(0).at(1).toBool());
+  const QUrl url(waiting.at(0).at(2).toString());
+  EXPECT_EQ(url.scheme(), "app");
+  auto text = answers.take(url.path());
+  ASSERT_TRUE(text.has_value());
+  EXPECT_TRUE(text->startsWith("{\"zapisi\":[{\"napomena\":\"Čakovec \\\"teren\\\"\",\"sati\":7.5}"));
+  EXPECT_FALSE(answers.take(url.path()).has_value());
+  EXPECT_FALSE(answers.take("/__answer/unknown").has_value());
+}
+
+TEST_F(BridgeTest, GoesOnWhenThePageLeftBeforeItsArgumentsWereTaken) {
+  bridge.invoke(1, "save_app_state", "", true);
+  bridge.invoke(2, "database_info", "{}", false);
+  scripts[0].done(QVariant());  // reloaded: nothing to take
+  settleEvents();
+  ASSERT_EQ(answered.count(), 1);
+  EXPECT_EQ(answeredId(0), 2);
+  EXPECT_EQ(test::queryText(host.database(), "SELECT count(*) FROM app_state"), "0");
+}
+
+}  // namespace
+}  // namespace dovrika
+
+int main(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
