@@ -1,7 +1,5 @@
 #include "core/data_directory.h"
 
-#include <cstdlib>
-
 #include "core/files.h"
 #include "core/platform.h"
 
@@ -16,8 +14,8 @@ DataDirectory::DataDirectory(std::optional<std::filesystem::path> folder) {
 }
 
 DataDirectory DataDirectory::fromEnvironment() {
-  const char* set = std::getenv("DOVRIKA_DATA_DIR");
-  if (set && *set) return DataDirectory(platform::pathFromText(set));
+  const auto set = platform::environmentText("DOVRIKA_DATA_DIR");
+  if (set && !set->empty()) return DataDirectory(platform::pathFromText(*set));
   return DataDirectory();
 }
 

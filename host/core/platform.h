@@ -3,12 +3,16 @@
 // disk and replaces another, how a folder is shown in the file manager, and the system's texts.
 // platform_windows.cpp and platform_posix.cpp implement it; every failure is the system's text.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/result.h"
 
 namespace dovrika::core::platform {
+
+// An environment variable as UTF-8 text; nothing when it is not set.
+std::optional<std::string> environmentText(const char* name);
 
 // The per-user folder for application data: the roaming known folder on Windows,
 // $XDG_DATA_HOME (default ~/.local/share) elsewhere.

@@ -39,6 +39,12 @@ Status writeWith(const std::filesystem::path& path, std::string_view content, in
 
 }  // namespace
 
+std::optional<std::string> environmentText(const char* name) {
+  const char* value = std::getenv(name);
+  if (!value) return std::nullopt;
+  return std::string(value);
+}
+
 Result<std::filesystem::path> applicationDataRoot() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   // Relative values are to be ignored, as the XDG base directory rules say.

@@ -51,6 +51,16 @@ Status writeWith(const std::filesystem::path& path, std::string_view content, DW
 
 }  // namespace
 
+std::optional<std::string> environmentText(const char* name) {
+  const std::wstring wideName = wide(name);
+  const DWORD size = GetEnvironmentVariableW(wideName.c_str(), nullptr, 0);
+  if (size == 0) return std::nullopt;
+  std::wstring value(size, L'\0');
+  const DWORD length = GetEnvironmentVariableW(wideName.c_str(), value.data(), size);
+  value.resize(length);
+  return utf8(value);
+}
+
 Result<std::filesystem::path> applicationDataRoot() {
   PWSTR folder = nullptr;
   const HRESULT hr = SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_CREATE, nullptr, &folder);
