@@ -9,35 +9,14 @@ import {
   statutoryMonths,
 } from './entitlement';
 import { publicHolidays } from './holidays';
+import { employee as baseEmployee } from './testing/fixtures';
 import type { CompanyData, Employee, LeavePayout, LeaveRecord } from './types';
 
 const company: Pick<CompanyData, 'year' | 'defaultAnnualDays' | 'holidays'> = { year: 2025, defaultAnnualDays: 20, holidays: [] };
 
+// Earlier employment not yet confirmed, as in a record whose questions were never answered.
 function employee(fields: Partial<Employee> = {}): Employee {
-  return {
-    id: 'emp-1',
-    code: 'A1',
-    name: 'ANA HORVAT',
-    oib: '',
-    employmentStart: '2020-03-01',
-    employmentEnd: null,
-    employmentType: 'puno',
-    weeklyHours: 40,
-    workweekDays: 5,
-    employmentHistoryRequired: false,
-    carryoverException: false,
-    annualAdjustment: 0,
-    permanentAnnualBonus: 0,
-    leaves: [],
-    sickLeaves: [],
-    familyLeaves: [],
-    approvedLeaves: [],
-    specialAbsences: [],
-    unexcusedAbsences: [],
-    leavePayouts: [],
-    workTimeEntries: [],
-    ...fields,
-  };
+  return baseEmployee({ oib: '', employmentStart: '2020-03-01', employmentHistoryConfirmed: undefined, ...fields });
 }
 
 function leave(start: string, end: string, status: LeaveRecord['status'] = 'planirano'): LeaveRecord {

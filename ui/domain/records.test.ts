@@ -13,39 +13,15 @@ import {
   presenceViolations,
 } from './records';
 import { absencesInMonth, isScheduledDay, isWorkdayFor } from './schedule';
+import { company as baseCompany, employee as baseEmployee } from './testing/fixtures';
 import type { CompanyData, Employee } from './types';
 
 function employee(id: string, fields: Partial<Employee> = {}): Employee {
-  return {
-    id,
-    code: id.toUpperCase(),
-    name: id.toUpperCase(),
-    oib: '',
-    employmentStart: '2020-01-01',
-    employmentEnd: null,
-    employmentType: 'puno',
-    weeklyHours: 40,
-    workweekDays: 5,
-    employmentHistoryRequired: false,
-    carryoverException: false,
-    annualAdjustment: 0,
-    permanentAnnualBonus: 0,
-    leaves: [],
-    sickLeaves: [],
-    familyLeaves: [],
-    approvedLeaves: [],
-    specialAbsences: [],
-    unexcusedAbsences: [],
-    leavePayouts: [],
-    workTimeEntries: [],
-    ...fields,
-  };
+  return baseEmployee({ id, code: id.toUpperCase(), name: id.toUpperCase(), oib: '', ...fields });
 }
 
-type Company = Pick<CompanyData, 'employees' | 'enabledModules' | 'maxAbsentEmployees' | 'minimumPresentPercent' | 'holidays'>;
-
-function company(employees: Employee[], fields: Partial<Company> = {}): Company {
-  return { employees, enabledModules: { leave: true, sick: true, timesheets: true }, maxAbsentEmployees: 0, minimumPresentPercent: 0, holidays: [], ...fields };
+function company(employees: Employee[], fields: Partial<CompanyData> = {}): CompanyData {
+  return baseCompany({ employees, ...fields });
 }
 
 const DAY = '2025-05-12';

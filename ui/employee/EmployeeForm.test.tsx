@@ -3,6 +3,7 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 import { cleanup, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { newRegister, type Employee } from '../domain';
+import { employee } from '../domain/testing/fixtures';
 import { EmployeeForm } from './EmployeeForm';
 
 afterEach(cleanup);
@@ -10,34 +11,17 @@ afterEach(cleanup);
 const today = '2026-03-16';
 
 function departedEmployee(): Employee {
-  return {
-    ...({} as Employee),
+  return employee({
     id: 'emp-9',
     code: 'B7',
     name: 'BABIĆ IVO',
     oib: 'X9',
     employmentStart: '2010-01-04',
     employmentEnd: '2026-01-31',
-    employmentType: 'puno',
-    weeklyHours: 40,
-    workweekDays: 5,
-    employmentHistoryRequired: false,
-    employmentHistoryConfirmed: true,
     workedForAnotherEmployerInStartYear: true,
     sixMonthWaitingApplies: false,
     carryover: 4,
-    carryoverException: false,
-    annualAdjustment: 0,
-    permanentAnnualBonus: 0,
-    leaves: [],
-    sickLeaves: [],
-    familyLeaves: [],
-    approvedLeaves: [],
-    specialAbsences: [],
-    unexcusedAbsences: [],
-    leavePayouts: [],
-    workTimeEntries: [],
-  };
+  });
 }
 
 function renderForm(employeeId: string | null = null) {

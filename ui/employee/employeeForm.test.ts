@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { CompanyData, Employee } from '../domain';
+import { employee as baseEmployee } from '../domain/testing/fixtures';
 import {
   buildEmployee,
   initialFormValues,
@@ -12,31 +13,9 @@ import {
 
 const today = '2026-03-15';
 
+// A long-serving employee whose earlier employment was never asked about.
 function employee(fields: Partial<Employee>): Employee {
-  return {
-    id: 'emp-1',
-    code: 'A 12',
-    name: 'KOVAČ ANA',
-    oib: '123 45',
-    employmentStart: '2015-04-01',
-    employmentEnd: null,
-    employmentType: 'puno',
-    weeklyHours: 40,
-    workweekDays: 5,
-    employmentHistoryRequired: false,
-    carryoverException: false,
-    annualAdjustment: 0,
-    permanentAnnualBonus: 0,
-    leaves: [],
-    sickLeaves: [],
-    familyLeaves: [],
-    approvedLeaves: [],
-    specialAbsences: [],
-    unexcusedAbsences: [],
-    leavePayouts: [],
-    workTimeEntries: [],
-    ...fields,
-  };
+  return baseEmployee({ code: 'A 12', name: 'KOVAČ ANA', oib: '123 45', employmentStart: '2015-04-01', employmentHistoryConfirmed: undefined, ...fields });
 }
 
 const veteran = employee({});

@@ -1,40 +1,17 @@
 // Small registers for the tests of the domain operations.
+import { newCompanyData } from '../document';
 import type { AppState, CompanyData, Employee, LinkedCompany, WorkTimeEntry } from '../types';
 import { emptyWorkTimeEntry } from '../workTimeFields';
 
+/** A newly created company, named and dated for the tests, showing no work-time fields. */
 export function company(overrides: Partial<CompanyData> = {}): CompanyData {
   const name = overrides.company ?? 'Alfa';
+  const created = newCompanyData('2025-01-01');
   return {
+    ...created,
     company: name,
-    companyDetails: {
-      shortName: name,
-      legalName: `${name} d.o.o.`,
-      oib: '',
-      address: '',
-      postalCode: '',
-      city: '',
-      email: '',
-      phone: '',
-      iban: '',
-    },
-    year: 2025,
-    calculationDate: '2025-01-01',
-    monthlyRate: 20 / 12,
-    defaultAnnualDays: 20,
-    maxAbsentEmployees: 0,
-    minimumPresentPercent: 0,
-    standardDailyHours: 8,
-    trackWorkStartEnd: false,
-    enabledModules: { leave: true, sick: true, timesheets: true },
-    holidays: [],
-    employees: [],
-    yearArchives: [],
-    auditLog: [],
+    companyDetails: { ...created.companyDetails, shortName: name, legalName: `${name} d.o.o.` },
     visibleWorkTimeFields: [],
-    workTimeFieldSelectionVersion: 3,
-    closedWorkTimeMonths: [],
-    workTimeResetVersion: 1,
-    linkedCompanies: [],
     ...overrides,
   };
 }
