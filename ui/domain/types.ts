@@ -74,7 +74,18 @@ export interface AuditNote {
   employeeId?: string;
 }
 
-export interface EmployeeYearState {
+/** An employee's absence records and leave payouts, kept alike in the register and in a closed year. */
+export interface EmployeeRecordLists {
+  leaves: LeaveRecord[];
+  sickLeaves: SickLeaveRecord[];
+  familyLeaves: FamilyLeaveRecord[];
+  approvedLeaves: ApprovedLeaveRecord[];
+  specialAbsences: SpecialAbsenceRecord[];
+  unexcusedAbsences: UnexcusedAbsenceRecord[];
+  leavePayouts: LeavePayout[];
+}
+
+export interface EmployeeYearState extends EmployeeRecordLists {
   employeeId: string;
   code: string;
   name: string;
@@ -85,13 +96,6 @@ export interface EmployeeYearState {
   reserved: number;
   balance: number;
   carryover: number;
-  leaves: LeaveRecord[];
-  sickLeaves: SickLeaveRecord[];
-  familyLeaves: FamilyLeaveRecord[];
-  approvedLeaves: ApprovedLeaveRecord[];
-  specialAbsences: SpecialAbsenceRecord[];
-  unexcusedAbsences: UnexcusedAbsenceRecord[];
-  leavePayouts: LeavePayout[];
 }
 
 export interface YearArchive {
@@ -146,7 +150,7 @@ export interface AppState extends CompanyData {
 export type EmploymentType = 'puno' | 'nepuno' | 'dodatni';
 export type CarryoverExceptionBasis = 'roditeljski' | 'inozemstvo' | 'drugo';
 
-export interface Employee {
+export interface Employee extends EmployeeRecordLists {
   id: string;
   code: string;
   name: string;
@@ -182,13 +186,6 @@ export interface Employee {
   annualDaysRequest?: unknown;
   annualDaysDecision?: unknown;
   offboardingCompletedAt?: Moment;
-  leaves: LeaveRecord[];
-  sickLeaves: SickLeaveRecord[];
-  familyLeaves: FamilyLeaveRecord[];
-  approvedLeaves: ApprovedLeaveRecord[];
-  specialAbsences: SpecialAbsenceRecord[];
-  unexcusedAbsences: UnexcusedAbsenceRecord[];
-  leavePayouts: LeavePayout[];
   workTimeEntries: WorkTimeEntry[];
 }
 

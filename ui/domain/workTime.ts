@@ -1,16 +1,13 @@
 import { daysOfMonth } from './dates';
 import { approvedLeaveKindText, familyLeaveTypeText, isEmployedOn } from './records';
 import type {
-  ApprovedLeaveRecord,
   CompanyData,
   Employee,
-  FamilyLeaveRecord,
   Holiday,
   IsoDate,
   IsoMonth,
+  KindedAbsence,
   LeaveRecord,
-  SickLeaveRecord,
-  SpecialAbsenceRecord,
   UnexcusedAbsenceRecord,
   WorkTimeEntry,
 } from './types';
@@ -89,13 +86,7 @@ const notCancelled = (leave: LeaveRecord) => leave.status !== 'otkazano';
 const notExcused = (record: UnexcusedAbsenceRecord) => record.status !== 'naknadno-opravdano';
 
 /** The absence that decides the proposal of a working day, by the precedence of the proposal rule. */
-export type CoveringAbsence =
-  | { kind: 'leave'; record: LeaveRecord }
-  | { kind: 'sick'; record: SickLeaveRecord }
-  | { kind: 'family'; record: FamilyLeaveRecord }
-  | { kind: 'approved'; record: ApprovedLeaveRecord }
-  | { kind: 'special'; record: SpecialAbsenceRecord }
-  | { kind: 'unexcused'; record: UnexcusedAbsenceRecord };
+export type CoveringAbsence = KindedAbsence;
 
 export function coveringAbsence(employee: Employee, date: IsoDate, company: WorkTimeCompany): CoveringAbsence | undefined {
   if (leaveCategoryOn(company)) {
