@@ -60,25 +60,24 @@ export function createLocalCopy(keyValue: KeyValueSource = pageLocalStorage): Lo
         remove();
         return false;
       }
-      try {
-        storage.setItem(LOCAL_COPY_KEY, text);
-        tooLong = undefined;
-        return true;
-      } catch {
-        // A full storage keeps the previous, older copy, which a later failed load would take
-        // for the current register. Free its room and try once more; failing that, leave no
-        // copy rather than a stale one.
-      }
+      const store = (): boolean => {
+        try {
+          storage.setItem(LOCAL_COPY_KEY, text);
+          tooLong = undefined;
+          return true;
+        } catch {
+          return false;
+        }
+      };
+      if (store()) return true;
+      // A full storage keeps the previous, older copy, which a later failed load would take
+      // for the current register. Free its room and try once more; failing that, leave no
+      // copy rather than a stale one.
       remove();
-      try {
-        storage.setItem(LOCAL_COPY_KEY, text);
-        tooLong = undefined;
-        return true;
-      } catch {
-        remove();
-        tooLong = text.length;
-        return false;
-      }
+      if (store()) return true;
+      remove();
+      tooLong = text.length;
+      return false;
     },
     remove,
   };
