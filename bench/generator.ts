@@ -113,9 +113,12 @@ function date(year: number, month: number, day: number): IsoDate {
   return `${year}-${pad(month, 2)}-${pad(day, 2)}`;
 }
 
-/** The day of the given number of scheduled working days starting at start. */
-function spanOfWorkingDays(start: number, count: number, holidays: Set<number>, week: number): number {
-  let day = start;
+/**
+ * The day on which count scheduled working days are reached, counting from the given day
+ * onwards (step 1) or backwards (step -1); the given day counts when it is a working day.
+ */
+function countWorkingDays(from: number, count: number, holidays: Set<number>, week: number, step: 1 | -1): number {
+  let day = from;
   let left = count;
   for (;;) {
     const wd = weekdayOfDayNumber(day);
@@ -123,21 +126,7 @@ function spanOfWorkingDays(start: number, count: number, holidays: Set<number>, 
       left -= 1;
       if (left <= 0) return day;
     }
-    day += 1;
-  }
-}
-
-/** The first day of a span of count working days that ends on last. */
-function firstOfSpan(last: number, count: number, holidays: Set<number>, week: number): number {
-  let day = last;
-  let left = count;
-  for (;;) {
-    const wd = weekdayOfDayNumber(day);
-    if (wd !== 0 && (wd !== 6 || week === 6) && !holidays.has(day)) {
-      left -= 1;
-      if (left <= 0) return day;
-    }
-    day -= 1;
+    day += step;
   }
 }
 
@@ -251,8 +240,8 @@ function buildEmployee(
   const place = (year: number, length: number, months: [number, number]): [number, number] | null => {
     for (let attempt = 0; attempt < 6; attempt += 1) {
       // Absences begin on a working day, as the office enters them.
-      const last = spanOfWorkingDays(isoDayNumber(date(year, r.int(months[0], months[1]), r.int(1, 28))), length, holidaySet, week);
-      const first = firstOfSpan(last, length, holidaySet, week);
+      const last = countWorkingDays(isoDayNumber(date(year, r.int(months[0], months[1]), r.int(1, 28))), length, holidaySet, week, 1);
+      const first = countWorkingDays(last, length, holidaySet, week, -1);
       if (first >= employedFrom && last <= employedTo && last <= isoDayNumber(`${endYear}-12-31`) && !taken(first - 1, last + 1)) {
         return [first, last];
       }
