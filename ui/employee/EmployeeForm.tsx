@@ -27,7 +27,9 @@ export interface EmployeeFormProps {
   now?: () => number;
 }
 
-type DateKey = 'employmentStart' | 'employmentEnd' | 'permanentAnnualBonusFrom';
+const DATE_KEYS = ['employmentStart', 'employmentEnd', 'permanentAnnualBonusFrom'] as const;
+type DateKey = (typeof DATE_KEYS)[number];
+type TextKey = 'name' | 'code' | 'oib' | 'weeklyHours' | 'permanentAnnualBonus' | 'permanentAnnualBonusReason' | 'annualAdjustment' | 'annualAdjustmentReason';
 
 export const INVALID_DATE_MESSAGE = 'Upišite ispravan datum u obliku dd. mm. gggg.';
 
@@ -50,9 +52,13 @@ export function EmployeeForm({ company, employeeId, today, onClose, onSave, now 
     (key: DateKey) => (valid: boolean) => setBadDates((current) => (current[key] === !valid ? current : { ...current, [key]: !valid })),
     [],
   );
-  const startValidity = useMemo(() => validity('employmentStart'), [validity]);
-  const endValidity = useMemo(() => validity('employmentEnd'), [validity]);
-  const fromValidity = useMemo(() => validity('permanentAnnualBonusFrom'), [validity]);
+  // One stable callback per field, so that a date field does not report again on every render.
+  const validities = useMemo(
+    () => Object.fromEntries(DATE_KEYS.map((key) => [key, validity(key)])) as Record<DateKey, (valid: boolean) => void>,
+    [validity],
+  );
+  const text = (key: TextKey) => ({ value: values[key], onChange: (value: string) => set(key, value) });
+  const date = (key: DateKey) => ({ value: values[key], onChange: (value: IsoDate | '') => set(key, value), onValidityChange: validities[key], today });
 
   const bonus = formNumber(values.permanentAnnualBonus);
   const adjustment = formNumber(values.annualAdjustment);
@@ -92,57 +98,11 @@ export function EmployeeForm({ company, employeeId, today, onClose, onSave, now 
             <span className="kicker">Radni odnos</span>
             <h3>Podaci o zaposlenju</h3>
             <div className="form-grid">
-              <Field label="Ime i prezime" wide>
-                {(id) => (
-                  <input id={id} className="field-input" value={values.name} placeholder="PREZIME IME" onChange={(e) => set('name', e.target.value)} />
-                )}
-              </Field>
-              <Field label="Šifra radnika">
-                {(id) => <input id={id} className="field-input" value={values.code} onChange={(e) => set('code', e.target.value)} />}
-              </Field>
-              <Field label="OIB / osobni identifikator">
-                {(id) => (
-                  <input
-                    id={id}
-                    className="field-input"
-                    value={values.oib}
-                    placeholder="OIB ili strani osobni identifikator"
-                    aria-describedby={oibWarning ? `${id}-hint` : undefined}
-                    onChange={(e) => set('oib', e.target.value)}
-                  />
-                )}
-                {(id) =>
-                  oibWarning && (
-                    <span className="form-hint" id={`${id}-hint`}>
-                      {oibWarning}
-                    </span>
-                  )
-                }
-              </Field>
-              <Field label="Datum zaposlenja">
-                {(id) => (
-                  <DateField
-                    id={id}
-                    label="Datum zaposlenja"
-                    value={values.employmentStart}
-                    onChange={(date) => set('employmentStart', date)}
-                    onValidityChange={startValidity}
-                    today={() => today}
-                  />
-                )}
-              </Field>
-              <Field label="Datum odjave">
-                {(id) => (
-                  <DateField
-                    id={id}
-                    label="Datum odjave"
-                    value={values.employmentEnd}
-                    onChange={(date) => set('employmentEnd', date)}
-                    onValidityChange={endValidity}
-                    today={() => today}
-                  />
-                )}
-              </Field>
+              <TextField label="Ime i prezime" wide placeholder="PREZIME IME" {...text('name')} />
+              <TextField label="Šifra radnika" {...text('code')} />
+              <TextField label="OIB / osobni identifikator" placeholder="OIB ili strani osobni identifikator" hint={oibWarning} {...text('oib')} />
+              <DateInput label="Datum zaposlenja" {...date('employmentStart')} />
+              <DateInput label="Datum odjave" {...date('employmentEnd')} />
             </div>
             <fieldset className="form-box">
               <legend>Radno vrijeme u ovoj firmi</legend>
@@ -163,20 +123,7 @@ export function EmployeeForm({ company, employeeId, today, onClose, onSave, now 
                     </select>
                   )}
                 </Field>
-                <Field label="Ugovoreni sati tjedno">
-                  {(id) => (
-                    <input
-                      id={id}
-                      className="field-input"
-                      type="number"
-                      min={0.25}
-                      step={0.25}
-                      max={maxHours}
-                      value={values.weeklyHours}
-                      onChange={(e) => set('weeklyHours', e.target.value)}
-                    />
-                  )}
-                </Field>
+                <NumberField label="Ugovoreni sati tjedno" min={0.25} step={0.25} max={maxHours} {...text('weeklyHours')} />
                 <Field label="Radnih dana tjedno">
                   {(id) => (
                     <select id={id} className="field-select" value={values.workweekDays} onChange={(e) => set('workweekDays', e.target.value as '5' | '6')}>
@@ -214,86 +161,22 @@ export function EmployeeForm({ company, employeeId, today, onClose, onSave, now 
               <p className="form-note">Godišnji od prethodnog poslodavca ne prenosi se u ovu firmu.</p>
             </fieldset>
             <div className="form-grid">
-              <Field label="Prijenos iz prethodne godine">
-                {(id) => (
-                  <input
-                    id={id}
-                    className="field-input"
-                    type="number"
-                    disabled
-                    value={Math.max(0, typeof stored?.carryover === 'number' ? stored.carryover : 0)}
-                    title="Prijenos nastaje samo automatskim otvaranjem nove godine kod iste firme."
-                  />
-                )}
-              </Field>
-              <Field label="Trajni dodatak — dana godišnje">
-                {(id) => (
-                  <input
-                    id={id}
-                    className="field-input"
-                    type="number"
-                    min={0}
-                    step={1}
-                    value={values.permanentAnnualBonus}
-                    onChange={(e) => set('permanentAnnualBonus', e.target.value)}
-                  />
-                )}
-              </Field>
+              <NumberField
+                label="Prijenos iz prethodne godine"
+                value={Math.max(0, typeof stored?.carryover === 'number' ? stored.carryover : 0)}
+                title="Prijenos nastaje samo automatskim otvaranjem nove godine kod iste firme."
+              />
+              <NumberField label="Trajni dodatak — dana godišnje" min={0} step={1} {...text('permanentAnnualBonus')} />
               {bonus > 0 && (
                 <>
-                  <Field label="Vrijedi od">
-                    {(id) => (
-                      <DateField
-                        id={id}
-                        label="Vrijedi od"
-                        value={values.permanentAnnualBonusFrom}
-                        onChange={(date) => set('permanentAnnualBonusFrom', date)}
-                        onValidityChange={fromValidity}
-                        today={() => today}
-                      />
-                    )}
-                  </Field>
-                  <Field label="Ukupno puno pravo">
-                    {(id) => <input id={id} className="field-input" type="number" disabled value={fullEntitlement} />}
-                  </Field>
-                  <Field label="Razlog trajnog dodatka" wide>
-                    {(id) => (
-                      <input
-                        id={id}
-                        className="field-input"
-                        value={values.permanentAnnualBonusReason}
-                        placeholder="Npr. ugovor, pravilnik ili odluka uprave"
-                        onChange={(e) => set('permanentAnnualBonusReason', e.target.value)}
-                      />
-                    )}
-                  </Field>
+                  <DateInput label="Vrijedi od" {...date('permanentAnnualBonusFrom')} />
+                  <NumberField label="Ukupno puno pravo" value={fullEntitlement} />
+                  <TextField label="Razlog trajnog dodatka" wide placeholder="Npr. ugovor, pravilnik ili odluka uprave" {...text('permanentAnnualBonusReason')} />
                 </>
               )}
-              <Field label="Godišnja korekcija — dodatni dani">
-                {(id) => (
-                  <input
-                    id={id}
-                    className="field-input"
-                    type="number"
-                    min={0}
-                    step={1}
-                    value={values.annualAdjustment}
-                    onChange={(e) => set('annualAdjustment', e.target.value)}
-                  />
-                )}
-              </Field>
+              <NumberField label="Godišnja korekcija — dodatni dani" min={0} step={1} {...text('annualAdjustment')} />
               {adjustment > 0 && (
-                <Field label="Razlog godišnje korekcije" wide>
-                  {(id) => (
-                    <input
-                      id={id}
-                      className="field-input"
-                      value={values.annualAdjustmentReason}
-                      placeholder="Vrijedi samo za trenutačnu godinu"
-                      onChange={(e) => set('annualAdjustmentReason', e.target.value)}
-                    />
-                  )}
-                </Field>
+                <TextField label="Razlog godišnje korekcije" wide placeholder="Vrijedi samo za trenutačnu godinu" {...text('annualAdjustmentReason')} />
               )}
             </div>
             <p className="form-note">
@@ -338,6 +221,88 @@ function Field({ label, wide = false, children }: { label: string; wide?: boolea
       {control(id)}
       {after?.(id)}
     </div>
+  );
+}
+
+interface TextFieldProps {
+  label: string;
+  wide?: boolean;
+  placeholder?: string;
+  /** A warning shown under the field and read with it. */
+  hint?: string | null;
+  value: string;
+  onChange(value: string): void;
+}
+
+function TextField({ label, wide, placeholder, hint, value, onChange }: TextFieldProps) {
+  return (
+    <Field label={label} wide={wide}>
+      {(id) => (
+        <input
+          id={id}
+          className="field-input"
+          value={value}
+          placeholder={placeholder}
+          aria-describedby={hint ? `${id}-hint` : undefined}
+          onChange={(e) => onChange(e.target.value)}
+        />
+      )}
+      {(id) =>
+        hint && (
+          <span className="form-hint" id={`${id}-hint`}>
+            {hint}
+          </span>
+        )
+      }
+    </Field>
+  );
+}
+
+interface NumberFieldProps {
+  label: string;
+  min?: number;
+  step?: number;
+  max?: number;
+  title?: string;
+  value: string | number;
+  /** Without it the field only shows a figure the form works out. */
+  onChange?(value: string): void;
+}
+
+function NumberField({ label, min, step, max, title, value, onChange }: NumberFieldProps) {
+  return (
+    <Field label={label}>
+      {(id) => (
+        <input
+          id={id}
+          className="field-input"
+          type="number"
+          min={min}
+          step={step}
+          max={max}
+          disabled={!onChange}
+          value={value}
+          title={title}
+          onChange={onChange && ((e) => onChange(e.target.value))}
+        />
+      )}
+    </Field>
+  );
+}
+
+interface DateInputProps {
+  label: string;
+  value: IsoDate | '';
+  onChange(value: IsoDate | ''): void;
+  onValidityChange(valid: boolean): void;
+  today: IsoDate;
+}
+
+function DateInput({ label, value, onChange, onValidityChange, today }: DateInputProps) {
+  return (
+    <Field label={label}>
+      {(id) => <DateField id={id} label={label} value={value} onChange={onChange} onValidityChange={onValidityChange} today={() => today} />}
+    </Field>
   );
 }
 
