@@ -3,7 +3,7 @@ import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterEach, expect, it } from 'vitest';
-import { startDesktop, type Desktop } from '../support/desktop';
+import { eventually, startDesktop, type Desktop } from '../support/desktop';
 
 interface DatabaseInfo {
   path: string;
@@ -29,21 +29,6 @@ function ownFolder(): string {
   const folder = mkdtempSync(join(tmpdir(), 'dovrika-storage-'));
   folders.push(folder);
   return folder;
-}
-
-async function eventually<T>(probe: () => Promise<T>, accept: (value: T) => boolean, what: string): Promise<T> {
-  const deadline = Date.now() + 20_000;
-  let last: T | undefined;
-  for (;;) {
-    try {
-      last = await probe();
-      if (accept(last)) return last;
-    } catch {
-      // the page is still starting
-    }
-    if (Date.now() > deadline) throw new Error(`${what}: last seen ${JSON.stringify(last)}`);
-    await new Promise((ok) => setTimeout(ok, 100));
-  }
 }
 
 const invoke = <T>(app: Desktop, command: string) => app.evaluate<T>(`window.dovrikaHost.invoke(${JSON.stringify(command)}, {})`);

@@ -60,6 +60,25 @@ async function until<T>(what: string, probe: () => Promise<T | undefined>, timeo
   }
 }
 
+/**
+ * Asks probe again every 100 ms until accept takes its answer, for up to 20 s; a probe that
+ * throws (the page still starting or working) counts as not yet. Fails with the last answer seen.
+ */
+export async function eventually<T>(probe: () => Promise<T>, accept: (value: T) => boolean, what: string): Promise<T> {
+  const deadline = Date.now() + 20_000;
+  let last: T | undefined;
+  for (;;) {
+    try {
+      last = await probe();
+      if (accept(last)) return last;
+    } catch {
+      // not there yet
+    }
+    if (Date.now() > deadline) throw new Error(`${what}: last seen ${JSON.stringify(last)}`);
+    await sleep(100);
+  }
+}
+
 export async function startDesktop(options: DesktopOptions = {}): Promise<Desktop> {
   const ownDataDir = options.dataDir === undefined;
   const dataDir = options.dataDir ?? mkdtempSync(join(tmpdir(), 'dovrika-desktop-'));
