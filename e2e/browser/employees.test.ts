@@ -1,9 +1,8 @@
 import { afterAll, beforeAll, expect, it } from 'vitest';
-import type { Browser, BrowserContext, Page } from 'playwright-core';
-import { launchBrowser, servePage, type PageServer } from '../support/browser';
+import type { BrowserContext, Page } from 'playwright-core';
+import { openBrowserSession, type BrowserSession } from '../support/browser';
 
-let server: PageServer;
-let browser: Browser;
+let session: BrowserSession;
 let context: BrowserContext;
 let page: Page;
 const errors: string[] = [];
@@ -11,19 +10,17 @@ const errors: string[] = [];
 const fixedNow = new Date('2026-03-16T08:30:00.000Z');
 
 beforeAll(async () => {
-  server = await servePage();
-  browser = await launchBrowser();
-  context = await browser.newContext({ viewport: { width: 1440, height: 900 }, timezoneId: 'Europe/Zagreb' });
+  session = await openBrowserSession();
+  context = await session.browser.newContext({ viewport: { width: 1440, height: 900 }, timezoneId: 'Europe/Zagreb' });
   page = await context.newPage();
   page.on('pageerror', (e) => errors.push(e.message));
   await page.clock.setFixedTime(fixedNow);
-  await page.goto(server.url);
+  await page.goto(session.url);
 });
 
 afterAll(async () => {
   await context?.close();
-  await browser?.close();
-  await server?.close();
+  await session?.close();
 });
 
 const rowNames = () => page.locator('tbody tr .employee-cell__name').allTextContents();

@@ -1,25 +1,21 @@
 import { afterAll, beforeAll, expect, it } from 'vitest';
-import type { Browser } from 'playwright-core';
-import { launchBrowser, servePage, type PageServer } from '../support/browser';
+import { openBrowserSession, type BrowserSession } from '../support/browser';
 
-let server: PageServer;
-let browser: Browser;
+let session: BrowserSession;
 
 beforeAll(async () => {
-  server = await servePage();
-  browser = await launchBrowser();
+  session = await openBrowserSession();
 });
 
 afterAll(async () => {
-  await browser?.close();
-  await server?.close();
+  await session?.close();
 });
 
 it('opens the page without the host and names the application', async () => {
-  const page = await browser.newPage();
+  const page = await session.browser.newPage();
   const errors: string[] = [];
   page.on('pageerror', (e) => errors.push(e.message));
-  await page.goto(server.url);
+  await page.goto(session.url);
   await expect(page.title()).resolves.toBe('ORVENTA Dovrika');
   await page.getByRole('heading', { name: 'ORVENTA Dovrika' }).waitFor();
   expect(await page.evaluate(() => 'dovrikaHost' in window)).toBe(false);

@@ -1,18 +1,15 @@
 import { afterAll, beforeAll, expect, it } from 'vitest';
-import type { Browser, Page } from 'playwright-core';
-import { launchBrowser, servePage, type PageServer } from '../support/browser';
+import type { Page } from 'playwright-core';
+import { openBrowserSession, type BrowserSession } from '../support/browser';
 
-let server: PageServer;
-let browser: Browser;
+let session: BrowserSession;
 
 beforeAll(async () => {
-  server = await servePage();
-  browser = await launchBrowser();
+  session = await openBrowserSession();
 });
 
 afterAll(async () => {
-  await browser?.close();
-  await server?.close();
+  await session?.close();
 });
 
 interface StoredHere {
@@ -64,11 +61,11 @@ async function addEmployee(page: Page, code: string, name: string, oib: string, 
 }
 
 it('saves the first register at once, and a change is there after a reload', async () => {
-  const context = await browser.newContext();
+  const context = await session.browser.newContext();
   const page = await context.newPage();
   const errors: string[] = [];
   page.on('pageerror', (e) => errors.push(e.message));
-  await page.goto(server.url);
+  await page.goto(session.url);
   await page.getByText('Spremljeno').waitFor();
 
   // The new register is stored without any change, and the day's automatic backup is made.

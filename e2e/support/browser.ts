@@ -65,3 +65,30 @@ export async function launchBrowser(): Promise<Browser> {
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
 }
+
+export interface BrowserSession {
+  /** The address of the served page. */
+  url: string;
+  browser: Browser;
+  close(): Promise<void>;
+}
+
+/** The built page on a loopback port and a browser to open it in, closed together. */
+export async function openBrowserSession(): Promise<BrowserSession> {
+  const server = await servePage();
+  let browser: Browser;
+  try {
+    browser = await launchBrowser();
+  } catch (error) {
+    await server.close();
+    throw error;
+  }
+  return {
+    url: server.url,
+    browser,
+    async close() {
+      await browser.close();
+      await server.close();
+    },
+  };
+}
