@@ -1,5 +1,4 @@
 // Medians of the page's domain computations on a generated register.
-import { performance } from 'node:perf_hooks';
 import { readStoredDocument } from '../ui/domain/document';
 import { computeEntitlement } from '../ui/domain/entitlement';
 import { addDays } from '../ui/domain/dates';
@@ -7,23 +6,7 @@ import { presenceViolations } from '../ui/domain/records';
 import { absencesInMonth } from '../ui/domain/schedule';
 import type { CompanyData } from '../ui/domain/types';
 import { generateRegister } from './generator';
-
-function median(values: number[]): number {
-  const sorted = [...values].sort((a, b) => a - b);
-  const mid = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
-}
-
-function measure(runs: number, body: () => void): number {
-  for (let i = 0; i < 5; i += 1) body();
-  const times: number[] = [];
-  for (let i = 0; i < runs; i += 1) {
-    const t0 = performance.now();
-    body();
-    times.push(performance.now() - t0);
-  }
-  return median(times);
-}
+import { measure } from './measure';
 
 const EMPLOYEES = 500;
 const YEARS = 5;

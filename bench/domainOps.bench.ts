@@ -1,27 +1,10 @@
 // Medians of the work-time month and of an absence save across linked companies.
-import { performance } from 'node:perf_hooks';
 import { saveAbsence } from '../ui/domain/absenceChanges';
 import { daysOfMonth } from '../ui/domain/dates';
 import type { AppState, Employee, LeaveRecord } from '../ui/domain/types';
 import { monthEntries, monthTotals, proposeDay, totalsOfEntries } from '../ui/domain/workTime';
 import { generateRegister } from './generator';
-
-function median(values: number[]): number {
-  const sorted = [...values].sort((a, b) => a - b);
-  const mid = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
-}
-
-function measure(runs: number, body: () => void): number {
-  for (let i = 0; i < 5; i += 1) body();
-  const times: number[] = [];
-  for (let i = 0; i < runs; i += 1) {
-    const t0 = performance.now();
-    body();
-    times.push(performance.now() - t0);
-  }
-  return median(times);
-}
+import { measure } from './measure';
 
 const EMPLOYEES = 500;
 const MONTH = '2025-11';

@@ -1,10 +1,10 @@
 // Translation of the page into English, measured in Debian's Chromium (the engine the
 // desktop web view is built on): a 500-row employee list of six cells each through
 // subtree translation, and 1 000 text nodes changed under live translation.
-import { build } from 'esbuild';
 import { resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { launchBrowser } from '../e2e/support/browser';
+import { PAGE_NAME_HELPER, bundleForPage, median, runBenchmark } from './measure';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
 const runs = Number(process.env.BENCH_RUNS ?? 40);
@@ -14,19 +14,6 @@ interface Figures {
   subtree: number[];
   live: number[];
   checks: { balanceCell: string; cell: string; changed: string };
-}
-
-async function bundleTranslation(): Promise<string> {
-  const result = await build({
-    entryPoints: [resolve(here, '../ui/i18n/index.ts')],
-    bundle: true,
-    format: 'iife',
-    globalName: 'dovrikaI18n',
-    target: ['chrome102'],
-    write: false,
-    minify: true,
-  });
-  return result.outputFiles[0].text;
 }
 
 // Runs inside the page; the translation module is on window.dovrikaI18n.
@@ -129,20 +116,13 @@ async function measure(options: { runs: number; warmUp: number }): Promise<Figur
   return { subtree, live, checks: { balanceCell, cell: sample.cell, changed: sample.changed } };
 }
 
-function median(values: number[]): number {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = sorted.length >> 1;
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-}
-
 async function main(): Promise<void> {
-  const script = await bundleTranslation();
+  const script = await bundleForPage(resolve(here, '../ui/i18n/index.ts'), 'dovrikaI18n', { minify: true });
   const browser = await launchBrowser();
   try {
     const page = await browser.newPage();
     await page.setContent('<!doctype html><html lang="hr-HR"><body></body></html>');
-    // tsx keeps function names through a helper that the serialised function still calls.
-    await page.addScriptTag({ content: 'window.__name = (fn) => fn;' });
+    await page.addScriptTag({ content: PAGE_NAME_HELPER });
     await page.addScriptTag({ content: script });
     const figures = await page.evaluate(measure, { runs, warmUp });
     // A run that translated nothing would be fast and meaningless.
@@ -158,7 +138,4 @@ async function main(): Promise<void> {
   }
 }
 
-main().catch((error: unknown) => {
-  console.error(error);
-  process.exit(1);
-});
+runBenchmark(main);

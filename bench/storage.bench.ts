@@ -2,27 +2,15 @@
 // copy (JSON text into local storage) and the save into the indexed database, for registers of
 // about 1, 5 and 20 MB. Local storage holds about 5 million characters, so the larger
 // registers show the cost of a copy that does not fit.
-import { build } from 'esbuild';
 import { resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { launchBrowser, servePage } from '../e2e/support/browser';
+import { openBrowserSession } from '../e2e/support/browser';
 import { generateRegister } from './generator';
+import { PAGE_NAME_HELPER, bundleForPage, median, runBenchmark } from './measure';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
 const runs = Number(process.env.BENCH_RUNS ?? 15);
 const warmUp = 2;
-
-async function bundleStorage(): Promise<string> {
-  const result = await build({
-    entryPoints: [resolve(here, 'storageEntry.ts')],
-    bundle: true,
-    format: 'iife',
-    globalName: 'dovrikaStorage',
-    target: ['chrome102'],
-    write: false,
-  });
-  return result.outputFiles[0].text;
-}
 
 interface Figures {
   stringify: number[];
@@ -60,24 +48,16 @@ async function measure(options: { text: string; runs: number; warmUp: number }):
   return figures;
 }
 
-const median = (values: number[]) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const mid = sorted.length >> 1;
-  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
-};
-
 async function main(): Promise<void> {
-  const script = await bundleStorage();
-  const server = await servePage();
-  const browser = await launchBrowser();
+  const script = await bundleForPage(resolve(here, 'storageEntry.ts'), 'dovrikaStorage');
+  const session = await openBrowserSession();
   try {
     for (const megabytes of [1, 5, 20]) {
       const register = generateRegister({ employees: 20, years: 3, companies: 2, seed: 3, workTimeYears: 1, targetBytes: megabytes * 1024 * 1024 });
       const text = JSON.stringify(register);
-      const page = await browser.newPage();
-      await page.goto(server.url);
-      // tsx keeps function names through a helper that the serialised function still calls.
-      await page.addScriptTag({ content: 'window.__name = (fn) => fn;' });
+      const page = await session.browser.newPage();
+      await page.goto(session.url);
+      await page.addScriptTag({ content: PAGE_NAME_HELPER });
       await page.addScriptTag({ content: script });
       const figures = await page.evaluate(measure, { text, runs, warmUp });
       await page.close();
@@ -89,12 +69,8 @@ async function main(): Promise<void> {
       );
     }
   } finally {
-    await browser.close();
-    await server.close();
-}
+    await session.close();
+  }
 }
 
-main().catch((error: unknown) => {
-  console.error(error);
-  process.exit(1);
-});
+runBenchmark(main);

@@ -4,27 +4,21 @@
 // language into the register, so the shell recomputes every employee's figures, the list
 // renders again, the page is translated (English) and the register is saved.
 import { generateRegister } from './generator';
-import { launchBrowser, servePage } from '../e2e/support/browser';
+import { openBrowserSession } from '../e2e/support/browser';
+import { PAGE_NAME_HELPER, median, runBenchmark } from './measure';
 
 const runs = Number(process.env.BENCH_RUNS ?? 30);
 const warmUp = 5;
 const employees = 500;
 
-function median(values: number[]): number {
-  const sorted = [...values].sort((a, b) => a - b);
-  const mid = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
-}
-
 async function main(): Promise<void> {
   const register = generateRegister({ employees, years: 2, endYear: 2026, seed: 11, workTimeYears: 0 });
   const text = JSON.stringify(register);
-  const server = await servePage();
-  const browser = await launchBrowser();
+  const session = await openBrowserSession();
   const results: { language: string; median: number; min: number; max: number; rows: number; settled: number }[] = [];
   try {
     for (const language of ['hr', 'en'] as const) {
-      const context = await browser.newContext({ viewport: { width: 1440, height: 900 }, timezoneId: 'Europe/Zagreb' });
+      const context = await session.browser.newContext({ viewport: { width: 1440, height: 900 }, timezoneId: 'Europe/Zagreb' });
       await context.addInitScript(
         ({ copy, lang }) => {
           if (!localStorage.getItem('orventa-go-proba-v2')) localStorage.setItem('orventa-go-proba-v2', copy);
@@ -32,10 +26,9 @@ async function main(): Promise<void> {
         },
         { copy: text, lang: language },
       );
-      // tsx keeps function names with a helper the page does not have
-      await context.addInitScript('globalThis.__name = (fn) => fn;');
+      await context.addInitScript(PAGE_NAME_HELPER);
       const page = await context.newPage();
-      await page.goto(server.url);
+      await page.goto(session.url);
       await page.locator('[role="tab"]').nth(1).click();
       await page.locator('select.employee-list__filter').selectOption('all');
       await page.locator('tbody tr').nth(employees - 1).waitFor();
@@ -81,8 +74,7 @@ async function main(): Promise<void> {
       await context.close();
     }
   } finally {
-    await browser.close();
-    await server.close();
+    await session.close();
   }
   console.log(`employee list: register change → repainted list of ${employees} employees (${(text.length / 1e6).toFixed(1)} MB register), Chromium, ${runs} runs`);
   for (const r of results) {
@@ -94,7 +86,4 @@ async function main(): Promise<void> {
   }
 }
 
-main().catch((error: unknown) => {
-  console.error(error);
-  process.exit(1);
-});
+runBenchmark(main);
