@@ -3,7 +3,8 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, expect, it } from 'vitest';
-import { startDesktop, type Desktop } from '../support/desktop';
+import { generateRegister } from '../../bench/generator';
+import { startDesktop, storageSettled, type Desktop } from '../support/desktop';
 
 let app: Desktop;
 let dataDir: string;
@@ -155,9 +156,64 @@ it('finds the employee, shows the list in English and has it again after a resta
   app = await startDesktop({ dataDir });
   await app.evaluate(`(${installHelpers.toString()})()`);
   await eventually(() => app.evaluate<boolean>(`document.querySelector('.language-button') !== null`), Boolean, 'the shell again');
+  // the web view's own storage outlives the process: the app opens in the language chosen before
+  expect(await app.evaluate<string>('document.documentElement.lang')).toBe('en');
+  expect(await app.evaluate<string>(`document.querySelector('.language-button.is-active').textContent.trim()`)).toBe('EN');
+  await ui('press("Employees")');
+  await eventually(() => ui<string>('heading()'), (text) => text === '1 employees shown', 'the English list after the restart');
+  expect(await ui('rows()')).toEqual(['MARIĆ  PETRA']);
+
   // the register comes back from the database; Croatian chosen so the texts below are known
   await ui('press("HR", ".language-button")');
   await ui('press("Radnici")');
   await eventually(() => ui<string>('heading()'), (text) => text === '1 radnika u prikazu', 'the list after the restart');
   expect(await ui('rows()')).toEqual(['MARIĆ  PETRA']);
+});
+
+// Runs in the page: where the employee table leaves the window or its frame, and which headers are too narrow.
+function tableFit() {
+  const frame = document.querySelector('.employee-table__frame') as HTMLElement;
+  const box = frame.getBoundingClientRect();
+  const right = Math.min(box.right, window.innerWidth);
+  const cells = [...document.querySelectorAll<HTMLTableCellElement>('.employee-table th, .employee-table tbody tr td')];
+  return {
+    sidebarOpen: document.querySelector('.sidebar--collapsed') === null,
+    sideways: frame.scrollWidth - frame.clientWidth,
+    outside: [...new Set(cells.filter((cell) => cell.getBoundingClientRect().right > right + 0.5).map((cell) => cell.cellIndex))],
+    crowded: cells.filter((cell) => cell.scrollWidth > cell.clientWidth).map((cell) => cell.textContent),
+    headers: [...document.querySelectorAll('.employee-table th')].map((th) => th.textContent?.replace(/[▲▼↕]/g, '').trim()),
+  };
+}
+
+it('shows every column of a full register at the smallest window with the sidebar open', async () => {
+  await storageSettled(dataDir);
+  const register = generateRegister({ employees: 40, years: 2, endYear: 2026, seed: 3, workTimeYears: 0, companies: 2 });
+  // the longest name the office might keep still has to fit, by wrapping
+  register.employees[0]!.name = 'MARIJA-KATARINA KOVAČEVIĆ HORVAT';
+  await app.evaluate(`window.dovrikaHost.invoke('save_app_state', { data: ${JSON.stringify(register)} }).then(() => true)`);
+  await app.reload();
+  await app.evaluate(`(${installHelpers.toString()})()`);
+  await eventually(() => app.evaluate<boolean>(`document.querySelector('.language-button') !== null`), Boolean, 'the shell with the register');
+  const cases = [
+    { width: 1050, height: 700, language: 'HR', tab: 'Radnici', first: 'Radnik', last: 'Status' },
+    { width: 1050, height: 700, language: 'EN', tab: 'Employees', first: 'Employee', last: 'Status' },
+    { width: 1440, height: 900, language: 'HR', tab: 'Radnici', first: 'Radnik', last: 'Status' },
+  ];
+  try {
+    for (const size of cases) {
+      await app.client.Emulation.setDeviceMetricsOverride({ width: size.width, height: size.height, deviceScaleFactor: 1, mobile: false });
+      await ui(`press(${JSON.stringify(size.language)}, ".language-button")`);
+      await ui(`press(${JSON.stringify(size.tab)})`);
+      await ui('choose(".employee-list__filter", "all")');
+      const fit = await eventually(
+        () => app.evaluate<ReturnType<typeof tableFit>>(`(${tableFit.toString()})()`),
+        (seen) => seen.headers[0] === size.first && seen.headers.length === 10,
+        `the list at ${size.width} px in ${size.language}`,
+      );
+      expect(fit, `${size.width} × ${size.height}, ${size.language}`).toMatchObject({ sidebarOpen: true, sideways: 0, outside: [], crowded: [] });
+      expect(fit.headers[9]).toBe(size.last);
+    }
+  } finally {
+    await app.client.Emulation.clearDeviceMetricsOverride();
+  }
 });
