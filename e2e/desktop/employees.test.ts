@@ -182,6 +182,13 @@ function tableFit() {
     outside: [...new Set(cells.filter((cell) => cell.getBoundingClientRect().right > right + 0.5).map((cell) => cell.cellIndex))],
     crowded: cells.filter((cell) => cell.scrollWidth > cell.clientWidth).map((cell) => cell.textContent),
     headers: [...document.querySelectorAll('.employee-table th')].map((th) => th.textContent?.replace(/[▲▼↕]/g, '').trim()),
+    // headers set on more than one line: their first and last piece do not share a line
+    wrapped: [...document.querySelectorAll('.employee-table th')]
+      .filter((th) => {
+        const lines = [...th.querySelectorAll('span')].map((piece) => piece.getBoundingClientRect());
+        return lines.length > 0 && lines[lines.length - 1]!.top >= lines[0]!.bottom - 2;
+      })
+      .map((th) => th.textContent),
   };
 }
 
@@ -195,9 +202,11 @@ it('shows every column of a full register at the smallest window with the sideba
   await app.evaluate(`(${installHelpers.toString()})()`);
   await eventually(() => app.evaluate<boolean>(`document.querySelector('.language-button') !== null`), Boolean, 'the shell with the register');
   const cases = [
-    { width: 1050, height: 700, language: 'HR', tab: 'Radnici', first: 'Radnik', last: 'Status' },
-    { width: 1050, height: 700, language: 'EN', tab: 'Employees', first: 'Employee', last: 'Status' },
-    { width: 1440, height: 900, language: 'HR', tab: 'Radnici', first: 'Radnik', last: 'Status' },
+    { width: 1050, height: 700, language: 'HR', tab: 'Radnici', first: 'Radnik', last: 'Status', oneLineHeaders: false },
+    { width: 1050, height: 700, language: 'EN', tab: 'Employees', first: 'Employee', last: 'Status', oneLineHeaders: false },
+    // a full-size window has room for every header on one line, the sort arrow beside it
+    { width: 1440, height: 900, language: 'HR', tab: 'Radnici', first: 'Radnik', last: 'Status', oneLineHeaders: true },
+    { width: 1440, height: 900, language: 'EN', tab: 'Employees', first: 'Employee', last: 'Status', oneLineHeaders: true },
   ];
   try {
     for (const size of cases) {
@@ -212,6 +221,7 @@ it('shows every column of a full register at the smallest window with the sideba
       );
       expect(fit, `${size.width} × ${size.height}, ${size.language}`).toMatchObject({ sidebarOpen: true, sideways: 0, outside: [], crowded: [] });
       expect(fit.headers[9]).toBe(size.last);
+      if (size.oneLineHeaders) expect(fit.wrapped).toEqual([]);
     }
   } finally {
     await app.client.Emulation.clearDeviceMetricsOverride();
