@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { EMPLOYMENT_HISTORY_LOCKED } from '../domain';
 import { storedRegisterUnreadableMessage, unsavedChangesKeptMessage } from '../data/storageLifecycle';
 import { dictionary } from './dictionary';
 import { dictionaryAdditions } from './dictionaryAdditions';
@@ -11,6 +12,7 @@ describe('assembled texts in English', () => {
   it.each([
     ['a name with the departure date', 'Ana · odjavljen je 31. 05. 2026.', 'Ana · departed on 31. 05. 2026.'],
     ['the code line of a departed employee', 'Šifra 7 · odjavljen', 'Code 7 · departed'],
+    ['the refusal to change a departed employee\'s history', EMPLOYMENT_HISTORY_LOCKED, 'The data for the statutory calculation are locked because the employee has departed.'],
     [
       'the unreadable register, the last copy opened',
       storedRegisterUnreadableMessage('database disk image is malformed', true),

@@ -22,6 +22,7 @@ export const dictionaryAdditions: ReadonlyArray<readonly [string, string]> = [
   ['Baza podataka', 'Database'],
   ['Revizija', 'Revision'],
   ['Kontrolna znamenka OIB-a nije ispravna. Provjerite upisani broj.', 'The OIB check digit is not valid. Check the number entered.'],
+  ['Podaci za zakonski obračun zaključani su jer je radnik odjavljen.', 'The data for the statutory calculation are locked because the employee has departed.'],
   // "{name} · odjavljen je {date}": longer than "· odjavljen", so it wins where both start
   ['· odjavljen je', '· departed on'],
   // the fixed parts of the storage client's two alerts, around the host's failure text and the time
