@@ -192,7 +192,7 @@ function tableFit() {
   };
 }
 
-it('shows every column of a full register at the smallest window with the sidebar open', async () => {
+it('shows every column of a full register from the smallest window up, with the sidebar open', async () => {
   await storageSettled(dataDir);
   const register = generateRegister({ employees: 40, years: 2, endYear: 2026, seed: 3, workTimeYears: 0, companies: 2 });
   // the longest name the office might keep still has to fit, by wrapping
@@ -204,6 +204,8 @@ it('shows every column of a full register at the smallest window with the sideba
   const cases = [
     { width: 1050, height: 700, language: 'HR', tab: 'Radnici', first: 'Radnik', last: 'Status', oneLineHeaders: false },
     { width: 1050, height: 700, language: 'EN', tab: 'Employees', first: 'Employee', last: 'Status', oneLineHeaders: false },
+    // the narrowest window that has the full-size type
+    { width: 1321, height: 800, language: 'HR', tab: 'Radnici', first: 'Radnik', last: 'Status', oneLineHeaders: false },
     // a full-size window has room for every header on one line, the sort arrow beside it
     { width: 1440, height: 900, language: 'HR', tab: 'Radnici', first: 'Radnik', last: 'Status', oneLineHeaders: true },
     { width: 1440, height: 900, language: 'EN', tab: 'Employees', first: 'Employee', last: 'Status', oneLineHeaders: true },
