@@ -4,7 +4,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, expect, it } from 'vitest';
 import { generateRegister } from '../../bench/generator';
-import { startDesktop, storageSettled, type Desktop } from '../support/desktop';
+import { eventually, startDesktop, storageSettled, type Desktop } from '../support/desktop';
 
 let app: Desktop;
 let dataDir: string;
@@ -72,21 +72,6 @@ function installHelpers() {
 
 const ui = <T>(call: string) => app.evaluate<T>(`window.ui.${call}`);
 
-async function eventually<T>(probe: () => Promise<T>, accept: (value: T) => boolean, what: string): Promise<T> {
-  const deadline = Date.now() + 20_000;
-  let last: T | undefined;
-  for (;;) {
-    try {
-      last = await probe();
-      if (accept(last)) return last;
-    } catch {
-      // the page is still working
-    }
-    if (Date.now() > deadline) throw new Error(`${what}: last seen ${JSON.stringify(last)}`);
-    await new Promise((ok) => setTimeout(ok, 100));
-  }
-}
-
 function sql(query: string): string {
   return execFileSync('sqlite3', [join(dataDir, 'lumeta.sqlite3'), query], { encoding: 'utf8' }).trim();
 }
@@ -147,7 +132,7 @@ it('finds the employee, shows the list in English and has it again after a resta
   await ui('search("")');
 
   await ui('press("EN", ".language-button")');
-  await eventually(() => ui<string>('heading()'), (text) => text === '1 employees shown', 'the English list');
+  await eventually(() => ui<string>('heading()'), (text) => text === '1 employee shown', 'the English list');
   expect(await app.evaluate<string>('document.documentElement.lang')).toBe('en');
   expect(await app.evaluate<string>(`document.querySelector('tbody tr .employee-cell__code').textContent`)).toBe('Code D4');
   await eventually(() => Promise.resolve(JSON.parse(sql('SELECT data_json FROM app_state')).uiLanguage as string), (l) => l === 'en', 'the language in the register');
@@ -160,7 +145,7 @@ it('finds the employee, shows the list in English and has it again after a resta
   expect(await app.evaluate<string>('document.documentElement.lang')).toBe('en');
   expect(await app.evaluate<string>(`document.querySelector('.language-button.is-active').textContent.trim()`)).toBe('EN');
   await ui('press("Employees")');
-  await eventually(() => ui<string>('heading()'), (text) => text === '1 employees shown', 'the English list after the restart');
+  await eventually(() => ui<string>('heading()'), (text) => text === '1 employee shown', 'the English list after the restart');
   expect(await ui('rows()')).toEqual(['MARIĆ  PETRA']);
 
   // the register comes back from the database; Croatian chosen so the texts below are known

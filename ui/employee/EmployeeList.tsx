@@ -58,7 +58,7 @@ export function EmployeeList(props: EmployeeListProps) {
         <div className="employee-list__title">
           <span className="kicker">Evidencija · abecedni red</span>
           <h2 id="employee-list-heading">
-            {shown.length} radnika u prikazu
+            {`${shown.length} radnika u prikazu`}
           </h2>
         </div>
         <div className="employee-list__controls">

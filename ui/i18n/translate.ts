@@ -130,6 +130,9 @@ const replacements: readonly Replacement[] = [
   rule(/arhiviran/g, 'archived', 'arhiviran'),
   rule(/godinu/g, 'year', 'godinu'),
   yearOpening,
+  // The singular the two rules above give days and records, for the other counted nouns too.
+  rule(/\b1 employees\b/g, '1 employee', '1 employees'),
+  rule(/\b1 periods\b/g, '1 period', '1 periods'),
 ];
 
 function applyReplacements(text: string): string {
