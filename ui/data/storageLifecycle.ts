@@ -10,6 +10,7 @@ import {
   type AppState,
   type IsoDate,
 } from '../domain';
+import { getInterfaceLanguage } from '../i18n';
 import { createDailyBackupCheck } from './dailyBackup';
 import { createLocalCopy, type LocalCopy } from './localCopy';
 import { pageStorage, type StorageClient } from './storageClient';
@@ -72,7 +73,7 @@ export function storedRegisterUnreadableMessage(failure: string, fromCopy: boole
 
 export function unsavedChangesKeptMessage(since: string): string {
   return (
-    `Promjene unesene od ${formatDateTime(since)}, dok spremljeni podaci nisu bili dostupni, nisu spremljene u bazu. ` +
+    `Promjene unesene od ${formatDateTime(since, getInterfaceLanguage())}, dok spremljeni podaci nisu bili dostupni, nisu spremljene u bazu. ` +
     'Sačuvane su kao ručna sigurnosna kopija: ako ih želite zadržati, vratite tu kopiju u Postavkama.'
   );
 }

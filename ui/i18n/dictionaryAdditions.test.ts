@@ -3,6 +3,7 @@ import { EMPLOYMENT_HISTORY_LOCKED } from '../domain';
 import { storedRegisterUnreadableMessage, unsavedChangesKeptMessage } from '../data/storageLifecycle';
 import { dictionary } from './dictionary';
 import { dictionaryAdditions } from './dictionaryAdditions';
+import { setInterfaceLanguage } from './language';
 import { translateText } from './translate';
 
 // Croatian words that would give a leftover away in an assembled English text.
@@ -32,10 +33,13 @@ describe('assembled texts in English', () => {
     expect(translateText(croatianText, 'hr')).toBe(croatianText);
   });
 
-  it('keeps the moment of the changes kept as a backup and translates the rest', () => {
+  it('keeps the moment of the changes kept as a backup, in the interface language, and translates the rest', () => {
     const since = new Date(2026, 10, 30, 9, 5).toISOString();
+    expect(unsavedChangesKeptMessage(since)).toMatch(/^Promjene unesene od 30\. 11\. 2026\. 09:05, dok/);
+    setInterfaceLanguage('en');
     const english = translateText(unsavedChangesKeptMessage(since), 'en');
-    expect(english).toMatch(/^Changes made since 30\. 11\. 2026\. 09:05, while the saved data were unavailable, have not been saved to the database\. /);
+    setInterfaceLanguage('hr');
+    expect(english).toMatch(/^Changes made since 30\/11\/2026 09:05, while the saved data were unavailable, have not been saved to the database\. /);
     expect(english.endsWith('They are kept as a manual backup: to keep them, restore that backup in Settings.')).toBe(true);
     expect(english).not.toMatch(croatian);
   });
