@@ -218,22 +218,22 @@ export const saveAbsence: DomainOperation<SaveAbsenceInput> = {
 
 // ---------------------------------------------------------------- family, approved and special absences
 
-interface StandaloneSpec<R extends AbsenceRecordBase> {
+interface StandaloneKind<R extends AbsenceRecordBase> {
   kind: StandaloneAbsenceKind;
   existing(list: AbsenceRecordBase[], record: R, sharedId: string, editing: boolean): AbsenceRecordBase | undefined;
   action(record: R, editing: boolean, active: boolean): string;
   detail(name: string, record: R): string;
 }
 
-function saveStandalone<R extends AbsenceRecordBase>(spec: StandaloneSpec<R>): DomainOperation<SaveStandaloneInput<R>> {
+function saveStandalone<R extends AbsenceRecordBase>(rules: StandaloneKind<R>): DomainOperation<SaveStandaloneInput<R>> {
   return {
     check(document, { employeeId, record, editing }) {
       if (!activeEmployee(document, employeeId)) return noop();
       const sharedId = record.sharedId || record.id;
       const found: Array<{ company: string; employee: string; count: number }> = [];
-      for (const p of targets(document, employeeId, spec.kind, record)) {
+      for (const p of targets(document, employeeId, rules.kind, record)) {
         const company = companyShortName(p.data);
-        const existing = spec.existing(recordsOf(p.employee, spec.kind), record, sharedId, editing);
+        const existing = rules.existing(recordsOf(p.employee, rules.kind), record, sharedId, editing);
         if (otherAbsenceOverlaps(p.employee, record, existing)) {
           return refuse(`${company}: ${p.employee.name} već ima drugu odsutnost u odabranom razdoblju.`);
         }
@@ -246,16 +246,16 @@ function saveStandalone<R extends AbsenceRecordBase>(spec: StandaloneSpec<R>): D
       if (!activeEmployee(document, employeeId)) return document;
       const sharedId = record.sharedId || record.id;
       const changed = new Map<string, CompanyData>();
-      for (const p of targets(document, employeeId, spec.kind, record)) {
+      for (const p of targets(document, employeeId, rules.kind, record)) {
         const cleaned = clearWorkHoursIn(p.employee, record);
         let person = cleaned.employee;
-        const list = recordsOf(person, spec.kind);
-        const existing = spec.existing(list, record, sharedId, editing);
+        const list = recordsOf(person, rules.kind);
+        const existing = rules.existing(list, record, sharedId, editing);
         const saved = { ...record, id: existing?.id ?? record.id, sharedId };
-        person = withRecords(person, spec.kind, sortByStart([...list.filter((r) => r !== existing), saved]));
+        person = withRecords(person, rules.kind, sortByStart([...list.filter((r) => r !== existing), saved]));
         person = { ...person, workTimeEntries: refreshWorkTimeEntries(person, p.data) };
-        const detail = spec.detail(person.name, record) + replacedSuffix(cleaned.cleared);
-        const entry = auditEntry(now, spec.action(record, editing, p.active), detail, person.id);
+        const detail = rules.detail(person.name, record) + replacedSuffix(cleaned.cleared);
+        const entry = auditEntry(now, rules.action(record, editing, p.active), detail, person.id);
         changed.set(p.companyId, withAudit(replaceEmployee(p.data, person), entry));
       }
       return commitCompanies(document, changed);
