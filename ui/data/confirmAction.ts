@@ -1,11 +1,12 @@
 // The confirmation dialog every view uses, bound to the page's host and interface language.
 import { getInterfaceLanguage, translateText } from '../i18n';
 import { createConfirmAction } from './confirm';
+import { pageHost } from './host';
 
 export type { ConfirmOptions } from './confirm';
 
 export const confirmAction = createConfirmAction({
-  host: () => (typeof window === 'undefined' ? undefined : window.dovrikaHost),
+  host: pageHost,
   language: getInterfaceLanguage,
   translate: (text, language) => translateText(text, language),
 });

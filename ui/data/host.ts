@@ -18,17 +18,23 @@ declare global {
   }
 }
 
-function hostBridge(): DovrikaHost | undefined {
+export function pageHost(): DovrikaHost | undefined {
   return typeof window === 'undefined' ? undefined : window.dovrikaHost;
 }
 
 export function isHostPresent(): boolean {
-  return hostBridge() !== undefined;
+  return pageHost() !== undefined;
 }
 
-/** Calls a host command; rejects with the host's failure text unchanged. */
-export async function callHost<T>(command: string, args: Record<string, unknown> = {}): Promise<T> {
-  const host = hostBridge();
-  if (!host) throw new Error(`Naredba ${command} nije dostupna bez aplikacije.`);
-  return (await host.invoke(command, args)) as T;
+export type HostCaller = <T>(command: string, args?: Record<string, unknown>) => Promise<T>;
+
+/** Calls host commands over the given bridge; rejects with the host's failure text unchanged. */
+export function hostCaller(source: () => DovrikaHost | undefined): HostCaller {
+  return async <T>(command: string, args: Record<string, unknown> = {}): Promise<T> => {
+    const host = source();
+    if (!host) throw new Error(`Naredba ${command} nije dostupna bez aplikacije.`);
+    return (await host.invoke(command, args)) as T;
+  };
 }
+
+export const callHost: HostCaller = hostCaller(pageHost);

@@ -1,8 +1,6 @@
 // The register and its backups at the desktop host; saves fall back to the web view's database.
-import { callHost } from './host';
+import { callHost, type HostCaller } from './host';
 import { failureText, type BackupEntry, type BackupStorageInfo, type RegisterStorage } from './types';
-
-export type HostCaller = <T>(command: string, args?: Record<string, unknown>) => Promise<T>;
 
 export function createHostStorage(fallback: RegisterStorage, call: HostCaller = callHost): RegisterStorage {
   return {

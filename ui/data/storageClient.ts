@@ -1,9 +1,9 @@
 // The storage primitives of the page. Host presence is tested anew at every call.
 import { createBrowserStorage } from './browserStorage';
 import { createDailyBackupCheck } from './dailyBackup';
-import type { DovrikaHost } from './host';
+import { hostCaller, pageHost, type DovrikaHost } from './host';
 import { createHeldChanges, type HeldChanges } from './heldChanges';
-import { createHostStorage, type HostCaller } from './hostStorage';
+import { createHostStorage } from './hostStorage';
 import { pageIndexedDb, type IndexedDbSource } from './localStore';
 import type { BackupEntry, BackupReason, BackupStorageInfo, LoadOutcome, RegisterStorage } from './types';
 
@@ -31,19 +31,13 @@ export interface StorageClient {
   readStorageInfo(): Promise<BackupStorageInfo | null>;
 }
 
-const pageHost = (): DovrikaHost | undefined => (typeof window === 'undefined' ? undefined : window.dovrikaHost);
-
 export function createStorageClient(options: StorageClientOptions = {}): StorageClient {
   const hostSource = options.host ?? pageHost;
   const now = options.now ?? (() => new Date());
-  const webView = createBrowserStorage({ indexedDb: options.indexedDb ?? pageIndexedDb, now });
-  const call: HostCaller = async <T>(command: string, args: Record<string, unknown> = {}) => {
-    const host = hostSource();
-    if (!host) throw new Error(`Naredba ${command} nije dostupna bez aplikacije.`);
-    return (await host.invoke(command, args)) as T;
-  };
-  const atHost = createHostStorage(webView, call);
-  return storageClientOver(() => (hostSource() ? atHost : webView), webView, now, createHeldChanges(options.indexedDb ?? pageIndexedDb));
+  const indexedDb = options.indexedDb ?? pageIndexedDb;
+  const webView = createBrowserStorage({ indexedDb, now });
+  const atHost = createHostStorage(webView, hostCaller(hostSource));
+  return storageClientOver(() => (hostSource() ? atHost : webView), webView, now, createHeldChanges(indexedDb));
 }
 
 /** A client over given storages: the one in force at each call, and the web view's own. */
