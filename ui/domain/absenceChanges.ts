@@ -2,7 +2,6 @@ import {
   type Period,
   clearWorkHoursIn,
   employedDuring,
-  overlaps,
   recordsOf,
   samePeriod,
   sortByStart,
@@ -27,7 +26,7 @@ import type {
   SpecialAbsenceRecord,
   UnexcusedAbsenceRecord,
 } from './types';
-import { approvedLeaveKindText, countsAsAbsence, familyLeaveTypeText, specialAbsenceKindText } from './records';
+import { approvedLeaveKindText, countsAsAbsence, familyLeaveTypeText, periodsOverlap, specialAbsenceKindText } from './records';
 import { closedMonthMessage, closedMonthsOfPeriod } from './workTimeMonths';
 import { refreshWorkTimeEntries } from './workTimeRefresh';
 
@@ -81,7 +80,7 @@ function closedMonthsOfPeriods(company: Pick<CompanyData, 'closedWorkTimeMonths'
 function otherAbsenceOverlaps(employee: Employee, period: Period, except: AbsenceRecordBase | undefined): boolean {
   const hit = (kind: AbsenceKind, onlyCounting: boolean) =>
     recordsOf(employee, kind).some(
-      (r) => r !== except && overlaps(r, period) && (!onlyCounting || countsAsAbsence(kind, r as AbsenceRecord)),
+      (r) => r !== except && periodsOverlap(r, period) && (!onlyCounting || countsAsAbsence(kind, r as AbsenceRecord)),
     );
   return (
     hit('leave', true) ||
@@ -113,7 +112,7 @@ function matchingRecord(
     if (byOld) return byOld;
   }
   if (editing && old) {
-    const overlapping = list.filter((r) => overlaps(r, old));
+    const overlapping = list.filter((r) => periodsOverlap(r, old));
     if (overlapping.length === 1) return overlapping[0];
   }
   return undefined;
@@ -166,8 +165,8 @@ export const saveAbsence: DomainOperation<SaveAbsenceInput> = {
       const company = companyShortName(p.data);
       const person = p.employee;
       const otherLeave =
-        recordsOf(person, 'family').some((r) => overlaps(r, record)) ||
-        recordsOf(person, 'approved').some((r) => overlaps(r, record));
+        recordsOf(person, 'family').some((r) => periodsOverlap(r, record)) ||
+        recordsOf(person, 'approved').some((r) => periodsOverlap(r, record));
       if (otherLeave) {
         return refuse(`${company}: ${person.name} već ima drugi dopust u odabranom razdoblju. Ništa nije spremljeno.`);
       }

@@ -1,17 +1,10 @@
-import {
-
-  overlaps,
-  recordsOf,
-  samePeriod,
-  sortByStart,
-  withRecords,
-} from './absenceRecords';
+import { recordsOf, samePeriod, sortByStart, withRecords } from './absenceRecords';
 import { auditEntry, commitCompanies, companyShortName, replaceEmployee, withAudit } from './companyChanges';
 import { addDays, formatDate, isIsoDate } from './dates';
 import { participants } from './linkedCompanies';
 import { noop, proceed, refuse, type DomainOperation, type OperationContext } from './operations';
 import type { AbsenceKind, AbsenceRecordBase, AppState, CompanyData, KindedAbsence, WorkTimeEntry } from './types';
-import { absenceLabel, approvedLeaveKindText, specialAbsenceKindText } from './records';
+import { absenceLabel, approvedLeaveKindText, periodsOverlap, specialAbsenceKindText } from './records';
 import { validateEntry } from './workTimeChecks';
 import { closedMonthMessage, closedMonthsOfPeriod } from './workTimeMonths';
 import { refreshWorkTimeEntries } from './workTimeRefresh';
@@ -32,7 +25,7 @@ function recordsToDelete(kind: AbsenceKind, list: AbsenceRecordBase[], record: A
   }
   const direct = list.filter((r) => same(r) || samePeriod(r, record));
   if (direct.length || kind === 'family' || kind === 'approved') return direct;
-  const overlapping = list.filter((r) => overlaps(r, record));
+  const overlapping = list.filter((r) => periodsOverlap(r, record));
   return overlapping.length === 1 ? overlapping : [];
 }
 

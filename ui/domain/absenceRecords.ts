@@ -1,23 +1,10 @@
+import { absenceListName, absencesOfKind } from './records';
 import type { AbsenceKind, AbsenceRecordBase, Employee, IsoDate, WorkTimeEntry } from './types';
 import { clearWorkHours, hasWorkHours } from './workTimeFields';
-
-/** The employee's list of each absence kind. */
-export const ABSENCE_LISTS = {
-  leave: 'leaves',
-  sick: 'sickLeaves',
-  unexcused: 'unexcusedAbsences',
-  family: 'familyLeaves',
-  approved: 'approvedLeaves',
-  special: 'specialAbsences',
-} as const satisfies Record<AbsenceKind, keyof Employee>;
 
 export interface Period {
   start: IsoDate;
   end: IsoDate;
-}
-
-export function overlaps(a: Period, b: Period): boolean {
-  return a.start <= b.end && b.start <= a.end;
 }
 
 export function samePeriod(a: Period, b: Period): boolean {
@@ -25,11 +12,11 @@ export function samePeriod(a: Period, b: Period): boolean {
 }
 
 export function recordsOf(employee: Employee, kind: AbsenceKind): AbsenceRecordBase[] {
-  return ((employee as unknown as Record<string, AbsenceRecordBase[] | undefined>)[ABSENCE_LISTS[kind]] ?? []) as AbsenceRecordBase[];
+  return absencesOfKind(employee, kind);
 }
 
 export function withRecords(employee: Employee, kind: AbsenceKind, records: AbsenceRecordBase[]): Employee {
-  return { ...employee, [ABSENCE_LISTS[kind]]: records } as Employee;
+  return { ...employee, [absenceListName(kind)]: records } as Employee;
 }
 
 export function sortByStart<T extends Period>(records: T[]): T[] {

@@ -126,7 +126,7 @@ const LIST_OF_KIND = {
   approved: 'approvedLeaves',
   special: 'specialAbsences',
   unexcused: 'unexcusedAbsences',
-} as const;
+} as const satisfies Record<AbsenceKind, keyof Employee>;
 
 export function absenceListName(kind: AbsenceKind): (typeof LIST_OF_KIND)[AbsenceKind] {
   return LIST_OF_KIND[kind];
