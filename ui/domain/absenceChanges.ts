@@ -8,7 +8,8 @@ import {
   withRecords,
   workHoursDays,
 } from './absenceRecords';
-import { auditEntry, commitCompanies, companyShortName, replaceEmployee, withAudit } from './companyChanges';
+import { auditEntry, commitCompanies, replaceEmployee } from './companyChanges';
+import { companyDisplayName, withAudit } from './document';
 import { formatDate } from './dates';
 import { participants, type Participant } from './linkedCompanies';
 import { noop, proceed, refuse, type Confirmation, type DomainOperation } from './operations';
@@ -162,7 +163,7 @@ export const saveAbsence: DomainOperation<SaveAbsenceInput> = {
     if (closedHere.length) return refuse(closedMonthMessage(closedHere));
     const found: Array<{ company: string; employee: string; count: number }> = [];
     for (const p of targets(document, employeeId, kind, record)) {
-      const company = companyShortName(p.data);
+      const company = companyDisplayName(p.data);
       const person = p.employee;
       const otherLeave =
         recordsOf(person, 'family').some((r) => periodsOverlap(r, record)) ||
@@ -231,7 +232,7 @@ function saveStandalone<R extends AbsenceRecordBase>(rules: StandaloneKind<R>): 
       const sharedId = record.sharedId || record.id;
       const found: Array<{ company: string; employee: string; count: number }> = [];
       for (const p of targets(document, employeeId, rules.kind, record)) {
-        const company = companyShortName(p.data);
+        const company = companyDisplayName(p.data);
         const existing = rules.existing(recordsOf(p.employee, rules.kind), record, sharedId, editing);
         if (otherAbsenceOverlaps(p.employee, record, existing)) {
           return refuse(`${company}: ${p.employee.name} već ima drugu odsutnost u odabranom razdoblju.`);

@@ -1,5 +1,6 @@
 import { recordsOf, samePeriod, sortByStart, withRecords } from './absenceRecords';
-import { auditEntry, commitCompanies, companyShortName, replaceEmployee, withAudit } from './companyChanges';
+import { auditEntry, commitCompanies, replaceEmployee } from './companyChanges';
+import { companyDisplayName, withAudit } from './document';
 import { addDays, formatDate, isIsoDate } from './dates';
 import { participants } from './linkedCompanies';
 import { noop, proceed, refuse, type DomainOperation, type OperationContext } from './operations';
@@ -120,7 +121,7 @@ export const confirmDelete: DomainOperation<ConfirmDeleteInput> = {
       const copies = recordsToDelete(input.kind, recordsOf(p.employee, input.kind), record);
       const touched = [...new Set(copies.flatMap((r) => closedMonthsOfPeriod(p.data, r.start, r.end)))].sort();
       if (touched.length) {
-        return refuse(`${companyShortName(p.data)}: ${closedMonthMessage(touched)} Sinkronizacija je zaustavljena.`);
+        return refuse(`${companyDisplayName(p.data)}: ${closedMonthMessage(touched)} Sinkronizacija je zaustavljena.`);
       }
     }
     return proceed([{ message: deleteConfirmationText(input.kind, record) }]);
@@ -188,7 +189,7 @@ export const replaceAbsenceWithWork: DomainOperation<ReplaceWithWorkInput> = {
       if (!(p.data.closedWorkTimeMonths ?? []).some((c) => c.month === month)) continue;
       const holds =
         !!input.absence && !!matchingOnDay(recordsOf(p.employee, input.absence.kind), input.absence, day);
-      if (p.active || holds) names.push(companyShortName(p.data));
+      if (p.active || holds) names.push(companyDisplayName(p.data));
     }
     if (names.length) {
       return refuse(`Mjesec ${month} zaključan je za: ${names.join(', ')}. Prije zamjene ponovno otvorite mjesec.`);

@@ -1,25 +1,15 @@
-import { makeAuditEntry } from './document';
+import { INITIAL_COMPANY_ID, makeAuditEntry, stripWrapper } from './document';
 import type { AppState, AuditEntry, CompanyData, CompanyEntry, Employee } from './types';
 
-const WRAPPER_KEYS = ['multiCompanyVersion', 'activeCompanyId', 'companies'] as const;
-const AUDIT_LIMIT = 1000;
-
-/** The company fields of the top level, without the wrapper. */
-export function activeCompanyData(document: AppState): CompanyData {
-  const data = { ...document } as Partial<AppState>;
-  for (const key of WRAPPER_KEYS) delete data[key];
-  return data as CompanyData;
-}
-
 export function activeCompanyIdOf(document: AppState): string {
-  return document.activeCompanyId ?? document.companies?.[0]?.id ?? 'initial-company';
+  return document.activeCompanyId ?? document.companies?.[0]?.id ?? INITIAL_COMPANY_ID;
 }
 
 /** Every company with its current data; the active one read from the top level. */
 export function currentCompanies(document: AppState): CompanyEntry[] {
   const activeId = activeCompanyIdOf(document);
-  const list = document.companies?.length ? document.companies : [{ id: activeId, data: activeCompanyData(document) }];
-  return list.map((entry) => (entry.id === activeId ? { id: entry.id, data: activeCompanyData(document) } : entry));
+  const list = document.companies?.length ? document.companies : [{ id: activeId, data: stripWrapper(document) }];
+  return list.map((entry) => (entry.id === activeId ? { id: entry.id, data: stripWrapper(document) } : entry));
 }
 
 /** Writes changed companies back; the active one is also spread over the top level. */
@@ -37,15 +27,6 @@ export function auditEntry(now: Date, action: string, detail: string, employeeId
   return makeAuditEntry(action, detail, employeeId, now);
 }
 
-/** The newest entry first, the log cut to its newest 1000. */
-export function withAudit(data: CompanyData, entry: AuditEntry): CompanyData {
-  return { ...data, auditLog: [entry, ...(data.auditLog ?? [])].slice(0, AUDIT_LIMIT) };
-}
-
 export function replaceEmployee(data: CompanyData, employee: Employee): CompanyData {
   return { ...data, employees: data.employees.map((e) => (e.id === employee.id ? employee : e)) };
-}
-
-export function companyShortName(data: CompanyData): string {
-  return (data.companyDetails?.shortName ?? '').trim() || data.company || '';
 }

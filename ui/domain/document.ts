@@ -41,6 +41,12 @@ export function makeAuditEntry(action: string, detail: string, employeeId: strin
   return entry;
 }
 
+/** The newest entry first, the log cut to its newest entries. */
+export function withAudit<T extends CompanyData>(data: T, entry: AuditEntry): T {
+  const log = Array.isArray(data.auditLog) ? data.auditLog : [];
+  return { ...data, auditLog: [entry, ...log].slice(0, AUDIT_LOG_LIMIT) };
+}
+
 /** The company fields of a document, without the three wrapper fields. */
 export function stripWrapper(document: AppState | CompanyData): CompanyData {
   const data = { ...document } as Loose;
@@ -210,11 +216,7 @@ export function updateDocument(
   if (!document) return document;
   let next = change(document);
   if (next === document && !audit) return document;
-  if (audit) {
-    const entry = makeAuditEntry(audit.action, audit.detail ?? '', audit.employeeId, now);
-    const log = Array.isArray(next.auditLog) ? next.auditLog : [];
-    next = { ...next, auditLog: [entry, ...log].slice(0, AUDIT_LOG_LIMIT) };
-  }
+  if (audit) next = withAudit(next, makeAuditEntry(audit.action, audit.detail ?? '', audit.employeeId, now));
   return mergeActiveCompany(document, next);
 }
 

@@ -1,4 +1,5 @@
-import { activeCompanyIdOf, auditEntry, commitCompanies, currentCompanies, replaceEmployee, withAudit } from './companyChanges';
+import { activeCompanyIdOf, auditEntry, commitCompanies, currentCompanies, replaceEmployee } from './companyChanges';
+import { withAudit } from './document';
 import { annualLeaveFingerprint, linkSyncs, participants, personIn } from './linkedCompanies';
 import type { OperationContext } from './operations';
 import type { AppState, CompanyData, Employee } from './types';

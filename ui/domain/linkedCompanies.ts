@@ -1,4 +1,5 @@
-import { activeCompanyIdOf, companyShortName, currentCompanies } from './companyChanges';
+import { activeCompanyIdOf, currentCompanies } from './companyChanges';
+import { companyDisplayName } from './document';
 import { compareNames } from './employees';
 import type { AppState, CompanyData, Employee, LinkedCompany } from './types';
 
@@ -62,10 +63,6 @@ export function participants(document: AppState, employeeId: string, kind: SyncK
     result.push({ companyId: company.id, data: company.data, employee: person, active: false });
   }
   return result;
-}
-
-export function companyDisplayNameOf(data: CompanyData): string {
-  return companyShortName(data);
 }
 
 // ---------------------------------------------------------------- alignment of linked persons
@@ -153,8 +150,8 @@ export function linkedPairs(document: AppState): LinkedPair[] {
         partner,
         companyId: activeId,
         partnerCompanyId: company.id,
-        companyName: companyShortName(active.data),
-        partnerCompanyName: companyShortName(company.data),
+        companyName: companyDisplayName(active.data),
+        partnerCompanyName: companyDisplayName(company.data),
         aligned:
           annualLeaveFingerprint(employee) === annualLeaveFingerprint(partner) &&
           absenceFingerprint(employee) === absenceFingerprint(partner),

@@ -1,4 +1,5 @@
-import { activeCompanyData, activeCompanyIdOf, auditEntry, commitCompanies, withAudit } from './companyChanges';
+import { activeCompanyIdOf, auditEntry, commitCompanies } from './companyChanges';
+import { stripWrapper, withAudit } from './document';
 import { daysOfMonth, firstDayOfMonth, isIsoDate, isIsoMonth, lastDayOfMonth } from './dates';
 import { noop, proceed, type DomainOperation } from './operations';
 import type { CompanyData, IsoDate, IsoMonth } from './types';
@@ -62,7 +63,7 @@ function changeActive(
   document: Parameters<DomainOperation<unknown>['apply']>[0],
   change: (data: CompanyData) => CompanyData,
 ) {
-  const data = change(activeCompanyData(document));
+  const data = change(stripWrapper(document));
   return commitCompanies(document, new Map([[activeCompanyIdOf(document), data]]));
 }
 
@@ -74,7 +75,7 @@ export interface MonthInput {
 export const closeMonth: DomainOperation<MonthInput> = {
   check(document, { month }, { today }) {
     if (!isIsoMonth(month)) return noop();
-    const n = unprocessedWorkdays(activeCompanyData(document), month, today);
+    const n = unprocessedWorkdays(stripWrapper(document), month, today);
     return proceed(
       n > 0 ? [{ message: `${n} radnih dana još koristi automatski prijedlog. Zaključiti razdoblje za obračun plaće?` }] : [],
     );
