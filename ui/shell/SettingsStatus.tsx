@@ -1,12 +1,7 @@
 import { useEffect, useState } from 'react';
 import { callHost, isHostPresent } from '../data/host';
+import { failureText, type DatabaseInfo } from '../data/types';
 import type { AppState } from '../domain';
-
-interface DatabaseInfo {
-  path: string;
-  updatedAt: string | null;
-  revision: number | null;
-}
 
 /** Where the register lives: the database file and its revision with the host, the browser otherwise. */
 export function SettingsStatus({ document }: { document: AppState }) {
@@ -17,7 +12,7 @@ export function SettingsStatus({ document }: { document: AppState }) {
     let live = true;
     callHost<DatabaseInfo>('database_info').then(
       (result) => live && setInfo(result),
-      (e: unknown) => live && setFailure(e instanceof Error ? e.message : String(e)),
+      (error: unknown) => live && setFailure(failureText(error)),
     );
     return () => {
       live = false;
