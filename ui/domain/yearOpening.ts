@@ -3,7 +3,7 @@ import { compareNames } from './employees';
 import { computeEntitlement } from './entitlement';
 import { publicHolidays } from './holidays';
 import { proceed, refuse, type DomainOperation } from './operations';
-import type { CompanyData, Employee, EmployeeYearState, Holiday, YearArchive } from './types';
+import type { CompanyData, Employee, EmployeeYearState, EntitlementCalc, Holiday, YearArchive } from './types';
 
 const copy = <T>(list: T[] | undefined): T[] => (Array.isArray(list) ? list.map((item) => ({ ...item })) : []);
 
@@ -19,7 +19,11 @@ export function isCarriedIntoNextYear(employee: Employee, year: number): boolean
 /** Days an employee takes into the next year: only the positive rest of the closing year's own entitlement. */
 export function carryoverIntoNextYear(employee: Employee, company: CompanyData): number {
   if (!isCarriedIntoNextYear(employee, company.year)) return 0;
-  return Math.max(0, computeEntitlement(employee, company, closingDate(company.year)).currentYearBalance);
+  return carriedDays(employee, company.year, computeEntitlement(employee, company, closingDate(company.year)));
+}
+
+function carriedDays(employee: Employee, year: number, closing: EntitlementCalc): number {
+  return isCarriedIntoNextYear(employee, year) ? Math.max(0, closing.currentYearBalance) : 0;
 }
 
 export interface YearOpeningPreview {
@@ -60,8 +64,7 @@ export function unclosedMonthsOfYear(company: CompanyData): string[] {
   return [...months].sort();
 }
 
-function employeeState(employee: Employee, company: CompanyData, D: string): EmployeeYearState {
-  const calc = computeEntitlement(employee, company, D);
+function employeeState(employee: Employee, calc: EntitlementCalc): EmployeeYearState {
   return {
     employeeId: employee.id,
     code: employee.code,
@@ -121,18 +124,19 @@ export const openNextYear: DomainOperation<YearOpeningInput> = {
     const Y = document.year;
     if (!Number.isInteger(Y)) return document;
     const D = closingDate(Y);
+    const closing = document.employees.map((e) => computeEntitlement(e, document, D));
     const archive: YearArchive = {
       year: Y,
       closedAt: now.toISOString(),
       locked: true,
       calculationDate: D,
       holidays: (document.holidays ?? []).filter((h) => h.date.startsWith(`${String(Y).padStart(4, '0')}-`)).map((h) => ({ ...h })),
-      employeeStates: document.employees.map((e) => employeeState(e, document, D)),
+      employeeStates: document.employees.map((e, i) => employeeState(e, closing[i])),
     };
-    const employees = document.employees.map((employee) => {
+    const employees = document.employees.map((employee, i) => {
       const next: Employee = {
         ...employee,
-        carryover: carryoverIntoNextYear(employee, document),
+        carryover: carriedDays(employee, Y, closing[i]),
         carryoverException: false,
         annualAdjustment: 0,
       };
