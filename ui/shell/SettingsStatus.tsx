@@ -11,7 +11,11 @@ export function SettingsStatus({ document }: { document: AppState }) {
     if (!isHostPresent()) return;
     let live = true;
     callHost<DatabaseInfo>('database_info').then(
-      (result) => live && setInfo(result),
+      (result) => {
+        if (!live) return;
+        setInfo(result);
+        setFailure(null);
+      },
       (error: unknown) => live && setFailure(failureText(error)),
     );
     return () => {
