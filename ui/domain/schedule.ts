@@ -1,6 +1,6 @@
-import { isIsoDate, isIsoMonth, firstDayOfMonth, lastDayOfMonth } from './dates';
+import { isIsoMonth, firstDayOfMonth, lastDayOfMonth } from './dates';
 import { compareNames } from './employees';
-import { isWorkingDay, workWeekOf, workingDays, type HolidayInput } from './holidays';
+import { isWorkingDay, workWeekOf, workingDaysWithin, type HolidayInput } from './holidays';
 import { approvedLeaveKindText, isEmployedOn } from './records';
 import type { AbsenceKind, AbsenceRecord, CompanyData, Employee, IsoDate, IsoMonth } from './types';
 
@@ -45,11 +45,8 @@ export function absencesInMonth(employees: readonly Employee[], month: IsoMonth,
   for (const employee of employees) {
     const week = workWeekOf(employee.workweekDays);
     const consider = (kind: AbsenceKind, record: AbsenceRecord, label: string | undefined) => {
-      if (!label || !record || !isIsoDate(record.start) || !isIsoDate(record.end)) return;
-      if (record.end < first || record.start > last) return;
-      const from = record.start > first ? record.start : first;
-      const to = record.end < last ? record.end : last;
-      const days = workingDays(from, to, holidays, week);
+      if (!label || !record) return;
+      const days = workingDaysWithin(record, first, last, holidays, week);
       if (days > 0) items.push({ employee, kind, label, record, workingDays: days });
     };
     for (const r of listOf<AbsenceRecord & { status?: string }>(employee.leaves)) {
