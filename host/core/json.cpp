@@ -237,7 +237,23 @@ Result<JsonDocument> JsonDocument::parse(const std::string& text) {
   const simdjson::error_code error = document.parser_->parse(text).get(document.element_);
   if (error == simdjson::SUCCESS) return document;
   if (isNumberRefusal(error)) {
-    auto value = nlohmann::json::parse(text, nullptr, false);
+    // nlohmann/json nests as deep as the stack lets it and writes recursively: hold it to
+    // simdjson's limit, so that the depth a document may have does not hang on its numbers.
+    struct TooDeep {};
+    const auto limit = static_cast<int>(document.parser_->max_depth());
+    const nlohmann::json::parser_callback_t depthCheck = [limit](int depth, nlohmann::json::parse_event_t event,
+                                                                  nlohmann::json&) {
+      const bool opens = event == nlohmann::json::parse_event_t::object_start ||
+                         event == nlohmann::json::parse_event_t::array_start;
+      if (opens && depth >= limit) throw TooDeep{};
+      return true;
+    };
+    nlohmann::json value;
+    try {
+      value = nlohmann::json::parse(text, depthCheck, false);
+    } catch (const TooDeep&) {
+      return fail(simdjson::error_message(simdjson::DEPTH_ERROR));
+    }
     if (!value.is_discarded()) {
       document.parser_.reset();
       document.fallback_ = std::make_unique<nlohmann::json>(std::move(value));

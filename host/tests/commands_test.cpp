@@ -96,6 +96,7 @@ TEST(Commands, BadDocumentsFailAndLeaveTheRegisterAndBackupsAsTheyWere) {
       {"save_app_state", R"({"data":{"a":1})", "line 1, column 16"},
       {"save_app_state", "{\"data\":" + deep + "}", "too deep"},
       {"create_backup", "{\"reason\":\"x\",\"data\":" + deep + "}", "too deep"},
+      {"save_app_state", "{\"data\":[100000000000000000000," + deep + "]}", "too deep"},
       {"save_app_state", "{\"data\":\"\xff\"}", "invalid"},
   };
   for (const auto& c : cases) {

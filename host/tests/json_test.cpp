@@ -96,6 +96,29 @@ TEST(JsonReader, RefusesBadTextWithTheReadersMessage) {
   }
 }
 
+// Integers beyond 64 bits take another reader; it must allow the same depth, no more.
+TEST(JsonReader, AllowsTheSameDepthWithIntegersBeyond64Bits) {
+  const auto nested = [](size_t depth, const std::string& inner) {
+    return std::string(depth, '[') + inner + std::string(depth, ']');
+  };
+  const std::string big = "100000000000000000000";
+  const struct {
+    std::string input;
+    bool accepted;
+  } cases[] = {
+      {nested(1023, "1"), true},
+      {nested(1024, "1"), false},
+      {nested(1023, big), true},
+      {nested(1024, big), false},
+      {"[" + big + "," + nested(200000, "") + "]", false},
+  };
+  for (const auto& c : cases) {
+    auto document = core::JsonDocument::parse(c.input);
+    EXPECT_EQ(document.ok(), c.accepted) << c.input.size();
+    if (!c.accepted && !document.ok()) EXPECT_NE(document.error().find("too deep"), std::string::npos) << document.error();
+  }
+}
+
 TEST(JsonReader, ReadsMembersStringsAndByteArrays) {
   auto document = core::JsonDocument::parse(R"({"s":"tekst","n":null,"b":[0,1,255],"bad":[0,256],"neg":[-1],"f":[1.5]})");
   ASSERT_TRUE(document.ok());
