@@ -1,4 +1,4 @@
-import { balanceStatus, compareNames, isLowBalance, matchesSearch } from '../domain';
+import { balanceStatus, compareNames, isDeparted, isLowBalance, matchesSearch } from '../domain';
 import type { Employee, EntitlementCalc, IsoDate } from '../domain';
 
 export interface EmployeeRow {
@@ -40,14 +40,13 @@ export function nextSort(sort: ListSort, key: SortKey): ListSort {
 }
 
 export function passesFilter(row: EmployeeRow, filter: ListFilter, date: IsoDate): boolean {
-  const end = row.employee.employmentEnd;
   switch (filter) {
     case 'all':
       return true;
     case 'active':
-      return !end || end >= date;
+      return !isDeparted(row.employee, date);
     case 'inactive':
-      return !!end && end < date && !row.employee.offboardingCompletedAt;
+      return isDeparted(row.employee, date) && !row.employee.offboardingCompletedAt;
     case 'archived':
       return !!row.employee.offboardingCompletedAt;
     case 'low':
