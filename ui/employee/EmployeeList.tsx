@@ -1,6 +1,7 @@
 import { memo, useMemo } from 'react';
 import { balanceStatus, formatDate, isDeparted } from '../domain';
 import type { InterfaceLanguage, IsoDate } from '../domain';
+import { localeOf } from '../i18n';
 import {
   codeSuffix,
   initials,
@@ -152,7 +153,7 @@ function HeaderCell({ column, sort, onSort }: { column: Column; sort: ListSort; 
 function formatNumber(value: unknown, language: InterfaceLanguage): string {
   const n = typeof value === 'number' && Number.isFinite(value) ? value : 0;
   if (Number.isInteger(n)) return String(n);
-  return n.toLocaleString(language === 'en' ? 'en-GB' : 'hr-HR', { maximumFractionDigits: 2 });
+  return n.toLocaleString(localeOf(language), { maximumFractionDigits: 2 });
 }
 
 const EmployeeTableRow = memo(function EmployeeTableRow(props: {

@@ -8,6 +8,7 @@ export {
   getInterfaceLocale,
   languageCookieName,
   languageStorageKey,
+  localeOf,
   readStoredLanguage,
   setInterfaceLanguage,
   storeLanguage,

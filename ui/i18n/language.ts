@@ -15,8 +15,12 @@ export function setInterfaceLanguage(language: InterfaceLanguage): void {
   interfaceLanguage = language === 'en' ? 'en' : 'hr';
 }
 
+export function localeOf(language: InterfaceLanguage): InterfaceLocale {
+  return language === 'en' ? 'en-GB' : 'hr-HR';
+}
+
 export function getInterfaceLocale(): InterfaceLocale {
-  return interfaceLanguage === 'en' ? 'en-GB' : 'hr-HR';
+  return localeOf(interfaceLanguage);
 }
 
 function isLanguage(value: unknown): value is InterfaceLanguage {

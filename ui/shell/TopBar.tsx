@@ -1,4 +1,5 @@
 import type { AppState, InterfaceLanguage } from '../domain';
+import { localeOf } from '../i18n';
 
 export interface TopBarProps {
   document: AppState;
@@ -17,7 +18,7 @@ export function companyLabel(data: { companyDetails?: { shortName?: string }; co
 }
 
 function savedTime(savedAt: Date, language: InterfaceLanguage): string {
-  return new Intl.DateTimeFormat(language === 'en' ? 'en-GB' : 'hr-HR', { hour: '2-digit', minute: '2-digit' }).format(savedAt);
+  return new Intl.DateTimeFormat(localeOf(language), { hour: '2-digit', minute: '2-digit' }).format(savedAt);
 }
 
 export function TopBar(props: TopBarProps) {

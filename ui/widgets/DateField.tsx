@@ -1,7 +1,7 @@
 import { useEffect, useId, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent } from 'react';
 import { addMonthsToMonth, formatDate, formatMonth, monthOf, today as todayOf } from '../domain';
 import type { InterfaceLanguage, IsoDate } from '../domain';
-import { getInterfaceLanguage } from '../i18n';
+import { getInterfaceLanguage, localeOf } from '../i18n';
 import { monthGrid, parseTypedDate, withinLimits } from './dateText';
 
 export interface DateFieldProps {
@@ -22,10 +22,6 @@ export interface DateFieldProps {
 
 // Weekday and button names come from the locale, not from the page's translation.
 const CLEAR_LABEL: Record<InterfaceLanguage, string> = { hr: 'Očisti', en: 'Clear' };
-
-function localeOf(language: InterfaceLanguage): string {
-  return language === 'en' ? 'en-GB' : 'hr-HR';
-}
 
 function capitalise(text: string): string {
   return text.charAt(0).toLocaleUpperCase() + text.slice(1);
