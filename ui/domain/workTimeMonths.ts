@@ -1,3 +1,4 @@
+import { employedDuring } from './absenceRecords';
 import { activeCompanyIdOf, auditEntry, commitCompanies } from './companyChanges';
 import { stripWrapper, withAudit } from './document';
 import { daysOfMonth, firstDayOfMonth, isIsoDate, isIsoMonth, lastDayOfMonth } from './dates';
@@ -46,10 +47,7 @@ export function unprocessedWorkdays(company: CompanyData, month: IsoMonth, today
   const days = daysOfMonth(month).filter((d) => d <= today);
   let count = 0;
   for (const employee of company.employees) {
-    const employed =
-      (!employee.employmentStart || employee.employmentStart <= last) &&
-      (!employee.employmentEnd || employee.employmentEnd >= first);
-    if (!employed) continue;
+    if (!employedDuring(employee, { start: first, end: last })) continue;
     for (const date of days) {
       if (isWorkdayFor(employee, date, company) && !isProcessed(employee, date, company)) {
         count += 1;
