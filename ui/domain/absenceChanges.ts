@@ -27,7 +27,14 @@ import type {
   SpecialAbsenceRecord,
   UnexcusedAbsenceRecord,
 } from './types';
-import { approvedLeaveKindText, countsAsAbsence, familyLeaveTypeText, periodsOverlap, specialAbsenceKindText } from './records';
+import {
+  ABSENCE_KINDS,
+  approvedLeaveKindText,
+  countsAsAbsence,
+  familyLeaveTypeText,
+  periodsOverlap,
+  specialAbsenceKindText,
+} from './records';
 import { closedMonthMessage, closedMonthsOfPeriod } from './workTimeMonths';
 import { refreshWorkTimeEntries } from './workTimeRefresh';
 
@@ -79,17 +86,10 @@ function closedMonthsOfPeriods(company: Pick<CompanyData, 'closedWorkTimeMonths'
 }
 
 function otherAbsenceOverlaps(employee: Employee, period: Period, except: AbsenceRecordBase | undefined): boolean {
-  const hit = (kind: AbsenceKind, onlyCounting: boolean) =>
+  return ABSENCE_KINDS.some((kind) =>
     recordsOf(employee, kind).some(
-      (r) => r !== except && periodsOverlap(r, period) && (!onlyCounting || countsAsAbsence(kind, r as AbsenceRecord)),
-    );
-  return (
-    hit('leave', true) ||
-    hit('sick', true) ||
-    hit('unexcused', true) ||
-    hit('family', false) ||
-    hit('approved', false) ||
-    hit('special', false)
+      (r) => r !== except && periodsOverlap(r, period) && countsAsAbsence(kind, r as AbsenceRecord),
+    ),
   );
 }
 
