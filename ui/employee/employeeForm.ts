@@ -1,4 +1,4 @@
-import { addMonths, isHistoryInvalid, isValidOib, lastDayOfMonth } from '../domain';
+import { addMonths, isDeparted, isHistoryInvalid, isValidOib, lastDayOfMonth } from '../domain';
 import type { CompanyData, Employee, EmploymentType, IsoDate } from '../domain';
 
 export type Answer = 'da' | 'ne' | '';
@@ -132,8 +132,7 @@ export function oibHint(oib: string): string | null {
 
 /** A departed employee's statutory answers are kept as they were. */
 export function isLocked(ctx: FormContext): boolean {
-  const end = ctx.stored?.employmentEnd;
-  return !!ctx.stored && !!end && end < ctx.today;
+  return !!ctx.stored && isDeparted(ctx.stored, ctx.today);
 }
 
 export function answersRequired(values: EmployeeFormValues, ctx: FormContext): boolean {
