@@ -35,7 +35,7 @@ import {
   periodsOverlap,
   specialAbsenceKindText,
 } from './records';
-import { closedMonthMessage, closedMonthsOfPeriod } from './workTimeMonths';
+import { closedMonthMessage, closedMonthsOfPeriods } from './workTimeMonths';
 import { refreshWorkTimeEntries } from './workTimeRefresh';
 
 export type TrackedAbsenceKind = 'leave' | 'sick' | 'unexcused';
@@ -74,15 +74,6 @@ export function workHoursConfirmation(found: Array<{ company: string; employee: 
  */
 function targets(document: AppState, employeeId: string, kind: AbsenceKind, period: Period): Participant[] {
   return participants(document, employeeId, kind).filter((p) => p.active || employedDuring(p.employee, period));
-}
-
-/** Closed months touched by any of the periods, in calendar order. */
-function closedMonthsOfPeriods(company: Pick<CompanyData, 'closedWorkTimeMonths'>, periods: Array<Period | undefined>): string[] {
-  const months = new Set<string>();
-  for (const period of periods) {
-    if (period) for (const month of closedMonthsOfPeriod(company, period.start, period.end)) months.add(month);
-  }
-  return [...months].sort();
 }
 
 function otherAbsenceOverlaps(employee: Employee, period: Period, except: AbsenceRecordBase | undefined): boolean {

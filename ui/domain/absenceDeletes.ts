@@ -7,7 +7,7 @@ import { noop, proceed, refuse, type DomainOperation, type OperationContext } fr
 import type { AbsenceKind, AbsenceRecordBase, AppState, CompanyData, KindedAbsence, WorkTimeEntry } from './types';
 import { absenceLabel, approvedLeaveKindText, periodsOverlap, specialAbsenceKindText } from './records';
 import { validateEntry } from './workTimeChecks';
-import { closedMonthMessage, closedMonthsOfPeriod } from './workTimeMonths';
+import { closedMonthMessage, closedMonthsOfPeriod, closedMonthsOfPeriods } from './workTimeMonths';
 import { refreshWorkTimeEntries } from './workTimeRefresh';
 
 export interface DeleteInput {
@@ -119,7 +119,7 @@ export const confirmDelete: DomainOperation<ConfirmDeleteInput> = {
     for (const p of participants(document, input.employeeId, input.kind)) {
       if (p.active) continue;
       const copies = recordsToDelete(input.kind, recordsOf(p.employee, input.kind), record);
-      const touched = [...new Set(copies.flatMap((r) => closedMonthsOfPeriod(p.data, r.start, r.end)))].sort();
+      const touched = closedMonthsOfPeriods(p.data, copies);
       if (touched.length) {
         return refuse(`${companyDisplayName(p.data)}: ${closedMonthMessage(touched)} Sinkronizacija je zaustavljena.`);
       }

@@ -1,6 +1,13 @@
 import { describe, expect, it } from 'vitest';
 import { company, context, dataOf, documentOf, employee, entry } from './testing/fixtures';
-import { closeMonth, closedMonthMessage, closedMonthsOfPeriod, monthsOfPeriod, reopenMonth } from './workTimeMonths';
+import {
+  closeMonth,
+  closedMonthMessage,
+  closedMonthsOfPeriod,
+  closedMonthsOfPeriods,
+  monthsOfPeriod,
+  reopenMonth,
+} from './workTimeMonths';
 
 describe('months of a period', () => {
   it.each<[string, string, string[]]>([
@@ -24,6 +31,24 @@ describe('months of a period', () => {
     expect(closedMonthMessage(months)).toBe(
       'Razdoblje zahvaća zaključanu evidenciju za 2025-01, 2025-03. Prvo ponovno otvorite taj mjesec u Evidencijama.',
     );
+  });
+
+  it('merges the closed months of several periods once each, in calendar order', () => {
+    const closed = company({
+      closedWorkTimeMonths: [
+        { month: '2025-03', closedAt: 'x' },
+        { month: '2025-01', closedAt: 'x' },
+        { month: '2025-05', closedAt: 'x' },
+      ],
+    });
+    const periods = [
+      { start: '2025-03-10', end: '2025-03-12' },
+      undefined,
+      { start: '2025-01-30', end: '2025-03-01' },
+      { start: '2025-06-01', end: '2025-06-30' },
+    ];
+    expect(closedMonthsOfPeriods(closed, periods)).toEqual(['2025-01', '2025-03']);
+    expect(closedMonthsOfPeriods(closed, [])).toEqual([]);
   });
 });
 

@@ -36,6 +36,18 @@ export function closedMonthsOfPeriod(
   return monthsOfPeriod(start, end).filter((m) => closed.has(m));
 }
 
+/** Closed months touched by any of the periods, in calendar order. */
+export function closedMonthsOfPeriods(
+  company: Pick<CompanyData, 'closedWorkTimeMonths'>,
+  periods: ReadonlyArray<{ start: IsoDate; end: IsoDate } | undefined>,
+): IsoMonth[] {
+  const months = new Set<IsoMonth>();
+  for (const period of periods) {
+    if (period) for (const month of closedMonthsOfPeriod(company, period.start, period.end)) months.add(month);
+  }
+  return [...months].sort();
+}
+
 export function closedMonthMessage(months: IsoMonth[]): string {
   return `Razdoblje zahvaća zaključanu evidenciju za ${months.join(', ')}. Prvo ponovno otvorite taj mjesec u Evidencijama.`;
 }
