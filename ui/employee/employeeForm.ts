@@ -135,11 +135,16 @@ export function isLocked(ctx: FormContext): boolean {
   return !!ctx.stored && isDeparted(ctx.stored, ctx.today);
 }
 
+/** Started in the register's year or less than six months ago. */
+function recentlyEmployed(start: IsoDate, ctx: FormContext): boolean {
+  return start >= `${ctx.company.year}-01-01` || addMonths(start, 6) > ctx.today;
+}
+
 export function answersRequired(values: EmployeeFormValues, ctx: FormContext): boolean {
   if (!ctx.stored || ctx.stored.employmentHistoryRequired) return true;
   const start = values.employmentStart;
   if (!start) return false;
-  return start >= `${ctx.company.year}-01-01` || addMonths(start, 6) > ctx.today;
+  return recentlyEmployed(start, ctx);
 }
 
 function answerValue(answer: Answer): boolean | undefined {
@@ -230,8 +235,7 @@ export function buildEmployee(values: EmployeeFormValues, ctx: FormContext, nowM
     oib: normaliseOib(values.oib),
     employmentStart: start,
     employmentEnd: values.employmentEnd || null,
-    employmentHistoryRequired:
-      stored?.employmentHistoryRequired === true || !stored || start >= `${ctx.company.year}-01-01` || addMonths(start, 6) > ctx.today,
+    employmentHistoryRequired: stored?.employmentHistoryRequired === true || !stored || recentlyEmployed(start, ctx),
     carryover: Math.max(0, typeof stored?.carryover === 'number' ? stored.carryover : 0),
     permanentAnnualBonus: bonus,
     annualAdjustment: adjustment,
