@@ -5,7 +5,7 @@ import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync }
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { startDesktop, storageSettled, type Desktop } from '../support/desktop';
+import { eventually, startDesktop, storageSettled, type Desktop } from '../support/desktop';
 
 function sql(database: string, query: string): string {
   return execFileSync('sqlite3', ['-cmd', '.timeout 5000', database, query], { encoding: 'utf8', maxBuffer: 256 * 1024 * 1024 }).trim();
@@ -204,13 +204,13 @@ describe('the desktop host', () => {
       return true;
     })()`);
     const file = join(paths().downloads, name);
-    const deadline = Date.now() + 20_000;
-    while (!(existsSync(file) && readFileSync(file, 'utf8') === '{"a":"č"}') && Date.now() < deadline) await new Promise((ok) => setTimeout(ok, 100));
+    const downloaded = () => Promise.resolve(readFileSync(file, 'utf8'));
+    await eventually(downloaded, (text) => text === '{"a":"č"}', 'the download');
     expect(readFileSync(file, 'utf8')).toBe('{"a":"č"}');
 
     await desktop.evaluate(`(window.print(), true)`);
-    while (!existsSync(paths().printed) && Date.now() < deadline + 20_000) await new Promise((ok) => setTimeout(ok, 100));
-    await new Promise((ok) => setTimeout(ok, 300));
+    const printedStart = () => Promise.resolve(readFileSync(paths().printed).subarray(0, 5).toString());
+    await eventually(printedStart, (start) => start === '%PDF-', 'the printed file');
     expect(readFileSync(paths().printed).subarray(0, 5).toString()).toBe('%PDF-');
   });
 
