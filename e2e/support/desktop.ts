@@ -110,21 +110,6 @@ export async function startDesktop(options: DesktopOptions = {}): Promise<Deskto
 
   // eslint-disable-next-line @typescript-eslint/no-explicit-any
   let client: any;
-  try {
-    const target = await until(
-      'waiting for the app:// page',
-      async () => (await CDP.List({ host: '127.0.0.1', port })).find((t) => t.type === 'page' && t.url.startsWith('app://')),
-      60_000,
-      () => exited,
-    );
-    client = await CDP({ host: '127.0.0.1', port, target: target.id });
-    await client.Runtime.enable();
-    await client.Page.enable();
-  } catch (error) {
-    child.kill('SIGKILL');
-    throw error;
-  }
-
   const evaluate = async <T>(expression: string): Promise<T> => {
     const wrapped = `(async () => { try { return { ok: true, value: await (${expression}) }; } catch (e) {
       return { ok: false, message: e && e.message !== undefined ? String(e.message) : String(e) }; } })()`;
@@ -142,7 +127,22 @@ export async function startDesktop(options: DesktopOptions = {}): Promise<Deskto
       60_000,
       () => exited,
     );
-  await pageReady();
+
+  try {
+    const target = await until(
+      'waiting for the app:// page',
+      async () => (await CDP.List({ host: '127.0.0.1', port })).find((t) => t.type === 'page' && t.url.startsWith('app://')),
+      60_000,
+      () => exited,
+    );
+    client = await CDP({ host: '127.0.0.1', port, target: target.id });
+    await client.Runtime.enable();
+    await client.Page.enable();
+    await pageReady();
+  } catch (error) {
+    child.kill('SIGKILL');
+    throw error;
+  }
 
   let closed = false;
   return {
