@@ -176,10 +176,14 @@ export function storedEntry(employee: Employee, date: IsoDate): WorkTimeEntry | 
 /** The stored entry or the proposal, with switched-off categories counting as 0. */
 export function effectiveDay(employee: Employee, date: IsoDate, company: WorkTimeCompany): WorkTimeEntry {
   const entry = storedEntry(employee, date) ?? proposeDay(employee, date, company);
-  const leaveOff = !leaveCategoryOn(company) && entry.annualLeaveHours > 0;
-  const sickOff = !sickCategoryOn(company) && entry.sickHours > 0;
-  if (!leaveOff && !sickOff) return entry;
-  return { ...entry, ...(leaveOff ? { annualLeaveHours: 0 } : {}), ...(sickOff ? { sickHours: 0 } : {}) };
+  return withoutSwitchedOff(entry, !leaveCategoryOn(company), !sickCategoryOn(company));
+}
+
+function withoutSwitchedOff(entry: WorkTimeEntry, leaveOff: boolean, sickOff: boolean): WorkTimeEntry {
+  const leave = leaveOff && entry.annualLeaveHours > 0;
+  const sick = sickOff && entry.sickHours > 0;
+  if (!leave && !sick) return entry;
+  return { ...entry, ...(leave ? { annualLeaveHours: 0 } : {}), ...(sick ? { sickHours: 0 } : {}) };
 }
 
 /** A working day without absence counts only once the office has confirmed or entered it. */
@@ -267,13 +271,9 @@ export function monthEntries(employee: Employee, month: IsoMonth, company: WorkT
   }
   const leaveOff = !leaveCategoryOn(company);
   const sickOff = !sickCategoryOn(company);
-  return daysOfMonth(month).map((date) => {
-    const entry = stored.get(date) ?? proposeDay(employee, date, company);
-    if ((leaveOff && entry.annualLeaveHours > 0) || (sickOff && entry.sickHours > 0)) {
-      return { ...entry, ...(leaveOff ? { annualLeaveHours: 0 } : {}), ...(sickOff ? { sickHours: 0 } : {}) };
-    }
-    return entry;
-  });
+  return daysOfMonth(month).map((date) =>
+    withoutSwitchedOff(stored.get(date) ?? proposeDay(employee, date, company), leaveOff, sickOff),
+  );
 }
 
 /** Totals of a list of entries by kind, rounded to two decimals. */
