@@ -11,6 +11,7 @@ import {
   isLocked,
   oibHint,
   plannedDailyHours,
+  storedCarryover,
   validateEmployeeForm,
   withEmploymentType,
   type Answer,
@@ -163,7 +164,7 @@ export function EmployeeForm({ company, employeeId, today, onClose, onSave, now 
             <div className="form-grid">
               <NumberField
                 label="Prijenos iz prethodne godine"
-                value={Math.max(0, typeof stored?.carryover === 'number' ? stored.carryover : 0)}
+                value={storedCarryover(stored)}
                 title="Prijenos nastaje samo automatskim otvaranjem nove godine kod iste firme."
               />
               <NumberField label="Trajni dodatak — dana godišnje" min={0} step={1} {...text('permanentAnnualBonus')} />

@@ -213,6 +213,11 @@ export function newEmployeeId(company: CompanyData, nowMs: number): string {
   return `emp-${ms}`;
 }
 
+/** The carryover the form shows and keeps: it only arises when a new year is opened. */
+export function storedCarryover(stored: Employee | undefined): number {
+  return Math.max(0, typeof stored?.carryover === 'number' ? stored.carryover : 0);
+}
+
 function listOf<T>(value: T[] | undefined): T[] {
   return Array.isArray(value) ? value : [];
 }
@@ -236,7 +241,7 @@ export function buildEmployee(values: EmployeeFormValues, ctx: FormContext, nowM
     employmentStart: start,
     employmentEnd: values.employmentEnd || null,
     employmentHistoryRequired: stored?.employmentHistoryRequired === true || !stored || recentlyEmployed(start, ctx),
-    carryover: Math.max(0, typeof stored?.carryover === 'number' ? stored.carryover : 0),
+    carryover: storedCarryover(stored),
     permanentAnnualBonus: bonus,
     annualAdjustment: adjustment,
     workweekDays: values.workweekDays === '6' ? 6 : 5,
