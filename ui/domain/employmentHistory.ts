@@ -1,3 +1,4 @@
+import { replaceEmployee } from './companyChanges';
 import { updateDocument } from './document';
 import { isHistoryInvalid } from './entitlement';
 import { noop, proceed, refuse, type DomainOperation } from './operations';
@@ -44,7 +45,7 @@ export const confirmEmploymentHistory: DomainOperation<EmploymentHistoryAnswer> 
     const next = withEmploymentHistoryAnswer(employee, input.field, input.value);
     return updateDocument(
       document,
-      (d) => ({ ...d, employees: d.employees.map((e) => (e.id === employee.id ? next : e)) }),
+      (d) => replaceEmployee(d, next),
       {
         action: 'Potvrđen podatak prethodnog zaposlenja',
         detail: `${employee.name}: ${QUESTIONS[input.field]} — ${input.value ? 'Da' : 'Ne'}`,

@@ -1,3 +1,4 @@
+import { replaceEmployee } from './companyChanges';
 import { formatDate } from './dates';
 import { newId, updateDocument } from './document';
 import { computeEntitlement, payableDays } from './entitlement';
@@ -6,10 +7,6 @@ import type { AppState, EntitlementCalc, Employee, IsoDate, LeavePayout, LeaveRe
 
 function findEmployee(document: AppState, employeeId: string): Employee | undefined {
   return document.employees.find((e) => e.id === employeeId);
-}
-
-function withEmployee(document: AppState, employee: Employee): AppState {
-  return { ...document, employees: document.employees.map((e) => (e.id === employee.id ? employee : e)) };
 }
 
 /** The gross amount typed with a decimal comma or point: a number, nothing for an empty field, NaN when invalid. */
@@ -68,7 +65,7 @@ export const recordLeavePayout: DomainOperation<RecordPayoutInput> = {
     if (number) payout.documentNumber = number;
     return updateDocument(
       document,
-      (doc) => withEmployee(doc, { ...employee, leavePayouts: [...(employee.leavePayouts ?? []), payout] }),
+      (doc) => replaceEmployee(doc, { ...employee, leavePayouts: [...(employee.leavePayouts ?? []), payout] }),
       {
         action: 'Evidentirana naknada za neiskorišteni GO',
         detail: `${employee.name}: ${days} dana · ${formatDate(today)}`,
@@ -106,7 +103,7 @@ export const cancelLeavePayout: DomainOperation<CancelPayoutInput> = {
     const leavePayouts = employee.leavePayouts.map((p) => (p.id === payout.id ? { ...p, status: 'ponisteno' as const } : p));
     return updateDocument(
       document,
-      (doc) => withEmployee(doc, { ...employee, leavePayouts }),
+      (doc) => replaceEmployee(doc, { ...employee, leavePayouts }),
       { action: 'Poništena naknada za neiskorišteni GO', detail: `${employee.name}: ${payout.days} dana`, employeeId: employee.id },
       now,
     );
@@ -161,7 +158,7 @@ export const archiveDepartedEmployee: DomainOperation<ArchiveInput> = {
     if (!employee || employee.offboardingCompletedAt) return document;
     return updateDocument(
       document,
-      (doc) => withEmployee(doc, { ...employee, offboardingCompletedAt: now.toISOString() }),
+      (doc) => replaceEmployee(doc, { ...employee, offboardingCompletedAt: now.toISOString() }),
       { action: 'Završena obrada odjavljenog radnika', detail: employee.name, employeeId: employee.id },
       now,
     );
