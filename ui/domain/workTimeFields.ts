@@ -73,11 +73,15 @@ export const FAMILY_LEAVE_NOTES: readonly string[] = [
 
 export const NOT_PROCESSED_NOTE = 'Nije obrađeno';
 
+/** The note a proposal writes on a day of paid or unpaid leave: the kind, a colon and the reason. */
+export function isApprovedLeaveNote(note: string): boolean {
+  return note.startsWith('Plaćeni dopust:') || note.startsWith('Neplaćeni dopust:');
+}
+
 /** Notes written by proposals; a note of the office's own is anything else. */
 export function isAutomaticNote(note: string | undefined): boolean {
   if (!note) return false;
-  if (note.startsWith('Plaćeni dopust:') || note.startsWith('Neplaćeni dopust:')) return true;
-  return AUTOMATIC_NOTES.has(note);
+  return isApprovedLeaveNote(note) || AUTOMATIC_NOTES.has(note);
 }
 
 const AUTOMATIC_NOTES = new Set<string>([

@@ -10,15 +10,12 @@ import {
   entrySum,
   fieldHours,
   hasWorkHours,
+  isApprovedLeaveNote,
 } from './workTimeFields';
 
 const RESETTABLE_NOTES = new Set<string>(['Godišnji odmor', 'Bolovanje', 'Neopravdani izostanak', ...SPECIAL_KIND_TEXTS]);
 const FAMILY_NOTES = new Set(FAMILY_LEAVE_NOTES);
 const SPECIAL_NOTES = new Set(SPECIAL_KIND_TEXTS);
-
-function isApprovedNote(note: string): boolean {
-  return note.startsWith('Plaćeni dopust:') || note.startsWith('Neplaćeni dopust:');
-}
 
 /** Same hours, note and (empty) times: replacing the entry would change nothing but its form. */
 function sameContent(entry: WorkTimeEntry, proposal: WorkTimeEntry): boolean {
@@ -35,7 +32,7 @@ function withoutStaleAbsenceHours(employee: Employee, entry: WorkTimeEntry, comp
   const note = entry.note ?? '';
   const always = anyAbove(entry, ['annualLeaveHours', 'sickHours', 'unexcusedHours']);
   const family = fieldHours(entry, 'parentalHours') > 0 && FAMILY_NOTES.has(note);
-  const approved = anyAbove(entry, ['paidLeaveHours', 'unpaidLeaveHours']) && isApprovedNote(note);
+  const approved = anyAbove(entry, ['paidLeaveHours', 'unpaidLeaveHours']) && isApprovedLeaveNote(note);
   const special = anyAbove(entry, SPECIAL_KIND_HOUR_FIELDS) && SPECIAL_NOTES.has(note);
   if (!always && !family && !approved && !special) return null;
 
