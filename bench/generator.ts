@@ -3,7 +3,8 @@ import { addDays, isoDayNumber, isoFromDayNumber, weekdayOfDayNumber } from '../
 import { computeEntitlement } from '../ui/domain/entitlement';
 import { publicHolidays } from '../ui/domain/holidays';
 import { oibCheckDigit } from '../ui/domain/oib';
-import { DEFAULT_VISIBLE_WORK_TIME_FIELDS, WORK_TIME_FIELD_KEYS } from '../ui/domain/workTimeFields';
+import { approvedLeaveKindText, familyLeaveTypeText } from '../ui/domain/records';
+import { DEFAULT_VISIBLE_WORK_TIME_FIELDS, SPECIAL_KIND_FIELDS, WORK_TIME_FIELD_KEYS } from '../ui/domain/workTimeFields';
 import type {
   AppState,
   ApprovedLeaveRecord,
@@ -282,7 +283,7 @@ function buildEmployee(
         const type = r.pick(FAMILY_TYPES);
         const family: FamilyLeaveRecord = { id: idOf('family-leave'), start: isoFromDayNumber(span[0]), end: isoFromDayNumber(span[1]), type, note: '' };
         employee.familyLeaves.push(family);
-        const text = { rodiljni: 'Rodiljni dopust', roditeljski: 'Roditeljski dopust', ocinski: 'Očinski dopust', posvojiteljski: 'Posvojiteljski dopust' }[type];
+        const text = familyLeaveTypeText(type);
         mark(span[0], span[1], (e, h) => ((e.parentalHours = h), (e.note = text)));
       }
     }
@@ -301,7 +302,7 @@ function buildEmployee(
           note: '',
         };
         employee.approvedLeaves.push(approved);
-        const label = kind === 'paid' ? 'Plaćeni dopust' : 'Neplaćeni dopust';
+        const label = approvedLeaveKindText(kind);
         mark(span[0], span[1], (e, h) => {
           if (kind === 'paid') e.paidLeaveHours = h;
           else e.unpaidLeaveHours = h;
@@ -314,8 +315,7 @@ function buildEmployee(
       if (span) {
         const kind = r.pick(SPECIAL_KINDS);
         employee.specialAbsences.push({ id: idOf('special-absence'), start: isoFromDayNumber(span[0]), end: isoFromDayNumber(span[1]), kind, documentNumber: '', note: '' });
-        const field = ({ 'personal-care': 'personalCareHours', candidate: 'candidateHours', requested: 'requestedAbsenceHours', military: 'militaryHours', strike: 'strikeHours', lockout: 'lockoutHours' } as const)[kind];
-        const text = ({ 'personal-care': 'Dopust za osobnu skrb', candidate: 'Dopust kandidata', requested: 'Izostanak na zahtjev radnika', military: 'Vojna obveza', strike: 'Štrajk', lockout: 'Isključenje s rada' } as const)[kind];
+        const { field, text } = SPECIAL_KIND_FIELDS.find((s) => s.kind === kind)!;
         mark(span[0], span[1], (e, h) => ((e[field] = h), (e.note = text)));
       }
     }
