@@ -63,8 +63,9 @@ Row measure(const std::filesystem::path& work, const std::filesystem::path& file
   // The bridge hands the host the arguments with room for the parser's padding; so does this.
   std::string arguments;
   arguments.reserve(document.size() + 16 + 64);
-  arguments = "{\"data\":" + document + "}";
-  arguments.reserve(arguments.size() + 64);
+  arguments += "{\"data\":";
+  arguments += document;
+  arguments += '}';
 
   Row row{file.stem().string(), document.size() / 1048576.0, 0, 0, 0, 0, 0, 0};
   const auto full = work / (row.name + "-full");
