@@ -297,4 +297,13 @@ describe('the entries of a month', () => {
     expect(totalsOfEntries(days)).toEqual(monthTotals(who, '2025-06', off));
     expect(totalsOfEntries(days).annual).toBe(0);
   });
+
+  it('passes over a damaged stored entry without a date', () => {
+    const damaged = { ...entry('2025-06-03', { regularHours: 8 }), date: null } as unknown as WorkTimeEntry;
+    const who = { ...absent, workTimeEntries: [damaged, entry('2025-06-02', { regularHours: 8 })] };
+    const days = monthEntries(who, '2025-06', june);
+    expect(days).toHaveLength(30);
+    expect(days[1]).toBe(who.workTimeEntries[1]);
+    expect(days.includes(damaged)).toBe(false);
+  });
 });

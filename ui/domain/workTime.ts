@@ -267,7 +267,8 @@ export function monthEntries(employee: Employee, month: IsoMonth, company: WorkT
   // One pass over the stored entries picks the month's; cheaper than indexing a fresh list.
   const stored = new Map<IsoDate, WorkTimeEntry>();
   for (const e of employee.workTimeEntries ?? []) {
-    if (e.date.startsWith(month) && !stored.has(e.date)) stored.set(e.date, e);
+    // A damaged stored entry without a date belongs to no day.
+    if (typeof e.date === 'string' && e.date.startsWith(month) && !stored.has(e.date)) stored.set(e.date, e);
   }
   const leaveOff = !leaveCategoryOn(company);
   const sickOff = !sickCategoryOn(company);
