@@ -49,11 +49,8 @@ Result<StateDatabase> openDatabase(HostServices& services, std::filesystem::path
   return StateDatabase::open(*path, services.durability);
 }
 
-Result<std::string> databaseInfoJson(HostServices& services) {
-  std::filesystem::path path;
-  auto database = openDatabase(services, &path);
-  if (!database) return database.failure();
-  auto info = database->info(platform::pathText(path));
+Result<std::string> databaseInfoJson(StateDatabase& database, const std::filesystem::path& path) {
+  auto info = database.info(platform::pathText(path));
   if (!info) return info.failure();
   return info->toJson();
 }
@@ -76,20 +73,22 @@ Result<std::string> saveAppState(Call& call) {
   static thread_local std::string text;
   text.clear();
   data->writeCompact(text);
-  {
-    auto database = openDatabase(call.services);
-    if (!database) return database.failure();
-    if (auto saved = database->saveRegister(text, updatedAt); !saved) return saved.failure();
-  }
-  return databaseInfoJson(call.services);
+  std::filesystem::path path;
+  auto database = openDatabase(call.services, &path);
+  if (!database) return database.failure();
+  if (auto saved = database->saveRegister(text, updatedAt); !saved) return saved.failure();
+  return databaseInfoJson(*database, path);
 }
 
-Result<std::string> databaseInfo(Call& call) { return databaseInfoJson(call.services); }
-
-Result<std::string> listBackupsJson(HostServices& services) {
-  auto database = openDatabase(services);
+Result<std::string> databaseInfo(Call& call) {
+  std::filesystem::path path;
+  auto database = openDatabase(call.services, &path);
   if (!database) return database.failure();
-  auto backups = database->listBackups();
+  return databaseInfoJson(*database, path);
+}
+
+Result<std::string> listBackupsJson(StateDatabase& database) {
+  auto backups = database.listBackups();
   if (!backups) return backups.failure();
   std::string out = "[";
   for (const StoredBackup& backup : *backups) {
@@ -109,7 +108,11 @@ Result<std::string> listBackupsJson(HostServices& services) {
   return out;
 }
 
-Result<std::string> listBackups(Call& call) { return listBackupsJson(call.services); }
+Result<std::string> listBackups(Call& call) {
+  auto database = openDatabase(call.services);
+  if (!database) return database.failure();
+  return listBackupsJson(*database);
+}
 
 Result<std::string> createBackup(Call& call) {
   auto data = call.required("data");
@@ -121,13 +124,11 @@ Result<std::string> createBackup(Call& call) {
   backup.reason = std::string(*reason);
   backup.id = backup.reason + "-" + backup.createdAt;
   data->writeCompact(backup.dataJson);
-  {
-    auto database = openDatabase(call.services);
-    if (!database) return database.failure();
-    if (auto stored = database->addBackup(backup); !stored) return stored.failure();
-  }
+  auto database = openDatabase(call.services);
+  if (!database) return database.failure();
+  if (auto stored = database->addBackup(backup); !stored) return stored.failure();
   makeExternalCopy(call.services.dataDirectory, *data, backup.reason, backup.createdAt);
-  return listBackupsJson(call.services);
+  return listBackupsJson(*database);
 }
 
 Result<std::string> backupStorageInfoJson(HostServices& services) {
