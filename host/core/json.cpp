@@ -161,6 +161,15 @@ bool isNumberRefusal(simdjson::error_code error) {
   return error == simdjson::NUMBER_ERROR;
 }
 
+// The reader's message for a text simdjson refused: nlohmann/json's, with line and column.
+std::string jsonReaderMessage(std::string_view text, simdjson::error_code error) {
+  ErrorFinder finder;
+  nlohmann::json::sax_parse(text.begin(), text.end(), &finder);
+  if (!finder.message.empty()) return finder.message;
+  // nlohmann/json accepts what simdjson refused only for nesting deeper than simdjson allows.
+  return simdjson::error_message(error);
+}
+
 }  // namespace
 
 void appendJsonString(std::string& out, std::string_view text) {
@@ -194,14 +203,6 @@ std::string quoteJson(std::string_view text) {
   std::string out;
   appendJsonString(out, text);
   return out;
-}
-
-std::string jsonReaderMessage(std::string_view text, simdjson::error_code error) {
-  ErrorFinder finder;
-  nlohmann::json::sax_parse(text.begin(), text.end(), &finder);
-  if (!finder.message.empty()) return finder.message;
-  // nlohmann/json accepts what simdjson refused only for nesting deeper than simdjson allows.
-  return error == simdjson::SUCCESS ? std::string("invalid JSON") : std::string(simdjson::error_message(error));
 }
 
 Status validateJson(const std::string& text) {

@@ -56,9 +56,6 @@ class JsonDocument {
   std::unique_ptr<nlohmann::json> fallback_;
 };
 
-// The reader's message for a text that failed to parse: with line and column where it can.
-std::string jsonReaderMessage(std::string_view text, simdjson::error_code error = simdjson::SUCCESS);
-
 // Checks that a text is valid JSON (without building anything from it).
 Status validateJson(const std::string& text);
 
