@@ -140,6 +140,8 @@ export function workingDaysWithin(
   workWeek: number = 5,
 ): number {
   if (!isIsoDate(record.start) || !isIsoDate(record.end)) return 0;
+  // Periods outside the range are the common case; they need no counting at all.
+  if (record.end < from || record.start > to) return 0;
   const start = record.start > from ? record.start : from;
   const end = record.end < to ? record.end : to;
   return workingDays(start, end, holidays, workWeek);
