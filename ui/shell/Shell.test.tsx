@@ -3,6 +3,7 @@ import { afterEach, describe, expect, it } from 'vitest';
 import { cleanup, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { addCompany, newRegister, wrapCompanies, type AppState, type CompanyDetails } from '../domain';
+import { employee } from '../domain/testing/fixtures';
 import { Shell } from './Shell';
 import { createRegisterStore } from './store';
 
@@ -26,10 +27,10 @@ function twoCompanies(): AppState {
   return wrapCompanies(withBeta.companies, named.activeCompanyId);
 }
 
-function renderShell(document: AppState) {
+function renderShell(document: AppState, language: 'hr' | 'en' = 'hr') {
   const store = createRegisterStore(document, () => today, () => now);
   const languages: string[] = [];
-  render(<Shell store={store} referenceDate={today} language="hr" onLanguage={(l) => languages.push(l)} savedAt={null} savedEmphasis={false} />);
+  render(<Shell store={store} referenceDate={today} language={language} onLanguage={(l) => languages.push(l)} savedAt={null} savedEmphasis={false} />);
   return { store, languages };
 }
 
@@ -141,6 +142,20 @@ describe('application shell', () => {
     await userEvent.selectOptions(switcher, within(switcher).getByRole('option', { name: 'Alfa' }));
     expect(store.getDocument().employees.map((e) => e.name)).toEqual(['HORVAT IVANA']);
     expect(store.getDocument().auditLog).toHaveLength(auditBefore);
+  });
+
+  it('keeps the English page translated as the register changes', async () => {
+    const { store } = renderShell(newRegister(today), 'en');
+    await userEvent.click(screen.getByRole('tab', { name: /^Employees/ }));
+    expect(screen.getByRole('heading', { name: '0 employees shown' })).toBeTruthy();
+    const added = (name: string, code: string) => employee({ id: `emp-${code}`, name, code, employmentStart: '2020-03-02' });
+    store.updateDocument((company) => ({ ...company, employees: [added('HORVAT IVANA', 'R1')] }));
+    expect(await screen.findByRole('heading', { name: '1 employee shown' })).toBeTruthy();
+    expect(screen.getAllByRole('row')[1].textContent).toContain('Code R1');
+    store.updateDocument((company) => ({ ...company, employees: [...company.employees, added('BABIĆ MARKO', 'R2')] }));
+    expect(await screen.findByRole('heading', { name: '2 employees shown' })).toBeTruthy();
+    expect(screen.getAllByRole('row').slice(1).map((row) => row.querySelector('.employee-cell__code')!.textContent)).toEqual(['Code R2', 'Code R1']);
+    expect(document.body.textContent).not.toContain('radnika u prikazu');
   });
 
   it('writes the chosen language into the register, also for the active language', async () => {

@@ -44,11 +44,11 @@ export function Shell({ store, referenceDate, language, onLanguage, savedAt, sav
     [document, referenceDate],
   );
 
-  // Translation follows every repaint of the register as well as the language.
+  // Live translation follows every later repaint by itself.
   useEffect(() => {
     if (!rootRef.current) return;
     return applyInterfaceLanguage(rootRef.current, language);
-  }, [language, document]);
+  }, [language]);
 
   const selected = selectedId ? document.employees.find((e) => e.id === selectedId) : undefined;
   const timesheetsEnabled = document.enabledModules?.timesheets !== false;
