@@ -76,11 +76,13 @@ export function workWeekOf(workweekDays: unknown): 5 | 6 {
   return workweekDays === 6 ? 6 : 5;
 }
 
+/** Monday to Friday, and Saturday in a six-day week. */
+function isWeekWorkday(weekday: number, workWeek: number): boolean {
+  return weekday !== 0 && (weekday !== 6 || workWeek === 6);
+}
+
 function isWorkingDayNumber(day: number, holidays: HolidayDays, workWeek: number): boolean {
-  const wd = weekdayOfDayNumber(day);
-  if (wd === 0) return false;
-  if (wd === 6 && workWeek !== 6) return false;
-  return !holidays.has(day);
+  return isWeekWorkday(weekdayOfDayNumber(day), workWeek) && !holidays.has(day);
 }
 
 /** Not a Sunday, not a Saturday unless the week has six days, not a holiday. */
@@ -107,24 +109,17 @@ export function countWorkingDays(first: number, last: number, holidays: HolidayD
   const weeks = Math.floor(total / 7);
   let count = weeks * perWeek;
   for (let day = first + weeks * 7; day <= last; day += 1) {
-    const wd = weekdayOfDayNumber(day);
-    if (wd !== 0 && (wd !== 6 || perWeek === 6)) count += 1;
+    if (isWeekWorkday(weekdayOfDayNumber(day), perWeek)) count += 1;
   }
   if (holidays.size > 0) {
     // Holidays on a scheduled weekday are the only ones that lower the count.
     if (holidays.size < total) {
       for (const day of holidays) {
-        if (day >= first && day <= last) {
-          const wd = weekdayOfDayNumber(day);
-          if (wd !== 0 && (wd !== 6 || perWeek === 6)) count -= 1;
-        }
+        if (day >= first && day <= last && isWeekWorkday(weekdayOfDayNumber(day), perWeek)) count -= 1;
       }
     } else {
       for (let day = first; day <= last; day += 1) {
-        if (holidays.has(day)) {
-          const wd = weekdayOfDayNumber(day);
-          if (wd !== 0 && (wd !== 6 || perWeek === 6)) count -= 1;
-        }
+        if (holidays.has(day) && isWeekWorkday(weekdayOfDayNumber(day), perWeek)) count -= 1;
       }
     }
   }
