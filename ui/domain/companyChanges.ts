@@ -1,4 +1,4 @@
-import { INITIAL_COMPANY_ID, makeAuditEntry, stripWrapper } from './document';
+import { INITIAL_COMPANY_ID, makeAuditEntry, stripWrapper, withCompanies } from './document';
 import type { AppState, AuditEntry, CompanyData, CompanyEntry, Employee } from './types';
 
 export function activeCompanyIdOf(document: AppState): string {
@@ -19,8 +19,7 @@ export function commitCompanies(document: AppState, changed: ReadonlyMap<string,
   const companies = currentCompanies(document).map((entry) =>
     changed.has(entry.id) ? { id: entry.id, data: changed.get(entry.id)! } : entry,
   );
-  const active = companies.find((entry) => entry.id === activeId) ?? companies[0];
-  return { ...active.data, multiCompanyVersion: 1, activeCompanyId: active.id, companies };
+  return withCompanies(companies, activeId);
 }
 
 export function auditEntry(now: Date, action: string, detail: string, employeeId?: string): AuditEntry {

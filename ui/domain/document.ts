@@ -61,6 +61,12 @@ function fallbackToday(data: CompanyData): IsoDate {
   return Number.isInteger(data?.year) ? `${String(data.year).padStart(4, '0')}-01-01` : '2000-01-01';
 }
 
+/** The register of the companies, the entry with the active id (or the first one) spread over the top level. */
+export function withCompanies(companies: CompanyEntry[], activeId: string): AppState {
+  const active = companies.find((entry) => entry.id === activeId) ?? companies[0];
+  return { ...active.data, multiCompanyVersion: 1, activeCompanyId: active.id, companies };
+}
+
 /** The entry with the active id, or the first one, normalised and spread over the top level. */
 export function wrapCompanies(companies: readonly CompanyEntry[], activeId: string | null | undefined, today?: IsoDate): AppState {
   if (companies.length === 0) throw new RangeError('Registar mora imati barem jedno poduzeće.');
@@ -290,8 +296,7 @@ export function saveLinkSettings(document: AppState, link: LinkedCompany | null 
           : entry,
     );
   }
-  const active = next.find((entry) => entry.id === activeId) ?? next[0];
-  return { ...active.data, multiCompanyVersion: 1, activeCompanyId: active.id, companies: next };
+  return withCompanies(next, activeId);
 }
 
 /** The company's details; older data without them reads its name as both names. */
