@@ -7,7 +7,7 @@ import { noop, proceed, refuse, type DomainOperation, type OperationContext } fr
 import type { AbsenceKind, AbsenceRecordBase, AppState, CompanyData, KindedAbsence, WorkTimeEntry } from './types';
 import { absenceLabel, approvedLeaveKindText, periodsOverlap, specialAbsenceKindText } from './records';
 import { validateEntry } from './workTimeChecks';
-import { closedMonthMessage, closedMonthsOfPeriod, closedMonthsOfPeriods } from './workTimeMonths';
+import { closedMonthMessage, closedMonthsOfPeriod, closedMonthsOfPeriods, isMonthClosed } from './workTimeMonths';
 import { refreshWorkTimeEntries } from './workTimeRefresh';
 
 export interface DeleteInput {
@@ -186,7 +186,7 @@ export const replaceAbsenceWithWork: DomainOperation<ReplaceWithWorkInput> = {
     const month = day.slice(0, 7);
     const names: string[] = [];
     for (const p of list) {
-      if (!(p.data.closedWorkTimeMonths ?? []).some((c) => c.month === month)) continue;
+      if (!isMonthClosed(p.data, month)) continue;
       const holds =
         !!input.absence && !!matchingOnDay(recordsOf(p.employee, input.absence.kind), input.absence, day);
       if (p.active || holds) names.push(companyDisplayName(p.data));

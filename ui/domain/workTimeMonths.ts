@@ -27,6 +27,10 @@ export function monthsOfPeriod(start: IsoDate, end: IsoDate): IsoMonth[] {
   return months;
 }
 
+export function isMonthClosed(company: Pick<CompanyData, 'closedWorkTimeMonths'>, month: IsoMonth): boolean {
+  return (company.closedWorkTimeMonths ?? []).some((c) => c.month === month);
+}
+
 export function closedMonthsOfPeriod(
   company: Pick<CompanyData, 'closedWorkTimeMonths'>,
   start: IsoDate,
@@ -109,11 +113,11 @@ export const closeMonth: DomainOperation<MonthInput> = {
 
 export const reopenMonth: DomainOperation<MonthInput> = {
   check(document, { month }) {
-    if (!(document.closedWorkTimeMonths ?? []).some((c) => c.month === month)) return noop();
+    if (!isMonthClosed(document, month)) return noop();
     return proceed([{ message: 'Ponovno otvoriti obračunsko razdoblje za izmjene?' }]);
   },
   apply(document, { month }, { now }) {
-    if (!(document.closedWorkTimeMonths ?? []).some((c) => c.month === month)) return document;
+    if (!isMonthClosed(document, month)) return document;
     return changeActive(document, (data) =>
       withAudit(
         { ...data, closedWorkTimeMonths: data.closedWorkTimeMonths.filter((c) => c.month !== month) },
