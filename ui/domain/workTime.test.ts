@@ -286,6 +286,17 @@ describe('the work week of proposals', () => {
   });
 });
 
+describe('holiday lists of the proposals', () => {
+  it('notices a list changed in place', () => {
+    const holidays = [{ date: '2025-06-02', name: 'Dan' }];
+    const c = company({ ...june, holidays });
+    const who = employee();
+    expect(proposeDay(who, '2025-06-03', c).note).toBe(NOT_PROCESSED);
+    holidays.push({ date: '2025-06-03', name: 'Drugi dan' });
+    expect(proposeDay(who, '2025-06-03', c)).toMatchObject({ holidayNonWorkHours: 8, note: 'Blagdan / neradni dan' });
+  });
+});
+
 describe('the entries of a month', () => {
   it('gives every day, stored or proposed, without hours of switched-off categories', () => {
     const off = company({ ...june, enabledModules: { leave: false, sick: true, timesheets: true } });

@@ -16,17 +16,17 @@ import { NOT_PROCESSED_NOTE, SPECIAL_KIND_FIELDS, absenceHours, emptyWorkTimeEnt
 // The parts of a company the work-time rules read; any CompanyData (or AppState) fits.
 export type WorkTimeCompany = Pick<CompanyData, 'holidays' | 'enabledModules' | 'standardDailyHours'>;
 
-const holidaySets = new WeakMap<Holiday[], Set<IsoDate>>();
+const holidaySets = new WeakMap<Holiday[], { size: number; dates: Set<IsoDate> }>();
 
 /** Holiday dates of a company, built once per holiday list. */
 export function holidayDateSet(holidays: Holiday[] | undefined): Set<IsoDate> {
   if (!holidays) return new Set();
-  let set = holidaySets.get(holidays);
-  if (!set) {
-    set = new Set(holidays.map((h) => h.date));
-    holidaySets.set(holidays, set);
-  }
-  return set;
+  const cached = holidaySets.get(holidays);
+  // The size check catches a list that was grown or shrunk in place, as the day-number sets do.
+  if (cached && cached.size === holidays.length) return cached.dates;
+  const dates = new Set(holidays.map((h) => h.date));
+  holidaySets.set(holidays, { size: holidays.length, dates });
+  return dates;
 }
 
 const digit = (text: string, i: number) => text.charCodeAt(i) - 48;
