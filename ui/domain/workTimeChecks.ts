@@ -1,5 +1,5 @@
 import type { WorkTimeEntry, WorkTimeFieldKey } from './types';
-import { WORK_TIME_FIELD_KEYS, absenceHours, entrySum, fieldHours, workedHours } from './workTimeFields';
+import { WORK_FIELD_KEYS, WORK_TIME_FIELD_KEYS, absenceHours, entrySum, fieldHours, workedHours } from './workTimeFields';
 
 const SHARE_CHECKS: ReadonlyArray<[WorkTimeFieldKey, string]> = [
   ['nightHours', 'Noćni sati'],
@@ -24,7 +24,7 @@ export function validateEntry(entry: WorkTimeEntry): string | null {
     return 'Prazan dnevni unos nije moguće spremiti. Upišite sate ili evidentirajte odsutnost.';
   }
   const absence = absenceHours(entry);
-  const anyWork = WORK_TIME_FIELD_KEYS.slice(0, 8).some((key) => fieldHours(entry, key) > 0);
+  const anyWork = WORK_FIELD_KEYS.some((key) => fieldHours(entry, key) > 0);
   if (anyWork && absence > 0) {
     return 'Isti dan ne može istodobno sadržavati radne sate i odsutnost. Odaberite samo jednu vrstu evidencije.';
   }
