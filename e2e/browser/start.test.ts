@@ -21,3 +21,12 @@ it('opens the page without the host and names the application', async () => {
   expect(await page.evaluate(() => 'dovrikaHost' in window)).toBe(false);
   expect(errors).toEqual([]);
 });
+
+it.each([
+  ['app.js', 200],
+  ['..%2F..%2Fpackage.json', 404],
+  ['%E0%A4%A', 400],
+])('answers %s with %i and serves nothing outside the bundle', async (path, status) => {
+  const response = await fetch(`${session.url}${path}`);
+  expect(response.status).toBe(status);
+});

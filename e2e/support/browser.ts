@@ -28,7 +28,13 @@ export interface PageServer {
 export async function servePage(dist = uiDistDir()): Promise<PageServer> {
   if (!existsSync(join(dist, 'index.html'))) throw new Error(`no built page in ${dist}; run the build first`);
   const server: Server = createServer(async (req, res) => {
-    const pathname = decodeURIComponent(new URL(req.url ?? '/', 'http://x').pathname);
+    let pathname: string;
+    try {
+      pathname = decodeURIComponent(new URL(req.url ?? '/', 'http://x').pathname);
+    } catch {
+      res.writeHead(400).end();
+      return;
+    }
     const relative = normalize(pathname === '/' ? '/index.html' : pathname).replace(/^([/\\])+/, '');
     const file = resolve(dist, relative);
     if (!file.startsWith(resolve(dist))) {
