@@ -101,7 +101,7 @@ export function isHistoryRequired(
 
 export function balanceStatus(balance: number): BalanceStatus {
   if (balance < 0) return { label: 'Prekoračenje', tone: 'danger' };
-  if (balance <= 3) return { label: 'Nisko stanje', tone: 'warning' };
+  if (isLowBalance(balance)) return { label: 'Nisko stanje', tone: 'warning' };
   return { label: 'U redu', tone: 'success' };
 }
 
