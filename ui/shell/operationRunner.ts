@@ -1,6 +1,7 @@
 // Runs a domain operation interactively: refusals become alerts, questions go to the
 // confirmation dialog, a protective backup is made where the operation needs one, and the
 // change is computed again from the latest document, since the user may have taken a while.
+import { MANUAL_REASON } from '../data/types';
 import type { AppState, Confirmation, DomainOperation, IsoDate, OperationContext } from '../domain';
 
 export interface OperationEnvironment {
@@ -9,7 +10,7 @@ export interface OperationEnvironment {
   confirmAction(message: string, options?: { okLabel?: string; cancelLabel?: string }): Promise<boolean>;
   alert(message: string): void | Promise<void>;
   /** Stores a backup of the whole register (and refreshes the list of backups); false when it could not be made. */
-  backupDocument?(reason: 'ručna'): Promise<boolean>;
+  backupDocument?(reason: typeof MANUAL_REASON): Promise<boolean>;
   /** The reference date of the rules; the register store's `getToday` serves as well. */
   today?(): IsoDate;
   getToday?(): IsoDate;
@@ -36,7 +37,7 @@ async function ask(env: OperationEnvironment, confirmation: Confirmation): Promi
 async function backup(env: OperationEnvironment): Promise<boolean> {
   if (!env.backupDocument) return false;
   try {
-    return (await env.backupDocument('ručna')) === true;
+    return (await env.backupDocument(MANUAL_REASON)) === true;
   } catch {
     return false;
   }
