@@ -1,9 +1,9 @@
 // Medians of the page's domain computations on a generated register.
-import { readStoredDocument } from '../ui/domain/document';
-import { computeEntitlement } from '../ui/domain/entitlement';
-import { addDays } from '../ui/domain/dates';
-import { presenceViolations } from '../ui/domain/records';
-import { absencesInMonth } from '../ui/domain/schedule';
+import { readStoredDocument } from '../ui/domain/register/document';
+import { computeEntitlement } from '../ui/domain/leave/entitlement';
+import { addDays } from '../ui/domain/calendar/dates';
+import { presenceViolations } from '../ui/domain/absences/records';
+import { absencesInMonth } from '../ui/domain/absences/month';
 import type { CompanyData } from '../ui/domain/types';
 import { generateRegister } from './generator';
 import { measure } from './measure';

@@ -1,8 +1,8 @@
 // Medians of the work-time month and of an absence save across linked companies.
-import { saveAbsence } from '../ui/domain/absenceChanges';
-import { daysOfMonth } from '../ui/domain/dates';
+import { saveAbsence } from '../ui/domain/absences/save';
+import { daysOfMonth } from '../ui/domain/calendar/dates';
 import type { AppState, Employee, LeaveRecord } from '../ui/domain/types';
-import { monthEntries, monthTotals, proposeDay, totalsOfEntries } from '../ui/domain/workTime';
+import { monthEntries, monthTotals, proposeDay, totalsOfEntries } from '../ui/domain/worktime/proposal';
 import { generateRegister } from './generator';
 import { measure } from './measure';
 

@@ -1,10 +1,10 @@
 // Deterministic generator of realistic registers for benchmarks and large-document tests.
-import { addDays, isoDayNumber, isoFromDayNumber, weekdayOfDayNumber } from '../ui/domain/dates';
-import { computeEntitlement } from '../ui/domain/entitlement';
-import { publicHolidays } from '../ui/domain/holidays';
-import { oibCheckDigit } from '../ui/domain/oib';
-import { approvedLeaveKindText, familyLeaveTypeText } from '../ui/domain/records';
-import { DEFAULT_VISIBLE_WORK_TIME_FIELDS, SPECIAL_KIND_FIELDS, WORK_TIME_FIELD_KEYS } from '../ui/domain/workTimeFields';
+import { addDays, isoDayNumber, isoFromDayNumber, weekdayOfDayNumber } from '../ui/domain/calendar/dates';
+import { computeEntitlement } from '../ui/domain/leave/entitlement';
+import { publicHolidays } from '../ui/domain/calendar/holidays';
+import { oibCheckDigit } from '../ui/domain/register/oib';
+import { approvedLeaveKindText, familyLeaveTypeText } from '../ui/domain/absences/records';
+import { DEFAULT_VISIBLE_WORK_TIME_FIELDS, SPECIAL_KIND_FIELDS, WORK_TIME_FIELD_KEYS } from '../ui/domain/worktime/fields';
 import type {
   AppState,
   ApprovedLeaveRecord,

@@ -1,7 +1,7 @@
 // Small registers for the tests of the domain operations.
-import { newCompanyData } from '../document';
+import { newCompanyData } from '../register/document';
 import type { AppState, CompanyData, Employee, LinkedCompany, WorkTimeEntry } from '../types';
-import { emptyWorkTimeEntry } from '../workTimeFields';
+import { emptyWorkTimeEntry } from '../worktime/fields';
 
 /** A newly created company, named and dated for the tests, showing no work-time fields. */
 export function company(overrides: Partial<CompanyData> = {}): CompanyData {

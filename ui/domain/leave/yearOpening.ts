@@ -1,0 +1,165 @@
+import { updateDocument } from '../register/document';
+import { compareNames } from '../employees/search';
+import { computeEntitlement } from './entitlement';
+import { publicHolidays } from '../calendar/holidays';
+import { proceed, refuse, type DomainOperation } from '../operations';
+import type { CompanyData, Employee, EmployeeYearState, EntitlementCalc, Holiday, YearArchive } from '../types';
+
+const copy = <T>(list: T[] | undefined): T[] => (Array.isArray(list) ? list.map((item) => ({ ...item })) : []);
+
+function closingDate(year: number): string {
+  return `${String(year).padStart(4, '0')}-12-31`;
+}
+
+/** Still employed on 1 January of the next year: no end, or an end on or after that day. */
+export function isCarriedIntoNextYear(employee: Employee, year: number): boolean {
+  return !employee.employmentEnd || employee.employmentEnd >= `${String(year + 1).padStart(4, '0')}-01-01`;
+}
+
+/** Days an employee takes into the next year: only the positive rest of the closing year's own entitlement. */
+export function carryoverIntoNextYear(employee: Employee, company: CompanyData): number {
+  if (!isCarriedIntoNextYear(employee, company.year)) return 0;
+  return carriedDays(employee, company.year, computeEntitlement(employee, company, closingDate(company.year)));
+}
+
+function carriedDays(employee: Employee, year: number, closing: EntitlementCalc): number {
+  return isCarriedIntoNextYear(employee, year) ? Math.max(0, closing.currentYearBalance) : 0;
+}
+
+export interface YearOpeningPreview {
+  year: number;
+  carried: number;
+  daysToCarry: number;
+  balances: Array<{ employee: Employee; balance: number }>;
+}
+
+/** The figures shown before the office confirms the opening. */
+export function yearOpeningPreview(company: CompanyData): YearOpeningPreview {
+  const D = closingDate(company.year);
+  const carried = company.employees.filter((e) => isCarriedIntoNextYear(e, company.year));
+  let daysToCarry = 0;
+  const balances: YearOpeningPreview['balances'] = [];
+  for (const employee of carried) {
+    const calc = computeEntitlement(employee, company, D);
+    daysToCarry += Math.max(0, calc.currentYearBalance);
+    if (calc.balance > 0) balances.push({ employee, balance: calc.balance });
+  }
+  balances.sort((a, b) => compareNames(a.employee.name, b.employee.name));
+  return { year: company.year, carried: carried.length, daysToCarry, balances };
+}
+
+/** Months of the year with work-time entries that are not closed yet. */
+export function unclosedMonthsOfYear(company: CompanyData): string[] {
+  const prefix = `${String(company.year).padStart(4, '0')}-`;
+  const closed = new Set((company.closedWorkTimeMonths ?? []).map((c) => c.month));
+  const months = new Set<string>();
+  for (const employee of company.employees) {
+    for (const entry of employee.workTimeEntries ?? []) {
+      // A damaged stored entry without a date belongs to no month.
+      if (typeof entry.date !== 'string') continue;
+      const month = entry.date.slice(0, 7);
+      if (entry.date.startsWith(prefix) && !closed.has(month)) months.add(month);
+    }
+  }
+  return [...months].sort();
+}
+
+function employeeState(employee: Employee, calc: EntitlementCalc): EmployeeYearState {
+  return {
+    employeeId: employee.id,
+    code: employee.code,
+    name: employee.name,
+    employmentStart: employee.employmentStart,
+    employmentEnd: employee.employmentEnd,
+    entitlement: calc.entitlement,
+    used: calc.used,
+    reserved: calc.reserved,
+    balance: calc.balance,
+    carryover: calc.usableCarryover,
+    leaves: copy(employee.leaves),
+    sickLeaves: copy(employee.sickLeaves),
+    familyLeaves: copy(employee.familyLeaves),
+    approvedLeaves: copy(employee.approvedLeaves),
+    specialAbsences: copy(employee.specialAbsences),
+    unexcusedAbsences: copy(employee.unexcusedAbsences),
+    leavePayouts: copy(employee.leavePayouts),
+  };
+}
+
+/** Holidays of every other year stay; the new year gets its statutory holidays, an existing entry winning. */
+function holidaysForYear(holidays: Holiday[], year: number): Holiday[] {
+  const prefix = `${String(year).padStart(4, '0')}-`;
+  const kept = holidays.filter((h) => !h.date.startsWith(prefix));
+  const byDate = new Map<string, Holiday>();
+  for (const h of publicHolidays(year)) byDate.set(h.date, h);
+  for (const h of holidays) if (h.date.startsWith(prefix)) byDate.set(h.date, h);
+  return [...kept, ...byDate.values()].sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
+}
+
+export type YearOpeningInput = Record<string, never>;
+
+/** Closes the business year into its archive and opens the next one with the positive rest carried over. */
+export const openNextYear: DomainOperation<YearOpeningInput> = {
+  check(document, _input, { today }) {
+    const Y = document.year;
+    if (today < `${String(Y).padStart(4, '0')}-12-01`) {
+      return refuse(`Otvaranje ${Y + 1}. godine dostupno je od 1. 12. ${Y}.`);
+    }
+    if (document.enabledModules?.timesheets !== false) {
+      const open = unclosedMonthsOfYear(document);
+      if (open.length) {
+        return refuse(`Prije otvaranja nove godine zaključajte obrađene mjesece Evidencije: ${open.join(', ')}.`);
+      }
+    }
+    return proceed(
+      [
+        {
+          message: `Zaključati ${Y}. godinu i prenijeti samo pozitivni neiskorišteni ostatak u ${Y + 1}.? Prije promjene napravit će se sigurnosna kopija.`,
+        },
+      ],
+      { failureMessage: 'Sigurnosnu kopiju prije otvaranja nove godine nije bilo moguće napraviti. Postupak je prekinut.' },
+    );
+  },
+  apply(document, _input, { now }) {
+    const Y = document.year;
+    if (!Number.isInteger(Y)) return document;
+    const D = closingDate(Y);
+    const closing = document.employees.map((e) => computeEntitlement(e, document, D));
+    const archive: YearArchive = {
+      year: Y,
+      closedAt: now.toISOString(),
+      locked: true,
+      calculationDate: D,
+      holidays: (document.holidays ?? []).filter((h) => h.date.startsWith(`${String(Y).padStart(4, '0')}-`)).map((h) => ({ ...h })),
+      employeeStates: document.employees.map((e, i) => employeeState(e, closing[i])),
+    };
+    const employees = document.employees.map((employee, i) => {
+      const next: Employee = {
+        ...employee,
+        carryover: carriedDays(employee, Y, closing[i]),
+        carryoverException: false,
+        annualAdjustment: 0,
+      };
+      delete next.carryoverExceptionBasis;
+      delete next.carryoverExceptionReason;
+      delete next.carryoverExceptionUntil;
+      delete next.carryoverExceptionApprovedAt;
+      delete next.annualAdjustmentReason;
+      return next;
+    });
+    return updateDocument(
+      document,
+      (doc) => ({
+        ...doc,
+        year: Y + 1,
+        calculationDate: `${String(Y + 1).padStart(4, '0')}-01-01`,
+        holidays: holidaysForYear(doc.holidays ?? [], Y + 1),
+        yearArchives: [...(doc.yearArchives ?? []).filter((a) => a.year !== Y), archive],
+        employees,
+      }),
+      { action: 'Otvorena nova poslovna godina', detail: `Zaključana ${Y}. i otvorena ${Y + 1}. godina` },
+      now,
+    );
+  },
+};
+

@@ -1,0 +1,162 @@
+import { activeCompanyIdOf, currentCompanies } from './companies';
+import { companyDisplayName } from './document';
+import { compareNames } from '../employees/search';
+import type { AppState, CompanyData, Employee, LinkedCompany } from '../types';
+
+/** What a change synchronises; each kind follows its own switch of the link. */
+export type SyncKind = 'leave' | 'sick' | 'unexcused' | 'family' | 'approved' | 'special' | 'annualData';
+
+export function linkEnabled(link: LinkedCompany): boolean {
+  return link.enabled !== false;
+}
+
+export function linkSyncs(link: LinkedCompany, kind: SyncKind): boolean {
+  if (!linkEnabled(link)) return false;
+  switch (kind) {
+    case 'leave':
+    case 'annualData':
+      return link.syncLeave === true;
+    case 'sick':
+      return link.syncSick === true;
+    case 'unexcused':
+      return link.syncUnexcused !== false;
+    default:
+      return true;
+  }
+}
+
+/** The same person in another company: the first employee with the same non-empty OIB. */
+export function personIn(data: CompanyData, oib: string | undefined): Employee | undefined {
+  if (!oib) return undefined;
+  return data.employees.find((e) => e.oib === oib);
+}
+
+/** One company an operation writes into, with the person found there. */
+export interface Participant {
+  companyId: string;
+  data: CompanyData;
+  employee: Employee;
+  active: boolean;
+}
+
+/**
+ * The active company with its employee, then every company the active company links to with
+ * the switch for this kind on, where the same person is found. Only the active company's
+ * links decide.
+ */
+export function participants(document: AppState, employeeId: string, kind: SyncKind): Participant[] {
+  const activeId = activeCompanyIdOf(document);
+  const companies = currentCompanies(document);
+  const active = companies.find((c) => c.id === activeId);
+  const employee = active?.data.employees.find((e) => e.id === employeeId);
+  if (!active || !employee) return [];
+  const result: Participant[] = [{ companyId: active.id, data: active.data, employee, active: true }];
+  if (!employee.oib) return result;
+  const seen = new Set([active.id]);
+  for (const link of active.data.linkedCompanies ?? []) {
+    if (seen.has(link.companyId) || !linkSyncs(link, kind)) continue;
+    const company = companies.find((c) => c.id === link.companyId);
+    if (!company) continue;
+    const person = personIn(company.data, employee.oib);
+    if (!person) continue;
+    seen.add(company.id);
+    result.push({ companyId: company.id, data: company.data, employee: person, active: false });
+  }
+  return result;
+}
+
+// ---------------------------------------------------------------- alignment of linked persons
+
+const num = (value: unknown) => (typeof value === 'number' && Number.isFinite(value) ? value : 0);
+const text = (value: unknown) => (typeof value === 'string' ? value : '');
+const byPeriod = <T extends { start: string; end: string }>(list: T[]) =>
+  [...list].sort((a, b) => {
+    const ka = `${a.start}:${a.end}`;
+    const kb = `${b.start}:${b.end}`;
+    return ka < kb ? -1 : ka > kb ? 1 : 0;
+  });
+
+export function annualLeaveFingerprint(employee: Employee): string {
+  return JSON.stringify([
+    num(employee.carryover),
+    num(employee.excelEntitlement),
+    num(employee.excelUsed),
+    num(employee.excelBalance),
+    Boolean(employee.carryoverException),
+    num(employee.annualAdjustment),
+    text(employee.annualAdjustmentReason),
+    num(employee.permanentAnnualBonus),
+    text(employee.permanentAnnualBonusReason),
+    text(employee.permanentAnnualBonusFrom),
+    byPeriod(employee.leaves ?? []).map((l) => [
+      l.start,
+      l.end,
+      text(l.note),
+      l.status || 'planirano',
+      Boolean(l.afterTerminationConfirmed),
+    ]),
+  ]);
+}
+
+export function absenceFingerprint(employee: Employee): string {
+  return JSON.stringify([
+    byPeriod(employee.sickLeaves ?? []).map((r) => [r.start, r.end, text(r.note)]),
+    byPeriod(employee.unexcusedAbsences ?? []).map((r) => [r.start, r.end, text(r.note), num(r.hours), text(r.status)]),
+    byPeriod(employee.familyLeaves ?? []).map((r) => [r.start, r.end, text(r.type), text(r.note)]),
+    byPeriod(employee.approvedLeaves ?? []).map((r) => [
+      r.start,
+      r.end,
+      text(r.kind),
+      text(r.reason),
+      text(r.documentNumber),
+      text(r.note),
+    ]),
+  ]);
+}
+
+export interface LinkedPair {
+  employee: Employee;
+  partner: Employee;
+  companyId: string;
+  partnerCompanyId: string;
+  companyName: string;
+  partnerCompanyName: string;
+  aligned: boolean;
+}
+
+/**
+ * The linked persons of the active company: a link in either direction makes a partner company.
+ * With several employees of one OIB in a partner, the first in list order is the partner.
+ */
+export function linkedPairs(document: AppState): LinkedPair[] {
+  const activeId = activeCompanyIdOf(document);
+  const companies = currentCompanies(document);
+  const active = companies.find((c) => c.id === activeId);
+  if (!active) return [];
+  const partners = companies.filter(
+    (c) =>
+      c.id !== activeId &&
+      ((active.data.linkedCompanies ?? []).some((l) => l.companyId === c.id && linkEnabled(l)) ||
+        (c.data.linkedCompanies ?? []).some((l) => l.companyId === activeId && linkEnabled(l))),
+  );
+  const pairs: LinkedPair[] = [];
+  for (const employee of active.data.employees) {
+    if (!employee.oib) continue;
+    for (const company of partners) {
+      const partner = personIn(company.data, employee.oib);
+      if (!partner) continue;
+      pairs.push({
+        employee,
+        partner,
+        companyId: activeId,
+        partnerCompanyId: company.id,
+        companyName: companyDisplayName(active.data),
+        partnerCompanyName: companyDisplayName(company.data),
+        aligned:
+          annualLeaveFingerprint(employee) === annualLeaveFingerprint(partner) &&
+          absenceFingerprint(employee) === absenceFingerprint(partner),
+      });
+    }
+  }
+  return pairs.sort((a, b) => compareNames(a.employee.name, b.employee.name));
+}
