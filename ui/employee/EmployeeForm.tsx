@@ -1,7 +1,7 @@
-import { useCallback, useId, useMemo, useState, type ReactNode } from 'react';
+import { useCallback, useMemo, useState } from 'react';
 import type { CompanyData, Employee, EmploymentType, IsoDate } from '../domain';
-import { DateField } from '../widgets/DateField';
 import { Modal } from '../widgets/Modal';
+import { DateInput, Field, NumberField, Question, TextField } from '../widgets/form';
 import {
   answersRequired,
   buildEmployee,
@@ -207,125 +207,5 @@ export function EmployeeForm({ company, employeeId, today, onClose, onSave, now 
         </div>
       </form>
     </Modal>
-  );
-}
-
-type FieldPart = (id: string) => ReactNode;
-
-/** A label and its control; a second part (a hint) may follow the control. */
-function Field({ label, wide = false, children }: { label: string; wide?: boolean; children: FieldPart | [FieldPart, FieldPart] }) {
-  const id = useId();
-  const [control, after] = Array.isArray(children) ? children : [children, undefined];
-  return (
-    <div className={`form-field${wide ? ' form-field--wide' : ''}`}>
-      <label htmlFor={id}>{label}</label>
-      {control(id)}
-      {after?.(id)}
-    </div>
-  );
-}
-
-interface TextFieldProps {
-  label: string;
-  wide?: boolean;
-  placeholder?: string;
-  /** A warning shown under the field and read with it. */
-  hint?: string | null;
-  value: string;
-  onChange(value: string): void;
-}
-
-function TextField({ label, wide, placeholder, hint, value, onChange }: TextFieldProps) {
-  return (
-    <Field label={label} wide={wide}>
-      {(id) => (
-        <input
-          id={id}
-          className="field-input"
-          value={value}
-          placeholder={placeholder}
-          aria-describedby={hint ? `${id}-hint` : undefined}
-          onChange={(e) => onChange(e.target.value)}
-        />
-      )}
-      {(id) =>
-        hint && (
-          <span className="form-hint" id={`${id}-hint`}>
-            {hint}
-          </span>
-        )
-      }
-    </Field>
-  );
-}
-
-interface NumberFieldProps {
-  label: string;
-  min?: number;
-  step?: number;
-  max?: number;
-  title?: string;
-  value: string | number;
-  /** Without it the field only shows a figure the form works out. */
-  onChange?(value: string): void;
-}
-
-function NumberField({ label, min, step, max, title, value, onChange }: NumberFieldProps) {
-  return (
-    <Field label={label}>
-      {(id) => (
-        <input
-          id={id}
-          className="field-input"
-          type="number"
-          min={min}
-          step={step}
-          max={max}
-          disabled={!onChange}
-          value={value}
-          title={title}
-          onChange={onChange && ((e) => onChange(e.target.value))}
-        />
-      )}
-    </Field>
-  );
-}
-
-interface DateInputProps {
-  label: string;
-  value: IsoDate | '';
-  onChange(value: IsoDate | ''): void;
-  onValidityChange(valid: boolean): void;
-  today: IsoDate;
-}
-
-function DateInput({ label, value, onChange, onValidityChange, today }: DateInputProps) {
-  return (
-    <Field label={label}>
-      {(id) => <DateField id={id} label={label} value={value} onChange={onChange} onValidityChange={onValidityChange} today={() => today} />}
-    </Field>
-  );
-}
-
-function Question({ text, value, disabled, onAnswer }: { text: string; value: Answer; disabled: boolean; onAnswer(answer: Answer): void }) {
-  return (
-    <div className="question" role="group" aria-label={text}>
-      <p className="question__text">{text}</p>
-      <div className="question__answers">
-        {(['da', 'ne'] as const).map((answer) => (
-          <button
-            key={answer}
-            type="button"
-            className={`answer-button${value === answer ? ' is-chosen' : ''}`}
-            aria-pressed={value === answer}
-            disabled={disabled}
-            onClick={() => onAnswer(answer)}
-          >
-            {value === answer && '✓ '}
-            {answer === 'da' ? 'Da' : 'Ne'}
-          </button>
-        ))}
-      </div>
-    </div>
   );
 }

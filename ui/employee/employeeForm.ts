@@ -1,7 +1,8 @@
 import { addMonths, isDeparted, isHistoryInvalid, isValidOib, lastDayOfMonth } from '../domain';
 import type { CompanyData, Employee, EmploymentType, IsoDate } from '../domain';
+import type { Answer } from '../widgets/form';
 
-export type Answer = 'da' | 'ne' | '';
+export type { Answer };
 
 /** The form's working copy: everything as the fields hold it. */
 export interface EmployeeFormValues {

@@ -1,0 +1,20 @@
+// A labelled date field in the dd. mm. gggg. form.
+import type { IsoDate } from '../../domain';
+import { DateField } from '../DateField';
+import { Field } from './Field';
+
+export interface DateInputProps {
+  label: string;
+  value: IsoDate | '';
+  onChange(value: IsoDate | ''): void;
+  onValidityChange(valid: boolean): void;
+  today: IsoDate;
+}
+
+export function DateInput({ label, value, onChange, onValidityChange, today }: DateInputProps) {
+  return (
+    <Field label={label}>
+      {(id) => <DateField id={id} label={label} value={value} onChange={onChange} onValidityChange={onValidityChange} today={() => today} />}
+    </Field>
+  );
+}

@@ -1,0 +1,36 @@
+// A labelled one-line text input with an optional warning read with it.
+import { Field } from './Field';
+
+export interface TextFieldProps {
+  label: string;
+  wide?: boolean;
+  placeholder?: string;
+  /** A warning shown under the field and read with it. */
+  hint?: string | null;
+  value: string;
+  onChange(value: string): void;
+}
+
+export function TextField({ label, wide, placeholder, hint, value, onChange }: TextFieldProps) {
+  return (
+    <Field label={label} wide={wide}>
+      {(id) => (
+        <input
+          id={id}
+          className="field-input"
+          value={value}
+          placeholder={placeholder}
+          aria-describedby={hint ? `${id}-hint` : undefined}
+          onChange={(e) => onChange(e.target.value)}
+        />
+      )}
+      {(id) =>
+        hint && (
+          <span className="form-hint" id={`${id}-hint`}>
+            {hint}
+          </span>
+        )
+      }
+    </Field>
+  );
+}

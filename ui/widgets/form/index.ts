@@ -1,0 +1,6 @@
+// Labelled form controls shared by the employee form, the absence dialogs and the settings.
+export { Field } from './Field';
+export { TextField } from './TextField';
+export { NumberField } from './NumberField';
+export { DateInput } from './DateInput';
+export { Question, type Answer } from './Question';
