@@ -1,6 +1,7 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { dictionary } from './dictionary';
 import { dictionaryAdditions } from './dictionaryAdditions';
+import { viewRows } from './rows';
 import { setInterfaceLanguage } from './language';
 import { replacePartialMatches, translateText } from './translate';
 
@@ -105,7 +106,7 @@ describe('translateText', () => {
 
 describe('the partial pattern', () => {
   // The pattern as one regular expression: the escaped keys, longest first, as alternatives.
-  const rows = [...dictionary, ...dictionaryAdditions];
+  const rows = [...dictionary, ...dictionaryAdditions, ...viewRows];
   const english = new Map(rows);
   const keys = [...new Set(rows.map(([key]) => key))].filter((key) => key.length >= 4);
   keys.sort((a, b) => b.length - a.length);

@@ -1,9 +1,10 @@
 import { dictionary as ownRows } from './dictionary';
 import { dictionaryAdditions } from './dictionaryAdditions';
+import { viewRows } from './rows';
 import { getInterfaceLanguage, type InterfaceLanguage } from './language';
 
 // Rows added by the views follow the dictionary's own rows.
-const dictionary = [...ownRows, ...dictionaryAdditions];
+const dictionary = [...ownRows, ...dictionaryAdditions, ...viewRows];
 
 const exactMap: ReadonlyMap<string, string> = new Map(dictionary);
 

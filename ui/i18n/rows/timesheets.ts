@@ -1,0 +1,2 @@
+// English renderings of texts the timesheets views render that no earlier row covers.
+export const timesheetsRows: ReadonlyArray<readonly [string, string]> = [];
