@@ -11,6 +11,7 @@ import type { RegisterStore } from './store';
 import { TopBar } from './TopBar';
 import { SettingsStatus } from './SettingsStatus';
 import { EmployeePanel } from './EmployeePanel';
+import type { AbsenceDialogRequest } from '../dialogs/request';
 
 export interface ShellProps {
   store: RegisterStore;
@@ -37,6 +38,8 @@ export function Shell({ store, referenceDate, language, onLanguage, savedAt, sav
   const [, setCarryoverRequest] = useState<string | null>(null);
   const [form, setForm] = useState<FormState>({ open: false, employeeId: null });
   const [aboutOpen, setAboutOpen] = useState(false);
+  // The chooser or one absence dialog, asked for by the top bar or the record card.
+  const [absenceRequest, setAbsenceRequest] = useState<AbsenceDialogRequest | null>(null);
   const rootRef = useRef<HTMLDivElement>(null);
 
   const rows: EmployeeRow[] = useMemo(
