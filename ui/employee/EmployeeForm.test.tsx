@@ -52,8 +52,28 @@ describe('employee form', () => {
     expect(within(dialog).getByLabelText('Razlog trajnog dodatka')).toBeTruthy();
 
     expect(dialog.textContent).not.toContain('Radnik će nakon spremanja');
+    // a future end keeps the employee among the active ones until then, as the list shows
     await userEvent.type(within(dialog).getByRole('textbox', { name: 'Datum odjave' }), '31. 12. 2026.');
-    expect(dialog.textContent).toContain('Radnik će nakon spremanja biti prikazan među odjavljenima, a njegova povijest ostaje sačuvana.');
+    expect(dialog.textContent).toContain('Radnik ostaje među aktivnima do datuma odjave, a zatim će biti prikazan među odjavljenima; njegova povijest ostaje sačuvana.');
+  });
+
+  it('takes weekly hours with a decimal comma and shows the daily hours with one', async () => {
+    const { dialog, onSave } = renderForm();
+    const hours = within(dialog).getByLabelText('Ugovoreni sati tjedno');
+    await userEvent.selectOptions(within(dialog).getByLabelText('Vrsta zaposlenja'), 'nepuno');
+    await userEvent.clear(hours);
+    await userEvent.type(hours, '37,5');
+    expect(hours).toHaveProperty('value', '37,5');
+    expect(dialog.textContent).toContain('Planirano po danu: 7,5 sati.');
+    await userEvent.type(within(dialog).getByLabelText('Ime i prezime'), 'horvat petar');
+    await userEvent.type(within(dialog).getByLabelText('Šifra radnika'), 'H1');
+    await userEvent.type(within(dialog).getByLabelText('OIB / osobni identifikator'), 'X1');
+    await userEvent.type(within(dialog).getByRole('textbox', { name: 'Datum zaposlenja' }), '2. 3. 2026.');
+    await userEvent.click(within(dialog).getAllByRole('button', { name: 'Ne' })[0]);
+    await userEvent.click(within(dialog).getAllByRole('button', { name: 'Da' })[1]);
+    await userEvent.click(within(dialog).getByRole('button', { name: 'Spremi radnika' }));
+    expect(within(dialog).queryByRole('alert')).toBeNull();
+    expect(onSave).toHaveBeenCalledWith(expect.objectContaining({ weeklyHours: 37.5, employmentType: 'nepuno' }), false);
   });
 
   it('warns about an OIB with a wrong check digit but still saves it', async () => {

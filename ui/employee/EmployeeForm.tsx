@@ -1,11 +1,14 @@
 import { useCallback, useMemo, useState } from 'react';
-import type { CompanyData, Employee, EmploymentType, IsoDate } from '../domain';
+import type { CompanyData, Employee, EmploymentType, InterfaceLanguage, IsoDate } from '../domain';
 import { Modal } from '../widgets/Modal';
-import { DateInput, Field, NumberField, Question, TextField } from '../widgets/form';
+import { DateInput, DecimalField, Field, NumberField, Question, TextField } from '../widgets/form';
+import { formatNumber } from '../widgets/numberText';
 import {
   answersRequired,
   buildEmployee,
+  departureNote,
   EMPLOYMENT_TYPES,
+  fullEntitlementOf,
   formNumber,
   initialFormValues,
   isLocked,
@@ -26,6 +29,7 @@ export interface EmployeeFormProps {
   onClose(): void;
   onSave(employee: Employee, editing: boolean): void;
   now?: () => number;
+  language?: InterfaceLanguage;
 }
 
 const DATE_KEYS = ['employmentStart', 'employmentEnd', 'permanentAnnualBonusFrom'] as const;
@@ -34,9 +38,9 @@ type TextKey = 'name' | 'code' | 'oib' | 'weeklyHours' | 'permanentAnnualBonus' 
 
 export const INVALID_DATE_MESSAGE = 'Upišite ispravan datum u obliku dd. mm. gggg.';
 
-export function EmployeeForm({ company, employeeId, today, onClose, onSave, now = Date.now }: EmployeeFormProps) {
+export function EmployeeForm({ company, employeeId, today, onClose, onSave, now = Date.now, language = 'hr' }: EmployeeFormProps) {
   const stored = useMemo(() => company.employees.find((e) => e.id === employeeId), [company, employeeId]);
-  const ctx: FormContext = { company, stored, today };
+  const ctx: FormContext = { company, stored, today, language };
   const [values, setValues] = useState<EmployeeFormValues>(() => initialFormValues(ctx));
   const [error, setError] = useState<string | null>(null);
   const [badDates, setBadDates] = useState<Record<DateKey, boolean>>({
@@ -63,8 +67,8 @@ export function EmployeeForm({ company, employeeId, today, onClose, onSave, now 
 
   const bonus = formNumber(values.permanentAnnualBonus);
   const adjustment = formNumber(values.annualAdjustment);
-  const fullEntitlement = Math.max(20, typeof company.defaultAnnualDays === 'number' ? company.defaultAnnualDays : 20) + bonus;
-  const maxHours = values.employmentType === 'dodatni' ? 8 : 48;
+  const fullEntitlement = fullEntitlementOf(values, company);
+  const departure = departureNote(values.employmentEnd, today);
 
   const submit = () => {
     const shownBonus = bonus > 0;
@@ -124,7 +128,7 @@ export function EmployeeForm({ company, employeeId, today, onClose, onSave, now 
                     </select>
                   )}
                 </Field>
-                <NumberField label="Ugovoreni sati tjedno" min={0.25} step={0.25} max={maxHours} {...text('weeklyHours')} />
+                <DecimalField label="Ugovoreni sati tjedno" {...text('weeklyHours')} />
                 <Field label="Radnih dana tjedno">
                   {(id) => (
                     <select id={id} className="field-select" value={values.workweekDays} onChange={(e) => set('workweekDays', e.target.value as '5' | '6')}>
@@ -135,7 +139,7 @@ export function EmployeeForm({ company, employeeId, today, onClose, onSave, now 
                 </Field>
               </div>
               <p className="form-note">
-                <span>Planirano po danu:</span> <strong data-no-translate>{plannedDailyHours(values)}</strong> <span>sati.</span>{' '}
+                <span>Planirano po danu:</span> <strong data-no-translate>{formatNumber(plannedDailyHours(values), language)}</strong> <span>sati.</span>{' '}
                 <span>Ovaj podatak određuje sate godišnjeg i bolovanja u Evidencijama.</span>
               </p>
             </fieldset>
@@ -184,9 +188,7 @@ export function EmployeeForm({ company, employeeId, today, onClose, onSave, now 
               Trajni dodatak automatski vrijedi i u novim godinama dok ga ured ne postavi na 0. Godišnja korekcija briše se pri otvaranju nove godine.
               Prijenos se ne prenosi od drugog poslodavca.
             </p>
-            {values.employmentEnd && (
-              <p className="form-note form-note--attention">Radnik će nakon spremanja biti prikazan među odjavljenima, a njegova povijest ostaje sačuvana.</p>
-            )}
+            {departure && <p className="form-note form-note--attention">{departure}</p>}
           </section>
         </div>
 

@@ -1,7 +1,7 @@
 import { memo, useMemo } from 'react';
 import { balanceStatus, formatDate, isDeparted } from '../domain';
 import type { InterfaceLanguage, IsoDate } from '../domain';
-import { localeOf } from '../i18n';
+import { formatNumber } from '../widgets/numberText';
 import {
   codeSuffix,
   initials,
@@ -148,12 +148,6 @@ function HeaderCell({ column, sort, onSort }: { column: Column; sort: ListSort; 
       </button>
     </th>
   );
-}
-
-function formatNumber(value: unknown, language: InterfaceLanguage): string {
-  const n = typeof value === 'number' && Number.isFinite(value) ? value : 0;
-  if (Number.isInteger(n)) return String(n);
-  return n.toLocaleString(localeOf(language), { maximumFractionDigits: 2 });
 }
 
 const EmployeeTableRow = memo(function EmployeeTableRow(props: {

@@ -3,6 +3,9 @@ import type { CompanyData, Employee } from '../domain';
 import { employee as baseEmployee } from '../domain/testing/fixtures';
 import {
   buildEmployee,
+  departureNote,
+  formNumber,
+  fullEntitlementOf,
   initialFormValues,
   oibHint,
   validateEmployeeForm,
@@ -93,6 +96,11 @@ describe('employee form validation', () => {
     ['permanent days without a reason', { permanentAnnualBonus: '2', permanentAnnualBonusReason: ' ' }, 'Za trajni dodatak upišite razlog i datum početka.'],
     ['permanent days without a valid-from date', { permanentAnnualBonus: '2', permanentAnnualBonusReason: 'ugovor', permanentAnnualBonusFrom: '' }, 'Za trajni dodatak upišite razlog i datum početka.'],
     ['extra days without a reason', { annualAdjustment: '1' }, 'Upišite razlog godišnje korekcije.'],
+    ['hours with a decimal comma', { employmentType: 'nepuno', weeklyHours: '37,5' }, null],
+    ['a name of a zero-width space only', { name: '\u200B' }, 'Upišite šifru, ime, OIB / osobni identifikator i datum zaposlenja.'],
+    ['a code of invisible characters', { code: '\u200B\u2060\uFEFF' }, 'Upišite šifru, ime, OIB / osobni identifikator i datum zaposlenja.'],
+    ['half a permanent day', { permanentAnnualBonus: '2,5', permanentAnnualBonusReason: 'ugovor' }, 'Dodatni dani upisuju se kao cijeli broj.'],
+    ['half a day of correction', { annualAdjustment: '0.5', annualAdjustmentReason: 'x' }, 'Dodatni dani upisuju se kao cijeli broj.'],
   ])('%s', (_, fields, expected) => {
     expect(validateEmployeeForm(newValues(fields), newContext)).toBe(expected);
   });
@@ -123,6 +131,29 @@ describe('employee form values', () => {
   it('starts a new employee with five days of the company hours and today as valid-from', () => {
     const values = initialFormValues(newContext);
     expect(values).toMatchObject({ weeklyHours: '37.5', workweekDays: '5', employmentType: 'puno', permanentAnnualBonusFrom: today });
+  });
+
+  it('shows hours with the decimal mark of the interface language', () => {
+    expect(initialFormValues({ ...newContext, language: 'hr' }).weeklyHours).toBe('37,5');
+    expect(initialFormValues({ ...newContext, language: 'en' }).weeklyHours).toBe('37.5');
+    expect(formNumber('37,5')).toBe(37.5);
+  });
+
+  it.each<[string, '5' | '6', string, number]>([
+    ['a five-day week', '5', '2', 22],
+    ['a six-day week counts four weeks of six days', '6', '2', 26],
+    ['no permanent days', '6', '0', 24],
+  ])('full entitlement for %s', (_, days, bonus, expected) => {
+    expect(fullEntitlementOf({ ...newValues({}), workweekDays: days, permanentAnnualBonus: bonus }, company)).toBe(expected);
+  });
+
+  it.each<[string, string, string | null]>([
+    ['no end date', '', null],
+    ['an end already past', '2026-03-01', 'Radnik će nakon spremanja biti prikazan među odjavljenima, a njegova povijest ostaje sačuvana.'],
+    ['an end later than today', '2026-06-30', 'Radnik ostaje među aktivnima do datuma odjave, a zatim će biti prikazan među odjavljenima; njegova povijest ostaje sačuvana.'],
+    ['an end today', today, 'Radnik ostaje među aktivnima do datuma odjave, a zatim će biti prikazan među odjavljenima; njegova povijest ostaje sačuvana.'],
+  ])('the departure note for %s', (_, end, note) => {
+    expect(departureNote(end, today)).toBe(note);
   });
 
   it('falls back to days × company hours when the stored hours are 0', () => {

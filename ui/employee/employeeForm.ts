@@ -1,5 +1,6 @@
-import { addMonths, isDeparted, isHistoryInvalid, isValidOib, lastDayOfMonth } from '../domain';
-import type { CompanyData, Employee, EmploymentType, IsoDate } from '../domain';
+import { addMonths, fullAnnualDays, isDeparted, isHistoryInvalid, isValidOib, lastDayOfMonth } from '../domain';
+import type { CompanyData, Employee, EmploymentType, InterfaceLanguage, IsoDate } from '../domain';
+import { formatNumber } from '../widgets/numberText';
 import type { Answer } from '../widgets/form';
 
 export type { Answer };
@@ -28,6 +29,8 @@ export interface FormContext {
   /** The stored employee when editing. */
   stored?: Employee;
   today: IsoDate;
+  /** Decides the decimal mark of the hours shown. */
+  language?: InterfaceLanguage;
 }
 
 export const EMPLOYMENT_TYPES: { value: EmploymentType; label: string }[] = [
@@ -42,6 +45,11 @@ function positive(value: unknown, fallback: number): number {
 
 function numberText(value: unknown): string {
   return typeof value === 'number' && Number.isFinite(value) ? String(value) : '0';
+}
+
+/** Hours as the field shows them: with the interface's decimal mark once the language is known. */
+function hoursText(hours: number, ctx: FormContext): string {
+  return ctx.language ? formatNumber(hours, ctx.language) : String(hours);
 }
 
 function answerOf(value: boolean | undefined): Answer {
@@ -59,7 +67,7 @@ export function initialFormValues(ctx: FormContext): EmployeeFormValues {
       employmentStart: '',
       employmentEnd: '',
       employmentType: 'puno',
-      weeklyHours: String(5 * dailyHours),
+      weeklyHours: hoursText(5 * dailyHours, ctx),
       workweekDays: '5',
       workedForAnotherEmployer: '',
       sixMonthWaiting: '',
@@ -79,7 +87,7 @@ export function initialFormValues(ctx: FormContext): EmployeeFormValues {
     employmentStart: e.employmentStart ?? '',
     employmentEnd: e.employmentEnd ?? '',
     employmentType: e.employmentType ?? 'puno',
-    weeklyHours: String(positive(e.weeklyHours, days * dailyHours)),
+    weeklyHours: hoursText(positive(e.weeklyHours, days * dailyHours), ctx),
     workweekDays: days === 6 ? '6' : '5',
     workedForAnotherEmployer: confirmed ? answerOf(e.workedForAnotherEmployerInStartYear === true) : '',
     sixMonthWaiting: confirmed ? answerOf(e.sixMonthWaitingApplies === true) : '',
@@ -99,27 +107,46 @@ export function withEmploymentType(values: EmployeeFormValues, type: EmploymentT
   return { ...values, employmentType: type, weeklyHours };
 }
 
-/** A field's number; an empty or unreadable field counts as 0. */
+/** A field's number, with a decimal comma or point; an empty or unreadable field counts as 0. */
 export function formNumber(text: string): number {
   const n = Number(String(text).trim().replace(',', '.'));
   return String(text).trim() === '' || !Number.isFinite(n) ? 0 : n;
 }
 
+/** The full yearly entitlement the form shows beside the permanent extra days, as the entitlement counts it. */
+export function fullEntitlementOf(values: EmployeeFormValues, company: Pick<CompanyData, 'defaultAnnualDays'>): number {
+  return fullAnnualDays(Number(values.workweekDays), company.defaultAnnualDays, Math.max(0, formNumber(values.permanentAnnualBonus)));
+}
+
+/** The note under an entered end date: a future one keeps the employee among the active ones until then. */
+export function departureNote(end: IsoDate | '', today: IsoDate): string | null {
+  if (!end) return null;
+  return end < today
+    ? 'Radnik će nakon spremanja biti prikazan među odjavljenima, a njegova povijest ostaje sačuvana.'
+    : 'Radnik ostaje među aktivnima do datuma odjave, a zatim će biti prikazan među odjavljenima; njegova povijest ostaje sačuvana.';
+}
 export function plannedDailyHours(values: EmployeeFormValues): number {
   const days = Number(values.workweekDays) || 5;
   return Math.round((formNumber(values.weeklyHours) / days) * 100) / 100;
 }
 
+// Zero-width and other invisible characters count as white space: a name of only those is empty.
+const INVISIBLE = /[\u00AD\u180E\u200B-\u200F\u202A-\u202E\u2060-\u2064\uFEFF]/g;
+
+function visible(text: string): string {
+  return text.replace(INVISIBLE, '');
+}
+
 export function normaliseCode(code: string): string {
-  return code.replace(/\s+/g, '').toLocaleUpperCase('hr');
+  return visible(code).replace(/\s+/g, '').toLocaleUpperCase('hr');
 }
 
 export function normaliseName(name: string): string {
-  return name.trim().toLocaleUpperCase('hr');
+  return visible(name).trim().toLocaleUpperCase('hr');
 }
 
 export function normaliseOib(oib: string): string {
-  return oib.trim().replace(/\s+/g, '').toLocaleUpperCase('hr');
+  return visible(oib).trim().replace(/\s+/g, '').toLocaleUpperCase('hr');
 }
 
 /**
@@ -199,6 +226,7 @@ export function validateEmployeeForm(values: EmployeeFormValues, ctx: FormContex
   const bonus = formNumber(values.permanentAnnualBonus);
   const adjustment = formNumber(values.annualAdjustment);
   if (bonus < 0 || adjustment < 0) return 'Dodatni dani ne mogu biti negativni.';
+  if (!Number.isInteger(bonus) || !Number.isInteger(adjustment)) return 'Dodatni dani upisuju se kao cijeli broj.';
   if (bonus > 0 && (!values.permanentAnnualBonusReason.trim() || !values.permanentAnnualBonusFrom)) {
     return 'Za trajni dodatak upišite razlog i datum početka.';
   }

@@ -97,12 +97,26 @@ describe('sort', () => {
   });
 });
 
+describe('the low-balance filter', () => {
+  it.each<[string, Partial<EntitlementCalc>, boolean]>([
+    ['a balance of 2 from this year', { entitlement: 20, used: 18, balance: 2 }, true],
+    ['an overdrawn balance', { entitlement: 10, used: 12, balance: -2 }, true],
+    ['no leave at all this year (starts next year, or left last year)', { entitlement: 0, used: 0, reserved: 0, recordedCarryover: 0, balance: 0 }, false],
+    ['only carried-over days left', { entitlement: 0, recordedCarryover: 2, balance: 2 }, true],
+    ['a balance above 3', { entitlement: 20, balance: 4 }, false],
+  ])('%s: listed %s', (_, calc, listed) => {
+    expect(passesFilter(row({ name: 'X' }, calc), 'low', today)).toBe(listed);
+  });
+});
+
 describe('row texts', () => {
   it.each([
     ['KOVAČ ANA', 'KA'],
     ['KOVAČ  ANA', 'KA'],
     ['MARIĆ ANA MARIJA', 'MA'],
     ['ĐURO', 'Đ'],
+    ['😀 Emoji Ana', '😀E'],
+    ['👩‍💻 KOVAČ', '👩‍💻K'],
     ['', ''],
   ])('initials of "%s" are "%s"', (name, expected) => {
     expect(initials(name)).toBe(expected);

@@ -1,4 +1,4 @@
-import { balanceStatus, compareNames, isDeparted, isLowBalance, matchesSearch } from '../domain';
+import { balanceStatus, compareNames, hasLeaveAccount, isDeparted, isLowBalance, matchesSearch } from '../domain';
 import type { Employee, EntitlementCalc, IsoDate } from '../domain';
 
 export interface EmployeeRow {
@@ -50,7 +50,8 @@ export function passesFilter(row: EmployeeRow, filter: ListFilter, date: IsoDate
     case 'archived':
       return !!row.employee.offboardingCompletedAt;
     case 'low':
-      return isLowBalance(row.calc.balance);
+      // Someone with no leave at all this year (not started yet, left in an earlier year) is not running low.
+      return isLowBalance(row.calc.balance) && hasLeaveAccount(row.calc);
   }
 }
 
@@ -99,12 +100,15 @@ export function visibleRows(rows: EmployeeRow[], options: { filter: ListFilter; 
 }
 
 /** First characters of the first two blank-separated parts of the name. */
+const graphemes = new Intl.Segmenter('hr', { granularity: 'grapheme' });
+
+/** The first user-perceived character of the first two parts of the name (an emoji stays whole). */
 export function initials(name: unknown): string {
   return text(name)
     .split(' ')
     .filter((part) => part !== '')
     .slice(0, 2)
-    .map((part) => part.charAt(0))
+    .map((part) => graphemes.segment(part)[Symbol.iterator]().next().value?.segment ?? '')
     .join('');
 }
 

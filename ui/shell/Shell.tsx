@@ -158,6 +158,7 @@ export function Shell({ store, referenceDate, language, onLanguage, savedAt, sav
             company={document}
             employeeId={form.employeeId}
             today={referenceDate}
+            language={language}
             onClose={() => setForm({ open: false, employeeId: null })}
             onSave={saveFromForm}
           />

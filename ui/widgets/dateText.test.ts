@@ -14,6 +14,9 @@ describe('typed dates', () => {
     ['00. 01. 2025.', null],
     ['12. 13. 2025.', null],
     ['5. 8. 25.', null],
+    ['31. 12. 2100.', '2100-12-31'],
+    ['1. 1. 9999.', null],
+    ['1. 1. 1899.', null],
     ['sutra', null],
     ['', null],
   ])('"%s" reads as %s', (text, expected) => {

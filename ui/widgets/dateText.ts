@@ -3,7 +3,7 @@ import type { IsoDate, IsoMonth } from '../domain';
 
 /**
  * Reads a date as the office types it: "5. 8. 2025.", "05.08.2025", "5/8/2025" or "2025-08-05".
- * Gives nothing for text that is no real calendar date (31. 2. 2025.) or has no four-digit year.
+ * Gives nothing for text that is no real calendar date (31. 2. 2025.) or has no four-digit year between 1900 and 2100.
  */
 export function parseTypedDate(text: string): IsoDate | null {
   const trimmed = text.trim();
@@ -23,7 +23,7 @@ export function parseTypedDate(text: string): IsoDate | null {
   } else {
     return null;
   }
-  if (year < 1900 || month < 1 || month > 12 || day < 1 || day > monthLength(year, month)) return null;
+  if (year < 1900 || year > 2100 || month < 1 || month > 12 || day < 1 || day > monthLength(year, month)) return null;
   return isoFromDayNumber(dayNumber(year, month, day));
 }
 

@@ -149,6 +149,10 @@ describe('search and sort', () => {
     ['07', ['1']],
     ['0', ['1', '2']],
     ['12', ['3']],
+    // a code that starts with a letter is found once the query holds a digit
+    ['s1', ['4']],
+    ['S', ['4']],
+    ['a1', []],
   ])('query "%s" matches %j', (query, ids) => {
     expect(people.filter((e) => matchesSearch(e, query)).map((e) => e.id)).toEqual(ids);
   });

@@ -25,12 +25,16 @@ export function normaliseSearchText(text: unknown): string {
     .trim();
 }
 
-/** A query beginning with a digit matches the start of the code, any other the start of the name. */
+/**
+ * A query beginning with a digit matches the start of the code, any other the start of the name.
+ * A query with a digit further on ("H1", "R0001") is a code as well: names hardly hold digits.
+ */
 export function matchesSearch(employee: Pick<Employee, 'name' | 'code'>, query: string): boolean {
   const q = normaliseSearchText(query);
   if (q === '') return true;
-  if (/^\d/.test(q)) return normaliseSearchText(employee.code).startsWith(q);
-  return normaliseSearchText(employee.name).startsWith(q);
+  const byCode = () => normaliseSearchText(employee.code).startsWith(q);
+  if (/^\d/.test(q)) return byCode();
+  return normaliseSearchText(employee.name).startsWith(q) || (/\d/.test(q) && byCode());
 }
 
 export function searchEmployees<T extends Pick<Employee, 'name' | 'code'>>(list: readonly T[], query: string): T[] {

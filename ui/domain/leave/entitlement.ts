@@ -109,6 +109,11 @@ export function isLowBalance(balance: number): boolean {
   return balance <= 3;
 }
 
+/** Whether the employee has any leave in the open year: entitlement, carried-over, used or planned days. */
+export function hasLeaveAccount(calc: Pick<EntitlementCalc, 'entitlement' | 'recordedCarryover' | 'used' | 'reserved'>): boolean {
+  return [calc.entitlement, calc.recordedCarryover, calc.used, calc.reserved].some((n) => typeof n === 'number' && n !== 0);
+}
+
 /** Whole days of the balance that can be paid out. */
 export function payableDays(balance: number): number {
   // Balances summed from fractional days carry binary noise; a whole day less 1e-9 is that whole day.
@@ -133,6 +138,12 @@ function daysWithin(s: number, e: number, first: number, last: number, holidays:
 
 type EntitlementCompany = Pick<CompanyData, 'year' | 'defaultAnnualDays' | 'holidays'>;
 
+/** The full yearly entitlement: four weeks of the work week or the company's days, whichever is more, plus the permanent extra days. */
+export function fullAnnualDays(workweekDays: unknown, defaultAnnualDays: unknown, permanentBonus: number): number {
+  const companyDays = num(defaultAnnualDays) || 20;
+  return Math.max(4 * workWeekOf(workweekDays), companyDays) + permanentBonus;
+}
+
 /** The employee's leave figures for the company's open business year at the reference date. */
 export function computeEntitlement(employee: Employee, company: EntitlementCompany, referenceDate: IsoDate): EntitlementCalc {
   // Keeps the year's dates well-formed even for a company that was never normalised.
@@ -151,8 +162,7 @@ export function computeEntitlement(employee: Employee, company: EntitlementCompa
   const bonusCutoff = end !== undefined && end <= R ? end : R;
   const bonusFrom = validDate(dateOfMoment(employee.permanentAnnualBonusFrom)) ?? J;
   const permanentBonus = bonusFrom <= bonusCutoff ? Math.max(0, num(employee.permanentAnnualBonus)) : 0;
-  const companyDays = num(company.defaultAnnualDays) || 20;
-  const annualDays = Math.max(4 * week, companyDays) + permanentBonus;
+  const annualDays = fullAnnualDays(employee.workweekDays, company.defaultAnnualDays, permanentBonus);
 
   const statutory = statutoryBase(
     Y,

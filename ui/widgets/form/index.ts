@@ -2,5 +2,6 @@
 export { Field } from './Field';
 export { TextField } from './TextField';
 export { NumberField } from './NumberField';
+export { DecimalField } from './DecimalField';
 export { DateInput } from './DateInput';
 export { Question, type Answer } from './Question';
