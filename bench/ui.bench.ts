@@ -31,7 +31,7 @@ async function main(): Promise<void> {
       await page.goto(session.url);
       await page.locator('[role="tab"]').nth(1).click();
       await page.locator('select.employee-list__filter').selectOption('all');
-      await page.locator('tbody tr').nth(employees - 1).waitFor();
+      await page.locator('tbody tr.employee-row').first().waitFor();
       // The browser's own measure of an interaction: from the press to the next frame painted
       // after its handlers (Event Timing, 8 ms resolution); the save that follows the paint is
       // measured separately, up to the moment the page is idle again.
@@ -62,12 +62,13 @@ async function main(): Promise<void> {
       await page.waitForTimeout(200);
       const figures = await page.evaluate(() => ({
         times: (window as unknown as { __clicks: number[] }).__clicks,
-        rows: document.querySelectorAll('tbody tr').length,
+        rows: document.querySelectorAll('tbody tr.employee-row').length,
         heading: document.getElementById('employee-list-heading')?.textContent,
       }));
       figures.times = figures.times.slice(-runs);
       if (figures.times.length < runs) throw new Error(`only ${figures.times.length} interactions were timed`);
-      if (figures.rows !== employees) throw new Error(`expected ${employees} rows, found ${figures.rows}`);
+      // only the rows in view are rendered; the heading counts them all
+      if (figures.rows === 0) throw new Error('no rows were rendered');
       const expected = language === 'en' ? `${employees} employees shown` : `${employees} radnika u prikazu`;
       if (figures.heading !== expected) throw new Error(`unexpected heading ${figures.heading}`);
       results.push({ language, median: median(figures.times), min: Math.min(...figures.times), max: Math.max(...figures.times), rows: figures.rows, settled: median(settled) });

@@ -1,4 +1,4 @@
-import { memo, useMemo } from 'react';
+import { memo, useMemo, useRef } from 'react';
 import { balanceStatus, formatDate, isDeparted } from '../domain';
 import type { InterfaceLanguage, IsoDate } from '../domain';
 import { formatNumber } from '../widgets/numberText';
@@ -13,6 +13,7 @@ import {
   type ListSort,
   type SortKey,
 } from './employeeRows';
+import { useRowWindow } from './useRowWindow';
 
 export interface EmployeeListProps {
   rows: EmployeeRow[];
@@ -35,23 +36,28 @@ interface Column {
   label: string;
   key?: SortKey;
   numeric?: boolean;
+  /** The column's class, which also sets its width: columns keep their widths whatever the values. */
+  name: string;
 }
 
 export function EmployeeList(props: EmployeeListProps) {
   const { rows, filter, search, sort, referenceDate } = props;
   const shown = useMemo(() => visibleRows(rows, { filter, search, sort, date: referenceDate }), [rows, filter, search, sort, referenceDate]);
   const columns: Column[] = [
-    { label: 'Radnik', key: 'name' },
-    { label: 'OIB' },
-    { label: 'Zaposlenje', key: 'employmentStart' },
-    { label: 'Pravo', key: 'entitlement', numeric: true },
-    { label: 'Prijenos', key: 'carryover', numeric: true },
-    { label: 'Iskorišteno', key: 'used', numeric: true },
-    { label: 'Rezervirano', key: 'reserved', numeric: true },
-    { label: `Preostalo ${props.year}.`, key: 'currentYearBalance', numeric: true },
-    { label: 'Ukupno', key: 'balance', numeric: true },
-    { label: 'Status', key: 'status' },
+    { label: 'Radnik', key: 'name', name: 'name' },
+    { label: 'OIB', name: 'oib' },
+    { label: 'Zaposlenje', key: 'employmentStart', name: 'start' },
+    { label: 'Pravo', key: 'entitlement', numeric: true, name: 'entitlement' },
+    { label: 'Prijenos', key: 'carryover', numeric: true, name: 'carryover' },
+    { label: 'Iskorišteno', key: 'used', numeric: true, name: 'used' },
+    { label: 'Rezervirano', key: 'reserved', numeric: true, name: 'reserved' },
+    { label: `Preostalo ${props.year}.`, key: 'currentYearBalance', numeric: true, name: 'year-balance' },
+    { label: 'Ukupno', key: 'balance', numeric: true, name: 'balance' },
+    { label: 'Status', key: 'status', name: 'status' },
   ];
+  const frameRef = useRef<HTMLDivElement>(null);
+  // Only the rows in view are rendered, so that 500 employees repaint as fast as a few.
+  const rendered = useRowWindow(frameRef, shown.length);
 
   return (
     <section className="employee-list" aria-labelledby="employee-list-heading">
@@ -93,8 +99,13 @@ export function EmployeeList(props: EmployeeListProps) {
           </button>
         </div>
       </div>
-      <div className="employee-table__frame">
+      <div className="employee-table__frame" ref={frameRef}>
         <table className="employee-table">
+          <colgroup>
+            {columns.map((column) => (
+              <col key={column.name} className={`employee-table__col--${column.name}`} />
+            ))}
+          </colgroup>
           <thead>
             <tr>
               {columns.map((column) => (
@@ -103,7 +114,8 @@ export function EmployeeList(props: EmployeeListProps) {
             </tr>
           </thead>
           <tbody>
-            {shown.map((row) => (
+            {rendered.padTop > 0 && <tr className="employee-table__spacer" aria-hidden="true" style={{ height: rendered.padTop }} />}
+            {shown.slice(rendered.start, rendered.end).map((row) => (
               <EmployeeTableRow
                 key={row.employee.id}
                 row={row}
@@ -114,6 +126,7 @@ export function EmployeeList(props: EmployeeListProps) {
                 onOpenCarryover={props.onOpenCarryover}
               />
             ))}
+            {rendered.padBottom > 0 && <tr className="employee-table__spacer" aria-hidden="true" style={{ height: rendered.padBottom }} />}
             {shown.length === 0 && (
               <tr className="employee-table__empty">
                 <td colSpan={columns.length}>Nema radnika za odabrani filter.</td>
@@ -184,17 +197,17 @@ const EmployeeTableRow = memo(function EmployeeTableRow(props: {
             {initials(employee.name)}
           </span>
           <div className="employee-cell__text">
-            <span className="employee-cell__name" data-no-translate>
+            <span className="employee-cell__name" data-no-translate title={employee.name || undefined}>
               {employee.name || '—'}
             </span>
-            <span className="employee-cell__code">
+            <span className="employee-cell__code" title={employee.code || undefined}>
               Šifra <span data-no-translate>{employee.code}</span>
               {codeSuffix(employee)}
             </span>
           </div>
         </div>
       </td>
-      <td className="mono" data-no-translate>
+      <td className="mono is-clipped" data-no-translate title={employee.oib || undefined}>
         {employee.oib}
       </td>
       <td className="is-date">{formatDate(employee.employmentStart, props.language)}</td>
