@@ -36,24 +36,22 @@ interface Column {
   label: string;
   key?: SortKey;
   numeric?: boolean;
-  /** The column's class, which also sets its width: columns keep their widths whatever the values. */
-  name: string;
 }
 
 export function EmployeeList(props: EmployeeListProps) {
   const { rows, filter, search, sort, referenceDate } = props;
   const shown = useMemo(() => visibleRows(rows, { filter, search, sort, date: referenceDate }), [rows, filter, search, sort, referenceDate]);
   const columns: Column[] = [
-    { label: 'Radnik', key: 'name', name: 'name' },
-    { label: 'OIB', name: 'oib' },
-    { label: 'Zaposlenje', key: 'employmentStart', name: 'start' },
-    { label: 'Pravo', key: 'entitlement', numeric: true, name: 'entitlement' },
-    { label: 'Prijenos', key: 'carryover', numeric: true, name: 'carryover' },
-    { label: 'Iskorišteno', key: 'used', numeric: true, name: 'used' },
-    { label: 'Rezervirano', key: 'reserved', numeric: true, name: 'reserved' },
-    { label: `Preostalo ${props.year}.`, key: 'currentYearBalance', numeric: true, name: 'year-balance' },
-    { label: 'Ukupno', key: 'balance', numeric: true, name: 'balance' },
-    { label: 'Status', key: 'status', name: 'status' },
+    { label: 'Radnik', key: 'name' },
+    { label: 'OIB' },
+    { label: 'Zaposlenje', key: 'employmentStart' },
+    { label: 'Pravo', key: 'entitlement', numeric: true },
+    { label: 'Prijenos', key: 'carryover', numeric: true },
+    { label: 'Iskorišteno', key: 'used', numeric: true },
+    { label: 'Rezervirano', key: 'reserved', numeric: true },
+    { label: `Preostalo ${props.year}.`, key: 'currentYearBalance', numeric: true },
+    { label: 'Ukupno', key: 'balance', numeric: true },
+    { label: 'Status', key: 'status' },
   ];
   const frameRef = useRef<HTMLDivElement>(null);
   // Only the rows in view are rendered, so that 500 employees repaint as fast as a few.
@@ -101,11 +99,6 @@ export function EmployeeList(props: EmployeeListProps) {
       </div>
       <div className="employee-table__frame" ref={frameRef}>
         <table className="employee-table">
-          <colgroup>
-            {columns.map((column) => (
-              <col key={column.name} className={`employee-table__col--${column.name}`} />
-            ))}
-          </colgroup>
           <thead>
             <tr>
               {columns.map((column) => (
@@ -207,8 +200,8 @@ const EmployeeTableRow = memo(function EmployeeTableRow(props: {
           </div>
         </div>
       </td>
-      <td className="mono is-clipped" data-no-translate title={employee.oib || undefined}>
-        {employee.oib}
+      <td className="mono" data-no-translate title={employee.oib || undefined}>
+        <span className="clipped-value">{employee.oib}</span>
       </td>
       <td className="is-date">{formatDate(employee.employmentStart, props.language)}</td>
       <td className="is-numeric">{n(calc.entitlement)}</td>
