@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: all bootstrap configure build run serve test bench screenshots clean
+.PHONY: all bootstrap configure build run serve test bench screenshots package clean
 
 all: build
 
@@ -30,6 +30,11 @@ bench: build
 
 screenshots: build
 	@scripts/screenshots $(BUILD_DIR)
+
+# The Debian package (dovrika_<version>_<arch>.deb in the build directory), then checked.
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB >/dev/null
+	@scripts/package-test $(BUILD_DIR)
 
 clean:
 	@rm -rf $(BUILD_DIR) ui/dist
