@@ -11,8 +11,10 @@
 #include <QSocketNotifier>
 #endif
 
+#include "host_log.h"
 #include "main_window.h"
 #include "scheme_handler.h"
+#include "test_seams.h"
 
 namespace {
 
@@ -64,7 +66,8 @@ int main(int argc, char** argv) {
 #ifdef Q_OS_UNIX
     quitOnTerminate(application);
 #endif
-    dovrika::app::MainWindow window;
+    dovrika::app::routeCoreLogToQt();
+    dovrika::app::MainWindow window(dovrika::app::TestSeams::fromEnvironment());
     window.show();
     return application.exec();
   } catch (const std::exception& e) {
