@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 #include <QApplication>
 
@@ -11,9 +12,12 @@
 #include <QSocketNotifier>
 #endif
 
+#include "core/data_directory.h"
+#include "core/platform.h"
 #include "host_log.h"
 #include "main_window.h"
 #include "scheme_handler.h"
+#include "single_instance.h"
 #include "test_seams.h"
 
 namespace {
@@ -67,7 +71,20 @@ int main(int argc, char** argv) {
     quitOnTerminate(application);
 #endif
     dovrika::app::routeCoreLogToQt();
+    // Without a data directory there is nothing to guard; the commands report why.
+    std::unique_ptr<dovrika::app::SingleInstance> instance;
+    if (auto folder = dovrika::core::DataDirectory::fromEnvironment().ensure()) {
+      instance = std::make_unique<dovrika::app::SingleInstance>(
+          QString::fromStdString(dovrika::core::platform::pathText(*folder)));
+      if (instance->claim() == dovrika::app::SingleInstance::Claim::AnotherRuns) {
+        std::fprintf(stderr, "ORVENTA Dovrika je već otvorena za ove podatke; prikazan je njezin prozor.\n");
+        return 0;
+      }
+    }
     dovrika::app::MainWindow window(dovrika::app::TestSeams::fromEnvironment());
+    if (instance)
+      QObject::connect(instance.get(), &dovrika::app::SingleInstance::showRequested, &window,
+                       &dovrika::app::MainWindow::bringToFront);
     window.show();
     return application.exec();
   } catch (const std::exception& e) {

@@ -117,6 +117,13 @@ void MainWindow::print() {
   view_->print(printer_.get());
 }
 
+void MainWindow::bringToFront() {
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+}
+
 // Register files the page offers for download are saved where the user chooses.
 void MainWindow::download(QWebEngineDownloadRequest* request) {
   QString path;

@@ -28,6 +28,9 @@ class MainWindow final : public QMainWindow {
   explicit MainWindow(const TestSeams& seams);
   ~MainWindow() override;
 
+  // Shows the window in front of the others, also when it was minimised.
+  void bringToFront();
+
  private:
   void print();
   void download(QWebEngineDownloadRequest* request);
