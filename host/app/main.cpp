@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 
@@ -54,6 +55,10 @@ int failToStart(const char* cause) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("ORVENTA Dovrika %s\n", DOVRIKA_VERSION);
+    return 0;
+  }
   try {
 #ifdef Q_OS_LINUX
     // Chromium refuses to run its sandbox as root (containers, CI); only then is it switched off.
