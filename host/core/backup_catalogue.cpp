@@ -6,19 +6,15 @@ namespace dovrika::core {
 
 Result<std::vector<BackupSummary>> listBackupSummaries(StateDatabase& database) {
   auto statement = database.connection().prepare(
-      "SELECT id, created_at, reason, data_json FROM backups ORDER BY created_at DESC LIMIT 12");
+      "SELECT id, created_at, reason FROM backups ORDER BY created_at DESC LIMIT 12");
   if (!statement) return statement.failure();
   std::vector<BackupSummary> summaries;
-  std::string document;
   for (;;) {
     auto row = statement->step();
     if (!row) return row.failure();
     if (!*row) break;
-    BackupSummary summary{statement->text(0).value_or(""), statement->text(1).value_or(""),
-                          statement->text(2).value_or(""), std::nullopt};
-    document.assign(statement->textView(3));
-    if (auto valid = validateJson(document); !valid) summary.damaged = valid.error();
-    summaries.push_back(std::move(summary));
+    summaries.push_back(
+        {statement->text(0).value_or(""), statement->text(1).value_or(""), statement->text(2).value_or("")});
   }
   return summaries;
 }
@@ -41,11 +37,6 @@ std::string backupSummariesJson(const std::vector<BackupSummary>& summaries) {
     if (out.size() > 1) out += ',';
     out += "{\"createdAt\":";
     appendJsonString(out, summary.createdAt);
-    out += ",\"damaged\":";
-    if (summary.damaged)
-      appendJsonString(out, *summary.damaged);
-    else
-      out += "null";
     out += ",\"id\":";
     appendJsonString(out, summary.id);
     out += ",\"reason\":";

@@ -15,17 +15,16 @@ struct BackupSummary {
   std::string id;
   std::string createdAt;
   std::string reason;
-  // The JSON reader's message when the stored document cannot be read; nothing when it can.
-  std::optional<std::string> damaged;
 };
 
-// The newest twelve, newest first, as list_backups orders them.
+// The newest twelve, newest first, as list_backups orders them. The documents are not read:
+// checking twelve large ones would cost more than the whole list is for.
 Result<std::vector<BackupSummary>> listBackupSummaries(StateDatabase& database);
 
 // The backup with this id, or nothing when there is none.
 Result<std::optional<StoredBackup>> findBackup(StateDatabase& database, std::string_view id);
 
-// {"createdAt","damaged","id","reason"} objects in a JSON list.
+// {"createdAt","id","reason"} objects in a JSON list.
 std::string backupSummariesJson(const std::vector<BackupSummary>& summaries);
 
 }  // namespace dovrika::core

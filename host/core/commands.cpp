@@ -103,7 +103,7 @@ void appendBackupEntry(std::string& out, const StoredBackup& backup) {
 }
 
 // A backup whose document cannot be read is left out, so that every entry can be restored;
-// list_backup_summaries names it.
+// list_backup_summaries still lists it, and load_backup names the damage.
 Result<std::string> listBackupsJson(StateDatabase& database) {
   auto backups = database.listBackups();
   if (!backups) return backups.failure();
@@ -126,12 +126,16 @@ Result<std::string> listBackups(Call& call) {
   return listBackupsJson(*database);
 }
 
+Result<std::string> listBackupSummariesJson(StateDatabase& database) {
+  auto summaries = listBackupSummaries(database);
+  if (!summaries) return summaries.failure();
+  return backupSummariesJson(*summaries);
+}
+
 Result<std::string> listBackupSummariesCommand(Call& call) {
   auto database = openDatabase(call.services);
   if (!database) return database.failure();
-  auto summaries = listBackupSummaries(*database);
-  if (!summaries) return summaries.failure();
-  return backupSummariesJson(*summaries);
+  return listBackupSummariesJson(*database);
 }
 
 Result<std::string> loadBackup(Call& call) {
@@ -142,7 +146,8 @@ Result<std::string> loadBackup(Call& call) {
   auto found = findBackup(*database, *id);
   if (!found) return found.failure();
   if (!*found) return fail("Sigurnosna kopija nije pronađena.");
-  if (auto valid = validateJson((*found)->dataJson); !valid) return valid.failure();
+  if (auto valid = validateJson((*found)->dataJson); !valid)
+    return fail("Sigurnosna kopija je oštećena i ne može se vratiti: " + valid.error());
   std::string out;
   appendBackupEntry(out, **found);
   return out;
@@ -153,6 +158,14 @@ Result<std::string> createBackup(Call& call) {
   if (!data) return data.failure();
   auto reason = call.requiredText("reason");
   if (!reason) return reason.failure();
+  // Optional: answer the list without the documents, which is all a caller that only made a
+  // backup needs; without it the answer is list_backups' as it always was.
+  bool withoutDocuments = false;
+  if (auto value = call.arguments.member("withoutDocuments"); value && value->kind() != JsonValue::Kind::Null) {
+    if (value->kind() != JsonValue::Kind::Boolean)
+      return call.argumentFailure("withoutDocuments", "mora biti true ili false.");
+    withoutDocuments = value->compact() == "true";
+  }
   StoredBackup backup;
   backup.createdAt = formatRfc3339(call.services.clock->now());
   backup.reason = std::string(*reason);
@@ -162,7 +175,7 @@ Result<std::string> createBackup(Call& call) {
   if (!database) return database.failure();
   if (auto stored = database->addBackup(backup); !stored) return stored.failure();
   makeExternalCopy(call.services.dataDirectory, *data, backup.reason, backup.createdAt);
-  return listBackupsJson(*database);
+  return withoutDocuments ? listBackupSummariesJson(*database) : listBackupsJson(*database);
 }
 
 Result<std::string> backupStorageInfoJson(HostServices& services) {

@@ -63,7 +63,7 @@ TEST(Backups, ARepeatedIdFailsAndAddsNoCopy) {
   EXPECT_EQ(namesIn(folder).size(), 1u);
 }
 
-TEST(Backups, ADamagedBackupIsLeftOutOfTheListNamedInTheSummariesAndKept) {
+TEST(Backups, ADamagedBackupIsLeftOutOfTheFullListAndNamedWhenItIsRead) {
   test::Host host;
   host.ok("create_backup", R"({"data":{"n":1},"reason":"ručna"})");
   host.clock.advance(seconds(1));
@@ -81,10 +81,10 @@ TEST(Backups, ADamagedBackupIsLeftOutOfTheListNamedInTheSummariesAndKept) {
 
   const auto summaries = nlohmann::json::parse(host.ok("list_backup_summaries"));
   ASSERT_EQ(summaries.size(), 3u);
-  EXPECT_TRUE(summaries[0]["damaged"].is_null());
-  const std::string damaged = summaries[2]["damaged"];
-  EXPECT_NE(damaged.find("line 1, column 2"), std::string::npos) << damaged;
-  EXPECT_EQ(host.failure("load_backup", R"({"id":"ručna-2025-03-14T09:26:53.589+00:00"})"), damaged);
+  EXPECT_EQ(summaries[2]["id"], "ručna-2025-03-14T09:26:53.589+00:00");
+  const std::string failure = host.failure("load_backup", R"({"id":"ručna-2025-03-14T09:26:53.589+00:00"})");
+  EXPECT_TRUE(failure.starts_with("Sigurnosna kopija je oštećena i ne može se vratiti: ")) << failure;
+  EXPECT_NE(failure.find("line 1, column 2"), std::string::npos) << failure;
 }
 
 TEST(Backups, ListsSummariesWithoutDocumentsAndLoadsOneByItsId) {
@@ -97,8 +97,8 @@ TEST(Backups, ListsSummariesWithoutDocumentsAndLoadsOneByItsId) {
   const auto summaries = nlohmann::json::parse(host.ok("list_backup_summaries"));
   ASSERT_EQ(summaries.size(), 12u);
   for (size_t i = 0; i < summaries.size(); ++i) {
-    EXPECT_EQ(summaries[i], (nlohmann::json{{"createdAt", full[i]["createdAt"]}, {"damaged", nullptr},
-                                            {"id", full[i]["id"]}, {"reason", "automatska"}}));
+    EXPECT_EQ(summaries[i],
+              (nlohmann::json{{"createdAt", full[i]["createdAt"]}, {"id", full[i]["id"]}, {"reason", "automatska"}}));
     EXPECT_EQ(nlohmann::json::parse(host.ok("load_backup", nlohmann::json{{"id", full[i]["id"]}}.dump())), full[i]);
   }
   EXPECT_EQ(summaries[0]["id"], "automatska-2025-03-14T09:38:53.589+00:00");
@@ -106,6 +106,21 @@ TEST(Backups, ListsSummariesWithoutDocumentsAndLoadsOneByItsId) {
             "Sigurnosna kopija nije pronađena.");
   EXPECT_EQ(host.failure("load_backup", R"({})"), "Naredba load_backup: nedostaje argument \"id\".");
   EXPECT_EQ(host.failure("load_backup", R"({"id":7})"), "Naredba load_backup: argument \"id\" mora biti tekst.");
+}
+
+TEST(Backups, AnswersANewBackupWithTheListWithoutDocumentsWhenAsked) {
+  test::Host host;
+  host.ok("create_backup", R"({"data":{"n":1},"reason":"automatska"})");
+  host.clock.advance(seconds(1));
+  const std::string light = host.ok("create_backup", R"({"data":{"n":2},"reason":"ručna","withoutDocuments":true})");
+  EXPECT_EQ(light, host.ok("list_backup_summaries"));
+  EXPECT_EQ(nlohmann::json::parse(light).size(), 2u);
+  host.clock.advance(seconds(1));
+  const std::string full = host.ok("create_backup", R"({"data":{"n":3},"reason":"ručna","withoutDocuments":false})");
+  EXPECT_EQ(full, host.ok("list_backups"));
+  EXPECT_EQ(host.failure("create_backup", R"({"data":{},"reason":"ručna","withoutDocuments":"da"})"),
+            "Naredba create_backup: argument \"withoutDocuments\" mora biti true ili false.");
+  EXPECT_EQ(queryText(host.database(), "SELECT count(*) FROM backups"), "3");
 }
 
 TEST(Backups, WritesAnIndentedCopyAndRecordsIt) {
