@@ -48,12 +48,14 @@ it('reaches no other origin and runs no inline script', async () => {
   expect(requests).toEqual([]);
 });
 
-it('answers a missing app:// address with the page and its bridge', async () => {
-  const loaded = desktop.client.Page.loadEventFired();
-  await desktop.client.Page.navigate({ url: 'app://dovrika/nirgdje/stranica' });
-  await loaded;
+it.each([
+  ['the page itself', (url: string) => desktop.evaluate(`(location.href = ${JSON.stringify(url)}, true)`)],
+  ['the address bar', (url: string) => desktop.client.Page.navigate({ url })],
+])('answers a missing app:// address opened by %s with the page and its bridge', async (_by, go) => {
+  await desktop.evaluate(`(window.__before = true)`);
+  await go('app://dovrika/nirgdje/stranica?x=1');
   await eventually(
-    () => desktop.evaluate<string>(`typeof window.dovrikaHost === 'object' ? location.href : ''`),
+    () => desktop.evaluate<string>(`typeof window.dovrikaHost === 'object' && !window.__before ? location.href : ''`),
     (href) => href === 'app://dovrika/index.html',
     'the page after a missing address',
   );

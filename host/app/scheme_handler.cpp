@@ -62,13 +62,7 @@ void SchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
     job->reply(QByteArray(file.contentType) + "; charset=utf-8", body);
     return;
   }
-  if (path.startsWith(AnswerStore::kPathPrefix)) {
-    job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-    return;
-  }
-  // Any other path (a mistyped link, a reload of a stale address) gets the page, so the window
-  // never stays blank without its bridge.
-  job->redirect(QUrl(QString::fromLatin1(kStartUrl)));
+  job->fail(QWebEngineUrlRequestJob::UrlNotFound);
 }
 
 }  // namespace dovrika::app

@@ -11,8 +11,7 @@ inline constexpr char kStartUrl[] = "app://dovrika/index.html";
 // Registers app:// with the engine; must run before the application object exists.
 void registerAppScheme();
 
-// Serves the three compiled-in files of the page, and the large answers waiting for it; any
-// other path is sent to the page.
+// Serves the three compiled-in files of the page, and the large answers waiting for it.
 class SchemeHandler final : public QWebEngineUrlSchemeHandler {
  public:
   SchemeHandler(AnswerStore& answers, QObject* parent) : QWebEngineUrlSchemeHandler(parent), answers_(answers) {}
