@@ -113,7 +113,13 @@ void MainWindow::print() {
   QPrintDialog dialog(printer.get(), this);
   if (dialog.exec() != QDialog::Accepted) return;
   printer_ = std::move(printer);
-  connect(view_, &QWebEngineView::printFinished, this, [this](bool) { printer_.reset(); }, Qt::SingleShotConnection);
+  connect(
+      view_, &QWebEngineView::printFinished, this,
+      [this](bool printed) {
+        if (!printed) qCWarning(hostLog) << "the page could not be printed";
+        printer_.reset();
+      },
+      Qt::SingleShotConnection);
   view_->print(printer_.get());
 }
 
