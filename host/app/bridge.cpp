@@ -6,6 +6,7 @@
 #include <QJsonObject>
 
 #include "core/json.h"
+#include "host_log.h"
 
 namespace dovrika::app {
 namespace {
@@ -87,6 +88,7 @@ void Bridge::invoke(int id, const QString& command, const QString& arguments, bo
                [this, id, command, done = std::move(done)](const QVariant& taken) {
                  if (taken.typeId() != QMetaType::QString) {
                    // The page was reloaded meanwhile; nobody waits for this answer.
+                   qCInfo(hostLog) << "request" << id << command << "dropped, the page was reloaded";
                    done();
                    return;
                  }

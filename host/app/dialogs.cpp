@@ -4,63 +4,76 @@
 #include <QFileDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include "host_log.h"
 
 namespace dovrika::app {
 namespace {
 
-std::optional<QString> seam(const char* name) {
-  if (!qEnvironmentVariableIsSet(name)) return std::nullopt;
-  return qEnvironmentVariable(name);
-}
-
-void logDialog(const QJsonObject& entry) {
-  const auto file = seam("DOVRIKA_TEST_DIALOG_LOG");
-  if (!file) return;
-  QFile log(*file);
-  if (log.open(QIODevice::Append)) log.write(QJsonDocument(entry).toJson(QJsonDocument::Compact) + "\n");
-}
-
 QJsonValue textOrNull(const std::optional<QString>& text) { return text ? QJsonValue(*text) : QJsonValue(); }
+
+QString okLabelOf(const MessageOptions& options) {
+  return options.okLabel.isEmpty() ? QStringLiteral("U redu") : options.okLabel;
+}
 
 }  // namespace
 
+std::unique_ptr<QMessageBox> buildMessageBox(QWidget* parent, const QString& text, const MessageOptions& options) {
+  auto box = std::make_unique<QMessageBox>(parent);
+  box->setWindowTitle(options.title.isEmpty() ? QStringLiteral("ORVENTA Dovrika") : options.title);
+  box->setTextFormat(Qt::PlainText);
+  box->setText(text);
+  if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) label->setOpenExternalLinks(false);
+  box->setIcon(options.kind == "warning" ? QMessageBox::Warning
+               : options.kind == "error" ? QMessageBox::Critical
+               : options.kind == "info"  ? QMessageBox::Information
+                                         : QMessageBox::NoIcon);
+  QPushButton* ok = box->addButton(okLabelOf(options), QMessageBox::AcceptRole);
+  QPushButton* cancel =
+      options.cancelLabel.isEmpty() ? nullptr : box->addButton(options.cancelLabel, QMessageBox::RejectRole);
+  box->setDefaultButton(ok);
+  box->setEscapeButton(cancel ? cancel : ok);
+  return box;
+}
+
+void Dialogs::log(const QJsonObject& entry) const {
+  if (!seams_.dialogLog) return;
+  QFile log(*seams_.dialogLog);
+  if (!log.open(QIODevice::Append)) {
+    qCWarning(hostLog) << "dialog log not written:" << log.errorString();
+    return;
+  }
+  log.write(QJsonDocument(entry).toJson(QJsonDocument::Compact) + "\n");
+}
+
 std::optional<QString> Dialogs::chooseFolder(const QString& title) {
   std::optional<QString> chosen;
-  if (auto answer = seam("DOVRIKA_TEST_FOLDER")) {
-    if (*answer != "cancel") chosen = *answer;
+  if (seams_.folder) {
+    if (*seams_.folder != "cancel") chosen = *seams_.folder;
   } else {
     const QString folder = QFileDialog::getExistingDirectory(parent_, title, QString(), QFileDialog::ShowDirsOnly);
     if (!folder.isEmpty()) chosen = folder;
   }
-  logDialog({{"dialog", "folder"}, {"title", title}, {"answer", textOrNull(chosen)}});
+  log({{"dialog", "folder"}, {"title", title}, {"answer", textOrNull(chosen)}});
   return chosen;
 }
 
 QString Dialogs::message(const QString& text, const MessageOptions& options) {
-  const QString okLabel = options.okLabel.isEmpty() ? QStringLiteral("U redu") : options.okLabel;
+  const QString okLabel = okLabelOf(options);
   const bool twoButtons = !options.cancelLabel.isEmpty();
   QString answer;
-  if (auto seamAnswer = seam("DOVRIKA_TEST_MESSAGE_ANSWER")) {
-    answer = (*seamAnswer == "cancel" && twoButtons) ? options.cancelLabel : okLabel;
+  if (seams_.messageAnswer) {
+    answer = (*seams_.messageAnswer == "cancel" && twoButtons) ? options.cancelLabel : okLabel;
   } else {
-    QMessageBox box(parent_);
-    box.setWindowTitle(options.title.isEmpty() ? QStringLiteral("ORVENTA Dovrika") : options.title);
-    box.setText(text);
-    box.setIcon(options.kind == "warning" ? QMessageBox::Warning
-                : options.kind == "error" ? QMessageBox::Critical
-                : options.kind == "info"  ? QMessageBox::Information
-                                          : QMessageBox::NoIcon);
-    QPushButton* ok = box.addButton(okLabel, QMessageBox::AcceptRole);
-    QPushButton* cancel = twoButtons ? box.addButton(options.cancelLabel, QMessageBox::RejectRole) : nullptr;
-    box.setDefaultButton(ok);
-    box.setEscapeButton(cancel ? cancel : ok);
-    box.exec();
-    answer = (cancel && box.clickedButton() == cancel) ? options.cancelLabel : okLabel;
+    auto box = buildMessageBox(parent_, text, options);
+    box->exec();
+    answer = (twoButtons && box->clickedButton() == box->escapeButton()) ? options.cancelLabel : okLabel;
   }
-  logDialog({{"dialog", "message"}, {"text", text}, {"title", options.title}, {"kind", options.kind},
-             {"okLabel", okLabel}, {"cancelLabel", options.cancelLabel}, {"answer", answer}});
+  log({{"dialog", "message"}, {"text", text}, {"title", options.title}, {"kind", options.kind},
+       {"okLabel", okLabel}, {"cancelLabel", options.cancelLabel}, {"answer", answer}});
   return answer;
 }
 
@@ -70,14 +83,14 @@ std::optional<std::string> Dialogs::saveFile(const core::SaveDialogRequest& requ
   const QString filter =
       QString::fromStdString(request.filterName) + " (*." + QString::fromStdString(request.extension) + ")";
   std::optional<QString> chosen;
-  if (auto answer = seam("DOVRIKA_TEST_SAVE_PATH")) {
-    if (*answer != "cancel") chosen = *answer;
+  if (seams_.savePath) {
+    if (*seams_.savePath != "cancel") chosen = *seams_.savePath;
   } else {
     const QString path = QFileDialog::getSaveFileName(parent_, title, suggested, filter);
     if (!path.isEmpty()) chosen = path;
   }
-  logDialog({{"dialog", "save"}, {"title", title}, {"suggestedName", suggested}, {"filter", filter},
-             {"answer", textOrNull(chosen)}});
+  log({{"dialog", "save"}, {"title", title}, {"suggestedName", suggested}, {"filter", filter},
+       {"answer", textOrNull(chosen)}});
   if (!chosen) return std::nullopt;
   return chosen->toStdString();
 }

@@ -1,19 +1,17 @@
 #pragma once
-// The native dialogs the page and the commands use.
-//
-// Test seams (set only by the end-to-end tests; no dialog is shown when they are set):
-//   DOVRIKA_TEST_SAVE_PATH      the save dialog "chooses" this path; "cancel" cancels it
-//   DOVRIKA_TEST_FOLDER         the folder dialog "chooses" this folder; "cancel" cancels it
-//   DOVRIKA_TEST_MESSAGE_ANSWER "ok" or "cancel": the message box answers that button's label
-//   DOVRIKA_TEST_DIALOG_LOG     every dialog (shown or answered by a seam) is appended to this
-//                               file as one JSON line
+// The native dialogs the page and the commands use. Where a test seam is set, the seam answers
+// and no dialog is shown; every dialog is logged when the dialog log seam is set.
+#include <memory>
 #include <optional>
 #include <string>
 
 #include <QString>
 
 #include "core/commands.h"
+#include "test_seams.h"
 
+class QJsonObject;
+class QMessageBox;
 class QWidget;
 
 namespace dovrika::app {
@@ -25,16 +23,23 @@ struct MessageOptions {
   QString cancelLabel;  // empty: a single OK button
 };
 
+// The message box as it is shown. Every text in it is plain text: confirmations quote names
+// from the register, which must never render as markup or open a link.
+std::unique_ptr<QMessageBox> buildMessageBox(QWidget* parent, const QString& text, const MessageOptions& options);
+
 class Dialogs {
  public:
-  explicit Dialogs(QWidget* parent) : parent_(parent) {}
+  explicit Dialogs(QWidget* parent, TestSeams seams = {}) : parent_(parent), seams_(std::move(seams)) {}
 
   std::optional<QString> chooseFolder(const QString& title);
   QString message(const QString& text, const MessageOptions& options);
   std::optional<std::string> saveFile(const core::SaveDialogRequest& request);
 
  private:
+  void log(const QJsonObject& entry) const;
+
   QWidget* parent_;
+  TestSeams seams_;
 };
 
 }  // namespace dovrika::app

@@ -1,5 +1,7 @@
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <memory>
 
 #include <QApplication>
 
@@ -11,8 +13,13 @@
 #include <QSocketNotifier>
 #endif
 
+#include "core/data_directory.h"
+#include "core/platform.h"
+#include "host_log.h"
 #include "main_window.h"
 #include "scheme_handler.h"
+#include "single_instance.h"
+#include "test_seams.h"
 
 namespace {
 
@@ -48,6 +55,10 @@ int failToStart(const char* cause) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("ORVENTA Dovrika %s\n", DOVRIKA_VERSION);
+    return 0;
+  }
   try {
 #ifdef Q_OS_LINUX
     // Chromium refuses to run its sandbox as root (containers, CI); only then is it switched off.
@@ -64,7 +75,21 @@ int main(int argc, char** argv) {
 #ifdef Q_OS_UNIX
     quitOnTerminate(application);
 #endif
-    dovrika::app::MainWindow window;
+    dovrika::app::routeCoreLogToQt();
+    // Without a data directory there is nothing to guard; the commands report why.
+    std::unique_ptr<dovrika::app::SingleInstance> instance;
+    if (auto folder = dovrika::core::DataDirectory::fromEnvironment().ensure()) {
+      instance = std::make_unique<dovrika::app::SingleInstance>(
+          QString::fromStdString(dovrika::core::platform::pathText(*folder)));
+      if (instance->claim() == dovrika::app::SingleInstance::Claim::AnotherRuns) {
+        std::fprintf(stderr, "ORVENTA Dovrika je već otvorena za ove podatke; prikazan je njezin prozor.\n");
+        return 0;
+      }
+    }
+    dovrika::app::MainWindow window(dovrika::app::TestSeams::fromEnvironment());
+    if (instance)
+      QObject::connect(instance.get(), &dovrika::app::SingleInstance::showRequested, &window,
+                       &dovrika::app::MainWindow::bringToFront);
     window.show();
     return application.exec();
   } catch (const std::exception& e) {

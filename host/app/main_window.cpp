@@ -16,17 +16,17 @@
 
 #include "bridge.h"
 #include "core/platform.h"
+#include "host_log.h"
 #include "scheme_handler.h"
 #include "web_page.h"
 
 namespace dovrika::app {
 namespace {
 
-// DOVRIKA_TEST_OPEN_FOLDER_LOG (end-to-end tests only): instead of starting the file manager,
-// append the folder it would show to this file, one per line.
-core::FolderOpener folderOpener() {
-  if (!qEnvironmentVariableIsSet("DOVRIKA_TEST_OPEN_FOLDER_LOG")) return core::platform::openInFileManager;
-  const QString logPath = qEnvironmentVariable("DOVRIKA_TEST_OPEN_FOLDER_LOG");
+// With the seam set, the folder the file manager would show is appended to the log instead.
+core::FolderOpener folderOpener(const TestSeams& seams) {
+  if (!seams.openFolderLog) return core::platform::openInFileManager;
+  const QString logPath = *seams.openFolderLog;
   return [logPath](const std::filesystem::path& folder) -> core::Status {
     QFile log(logPath);
     if (!log.open(QIODevice::Append)) return core::fail(log.errorString().toStdString());
@@ -39,7 +39,11 @@ core::FolderOpener folderOpener() {
 // directory, so that a set DOVRIKA_DATA_DIR keeps one instance's data apart from another's.
 QWebEngineProfile* createProfile(QObject* parent) {
   auto folder = core::DataDirectory::fromEnvironment().ensure();
-  if (!folder) return new QWebEngineProfile(parent);  // off the record; the commands report the cause
+  if (!folder) {
+    // Off the record; the commands report the cause to the page.
+    qCWarning(hostLog) << "web view storage kept in memory:" << QString::fromStdString(folder.error());
+    return new QWebEngineProfile(parent);
+  }
   auto* profile = new QWebEngineProfile(QStringLiteral("dovrika"), parent);
   const QString storage = QString::fromStdString(core::platform::pathText(*folder / "webview"));
   profile->setPersistentStoragePath(storage);
@@ -51,13 +55,13 @@ QWebEngineProfile* createProfile(QObject* parent) {
 
 }  // namespace
 
-MainWindow::MainWindow() : dialogs_(this) {
+MainWindow::MainWindow(const TestSeams& seams) : seams_(seams), dialogs_(this, seams) {
   setObjectName(QStringLiteral("main"));
   setWindowTitle(QStringLiteral("ORVENTA Dovrika"));
 
   commands_ = std::make_unique<core::CommandTable>(core::HostServices{
       core::DataDirectory::fromEnvironment(), &clock_,
-      [this](const core::SaveDialogRequest& request) { return dialogs_.saveFile(request); }, folderOpener(),
+      [this](const core::SaveDialogRequest& request) { return dialogs_.saveFile(request); }, folderOpener(seams_),
       core::Durability::Full});
 
   profile_ = createProfile(this);
@@ -96,10 +100,9 @@ MainWindow::~MainWindow() {
   view_ = nullptr;
 }
 
-// DOVRIKA_TEST_PRINT_PDF (end-to-end tests only): print into this PDF file without a dialog.
 void MainWindow::print() {
-  if (qEnvironmentVariableIsSet("DOVRIKA_TEST_PRINT_PDF")) {
-    page_->printToPdf(qEnvironmentVariable("DOVRIKA_TEST_PRINT_PDF"),
+  if (seams_.printPdf) {
+    page_->printToPdf(*seams_.printPdf,
                       QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     return;
   }
@@ -110,16 +113,28 @@ void MainWindow::print() {
   QPrintDialog dialog(printer.get(), this);
   if (dialog.exec() != QDialog::Accepted) return;
   printer_ = std::move(printer);
-  connect(view_, &QWebEngineView::printFinished, this, [this](bool) { printer_.reset(); }, Qt::SingleShotConnection);
+  connect(
+      view_, &QWebEngineView::printFinished, this,
+      [this](bool printed) {
+        if (!printed) qCWarning(hostLog) << "the page could not be printed";
+        printer_.reset();
+      },
+      Qt::SingleShotConnection);
   view_->print(printer_.get());
 }
 
+void MainWindow::bringToFront() {
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+}
+
 // Register files the page offers for download are saved where the user chooses.
-// DOVRIKA_TEST_DOWNLOAD_DIR (end-to-end tests only): save into this folder without asking.
 void MainWindow::download(QWebEngineDownloadRequest* request) {
   QString path;
-  if (qEnvironmentVariableIsSet("DOVRIKA_TEST_DOWNLOAD_DIR")) {
-    path = qEnvironmentVariable("DOVRIKA_TEST_DOWNLOAD_DIR") + "/" + request->downloadFileName();
+  if (seams_.downloadDir) {
+    path = *seams_.downloadDir + "/" + request->downloadFileName();
   } else {
     path = QFileDialog::getSaveFileName(this, QStringLiteral("Spremi datoteku"), request->downloadFileName());
   }

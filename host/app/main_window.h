@@ -7,6 +7,7 @@
 #include "core/commands.h"
 #include "answer_store.h"
 #include "dialogs.h"
+#include "test_seams.h"
 
 class QPrinter;
 class QWebChannel;
@@ -24,13 +25,17 @@ class MainWindow final : public QMainWindow {
   Q_OBJECT
 
  public:
-  MainWindow();
+  explicit MainWindow(const TestSeams& seams);
   ~MainWindow() override;
+
+  // Shows the window in front of the others, also when it was minimised.
+  void bringToFront();
 
  private:
   void print();
   void download(QWebEngineDownloadRequest* request);
 
+  TestSeams seams_;
   core::SystemClock clock_;
   Dialogs dialogs_;
   AnswerStore answers_;

@@ -15,6 +15,8 @@ namespace {
 
 bool isAppUrl(const QUrl& url) { return url.scheme() == QLatin1String(kScheme) && url.host() == "dovrika"; }
 
+bool isPagePath(const QString& path) { return path.isEmpty() || path == "/" || path == "/index.html"; }
+
 // Requests carry an id; the answer comes back through one signal. Arguments and results are
 // JSON text, so the channel never turns the register into a tree of variants.
 constexpr char kBootstrap[] = R"JS(
@@ -123,6 +125,11 @@ void WebPage::exposeChannelFor(const QUrl& url) {
 
 bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) {
   if (!isAppUrl(url)) return false;
+  if (isMainFrame && !isPagePath(url.path())) {
+    // A mistyped or stale address would leave a blank window without the bridge: show the page.
+    QMetaObject::invokeMethod(this, [this] { load(QUrl(QString::fromLatin1(kStartUrl))); }, Qt::QueuedConnection);
+    return false;
+  }
   if (isMainFrame) exposeChannelFor(url);
   return true;
 }

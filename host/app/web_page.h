@@ -7,7 +7,8 @@ namespace dovrika::app {
 
 class Dialogs;
 
-// The page of the main window: stays within app://, and gets the host bridge only there.
+// The page of the main window: stays within app://, and gets the host bridge only there. A
+// navigation to any other app:// address than the page's own loads the page.
 class WebPage final : public QWebEnginePage {
   Q_OBJECT
 

@@ -3,9 +3,12 @@
 #include <array>
 #include <exception>
 
+#include "core/backup_catalogue.h"
 #include "core/backup_service.h"
 #include "core/backup_settings.h"
+#include "core/files.h"
 #include "core/json.h"
+#include "core/log.h"
 #include "core/platform.h"
 
 namespace dovrika::core {
@@ -87,22 +90,31 @@ Result<std::string> databaseInfo(Call& call) {
   return databaseInfoJson(*database, path);
 }
 
+void appendBackupEntry(std::string& out, const StoredBackup& backup) {
+  out += "{\"createdAt\":";
+  appendJsonString(out, backup.createdAt);
+  out += ",\"data\":";
+  out += backup.dataJson;
+  out += ",\"id\":";
+  appendJsonString(out, backup.id);
+  out += ",\"reason\":";
+  appendJsonString(out, backup.reason);
+  out += '}';
+}
+
+// A backup whose document cannot be read is left out, so that every entry can be restored;
+// list_backup_summaries still lists it, and load_backup names the damage.
 Result<std::string> listBackupsJson(StateDatabase& database) {
   auto backups = database.listBackups();
   if (!backups) return backups.failure();
   std::string out = "[";
   for (const StoredBackup& backup : *backups) {
-    if (auto valid = validateJson(backup.dataJson); !valid) return valid.failure();
+    if (auto valid = validateJson(backup.dataJson); !valid) {
+      logWarning("backup " + backup.id + " left out of the list, its document cannot be read: " + valid.error());
+      continue;
+    }
     if (out.size() > 1) out += ',';
-    out += "{\"createdAt\":";
-    appendJsonString(out, backup.createdAt);
-    out += ",\"data\":";
-    out += backup.dataJson;
-    out += ",\"id\":";
-    appendJsonString(out, backup.id);
-    out += ",\"reason\":";
-    appendJsonString(out, backup.reason);
-    out += '}';
+    appendBackupEntry(out, backup);
   }
   out += ']';
   return out;
@@ -114,11 +126,46 @@ Result<std::string> listBackups(Call& call) {
   return listBackupsJson(*database);
 }
 
+Result<std::string> listBackupSummariesJson(StateDatabase& database) {
+  auto summaries = listBackupSummaries(database);
+  if (!summaries) return summaries.failure();
+  return backupSummariesJson(*summaries);
+}
+
+Result<std::string> listBackupSummariesCommand(Call& call) {
+  auto database = openDatabase(call.services);
+  if (!database) return database.failure();
+  return listBackupSummariesJson(*database);
+}
+
+Result<std::string> loadBackup(Call& call) {
+  auto id = call.requiredText("id");
+  if (!id) return id.failure();
+  auto database = openDatabase(call.services);
+  if (!database) return database.failure();
+  auto found = findBackup(*database, *id);
+  if (!found) return found.failure();
+  if (!*found) return fail("Sigurnosna kopija nije pronađena.");
+  if (auto valid = validateJson((*found)->dataJson); !valid)
+    return fail("Sigurnosna kopija je oštećena i ne može se vratiti: " + valid.error());
+  std::string out;
+  appendBackupEntry(out, **found);
+  return out;
+}
+
 Result<std::string> createBackup(Call& call) {
   auto data = call.required("data");
   if (!data) return data.failure();
   auto reason = call.requiredText("reason");
   if (!reason) return reason.failure();
+  // Optional: answer the list without the documents, which is all a caller that only made a
+  // backup needs; without it the answer is list_backups' as it always was.
+  bool withoutDocuments = false;
+  if (auto value = call.arguments.member("withoutDocuments"); value && value->kind() != JsonValue::Kind::Null) {
+    if (value->kind() != JsonValue::Kind::Boolean)
+      return call.argumentFailure("withoutDocuments", "mora biti true ili false.");
+    withoutDocuments = value->compact() == "true";
+  }
   StoredBackup backup;
   backup.createdAt = formatRfc3339(call.services.clock->now());
   backup.reason = std::string(*reason);
@@ -128,7 +175,7 @@ Result<std::string> createBackup(Call& call) {
   if (!database) return database.failure();
   if (auto stored = database->addBackup(backup); !stored) return stored.failure();
   makeExternalCopy(call.services.dataDirectory, *data, backup.reason, backup.createdAt);
-  return listBackupsJson(*database);
+  return withoutDocuments ? listBackupSummariesJson(*database) : listBackupsJson(*database);
 }
 
 Result<std::string> backupStorageInfoJson(HostServices& services) {
@@ -166,6 +213,7 @@ Result<std::string> setBackupDirectory(Call& call) {
   if (!config) return config.failure();
   const std::string_view folder = requested ? trimmed(*requested) : std::string_view();
   if (!folder.empty()) {
+    if (auto absolute = requireAbsoluteFolder(folder); !absolute) return absolute.failure();
     if (auto usable = checkBackupFolder(platform::pathFromText(folder)); !usable) return usable.failure();
     config->backupDirectory = std::string(folder);
   } else {
@@ -186,6 +234,7 @@ Result<std::string> openStorageDirectory(Call& call) {
     auto config = readBackupConfig(*settingsPath);
     if (!config) return config.failure();
     if (!config->backupDirectory) return fail("Mapa za sigurnosne kopije još nije odabrana.");
+    if (auto absolute = requireAbsoluteFolder(*config->backupDirectory); !absolute) return absolute.failure();
     folder = platform::pathFromText(*config->backupDirectory);
   } else {
     auto databasePath = call.services.dataDirectory.databasePath();
@@ -211,7 +260,8 @@ Result<std::string> saveExportFile(Call& call) {
   if (!chosen) return std::string("null");
   std::filesystem::path path = platform::pathFromText(*chosen);
   if (!path.has_extension()) path += ".xlsx";
-  if (auto written = platform::writeFile(path, *bytes); !written) return written.failure();
+  // Never in place: a crash or a full disk must leave the previous file as it was.
+  if (auto written = replaceFileContent(path, *bytes); !written) return written.failure();
   return quoteJson(platform::pathText(path));
 }
 
@@ -220,7 +270,7 @@ struct Entry {
   Handler handler;
 };
 
-constexpr std::array<Entry, 9> kCommands = {{
+constexpr std::array<Entry, 11> kCommands = {{
     {"load_app_state", loadAppState},
     {"save_app_state", saveAppState},
     {"database_info", databaseInfo},
@@ -230,6 +280,8 @@ constexpr std::array<Entry, 9> kCommands = {{
     {"set_backup_directory", setBackupDirectory},
     {"open_storage_directory", openStorageDirectory},
     {"save_export_file", saveExportFile},
+    {"list_backup_summaries", listBackupSummariesCommand},
+    {"load_backup", loadBackup},
 }};
 
 }  // namespace

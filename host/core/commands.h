@@ -1,6 +1,7 @@
 #pragma once
-// The nine commands of the host. Each call gets its arguments as one JSON text and answers its
-// result as one JSON text or a failure text; nothing is kept between calls.
+// The commands of the host: the nine the page has always used, and two that list the backups
+// without their documents and read one of them. Each call gets its arguments as one JSON text
+// and answers its result as one JSON text or a failure text; nothing is kept between calls.
 #include <filesystem>
 #include <functional>
 #include <optional>

@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "core/log.h"
 #include "core/platform.h"
 
 namespace dovrika::core {
@@ -58,10 +59,13 @@ void removeLeftoverTemporaries(const std::filesystem::path& folder) {
   const auto cutoff = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(10);
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     if (!isTemporaryName(platform::pathText(it->path().filename()))) continue;
-    std::error_code ignored;
-    if (!it->is_regular_file(ignored)) continue;
-    const auto written = it->last_write_time(ignored);
-    if (!ignored && written < cutoff) std::filesystem::remove(it->path(), ignored);
+    std::error_code fileError;
+    if (!it->is_regular_file(fileError)) continue;
+    const auto written = it->last_write_time(fileError);
+    if (fileError || written >= cutoff) continue;
+    if (std::filesystem::remove(it->path(), fileError); fileError)
+      logWarning("leftover temporary file not removed: " + platform::pathText(it->path()) + ": " +
+                 platform::systemErrorText(fileError));
   }
 }
 

@@ -34,7 +34,7 @@ Status replaceFile(const std::filesystem::path& from, const std::filesystem::pat
 // Makes a rename in the folder durable (a no-op where the system does it itself).
 void syncDirectory(const std::filesystem::path& folder);
 
-// Starts the file manager on the folder without waiting for it.
+// Starts the file manager on the folder without waiting for it; refuses a relative path.
 Status openInFileManager(const std::filesystem::path& folder);
 
 // The system's text for an error of the file system.

@@ -99,6 +99,8 @@ void syncDirectory(const std::filesystem::path& folder) {
 }
 
 Status openInFileManager(const std::filesystem::path& folder) {
+  // xdg-open takes no end-of-options marker; an absolute path can never be read as an option.
+  if (!folder.is_absolute()) return fail("Mapa se može otvoriti samo punom putanjom: " + folder.string());
   // Two forks, so the opener is never left as a zombie of ours; a pipe reports a failed exec.
   int report[2];
   if (::pipe2(report, O_CLOEXEC) != 0) return errnoFailure(errno);

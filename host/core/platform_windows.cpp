@@ -123,6 +123,8 @@ void syncDirectory(const std::filesystem::path&) {
 }
 
 Status openInFileManager(const std::filesystem::path& folder) {
+  // explorer.exe takes no end-of-options marker; an absolute path can never be read as a switch.
+  if (!folder.is_absolute()) return fail("Mapa se može otvoriti samo punom putanjom: " + utf8(folder.native()));
   std::wstring command = L"explorer.exe \"" + folder.native() + L"\"";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;

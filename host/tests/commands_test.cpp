@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
 #include "core/json.h"
 #include "test_support.h"
 
@@ -155,7 +161,7 @@ TEST(Commands, OpensTheChosenFolderOrTheDataFolder) {
 
 TEST(Commands, AnOpenerThatCannotStartIsTheCommandsFailure) {
   test::TempDir temp;
-  core::FixedClock clock(test::at(2025, 1, 1, 0, 0, 0));
+  test::FixedClock clock(test::at(2025, 1, 1, 0, 0, 0));
   core::CommandTable table(core::HostServices{
       core::DataDirectory(temp.path()), &clock, nullptr,
       [](const std::filesystem::path&) -> core::Status { return core::fail("No such file or directory"); },
@@ -207,6 +213,81 @@ TEST(Commands, AnExportIntoAMissingFolderFailsWithTheSystemsText) {
   test::Host host;
   host.dialogAnswer = (host.temp.path() / "nema" / "a.xlsx").string();
   EXPECT_EQ(host.failure("save_export_file", R"({"suggestedName":"a.xlsx","bytes":[1]})"), "No such file or directory");
+}
+
+// Lets writes beyond `bytes` fail with EFBIG, as a full disk fails them, while it lives.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
+TEST(Commands, AnExportThatCannotBeWrittenWholeLeavesThePreviousFileAsItWas) {
+  test::Host host;
+  const auto folder = host.temp.path() / "izvoz";
+  std::filesystem::create_directories(folder);
+  const auto target = folder / "Evidencija.xlsx";
+  const std::string previous(3000, 'p');
+  test::writeText(target, previous);
+  host.dialogAnswer = target.string();
+  std::string bytes = "[";
+  for (int i = 0; i < 8000; ++i) bytes += i ? ",7" : "7";
+  bytes += "]";
+  std::string failure;
+  {
+    FileSizeLimit diskFull(4096);
+    failure = host.failure("save_export_file", R"({"suggestedName":"a.xlsx","bytes":)" + bytes + "}");
+  }
+  EXPECT_EQ(failure, "File too large");
+  EXPECT_EQ(test::readText(target), previous);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+
+  // A reader that has the previous file open keeps reading it whole while the new one replaces it.
+  std::ifstream reader(target, std::ios::binary);
+  host.ok("save_export_file", R"({"suggestedName":"a.xlsx","bytes":)" + bytes + "}");
+  std::stringstream seen;
+  seen << reader.rdbuf();
+  EXPECT_EQ(seen.str(), previous);
+  EXPECT_EQ(test::readText(target), std::string(8000, '\x07'));
+}
+
+TEST(Commands, RefusesABackupFolderGivenRelativeToTheProgram) {
+  test::Host host;
+  const auto before = std::filesystem::current_path();
+  std::filesystem::current_path(host.temp.path());
+  for (const char* relative : {"kopije", "-n", "../kopije"}) {
+    EXPECT_EQ(host.failure("set_backup_directory", "{\"path\":" + core::quoteJson(relative) + "}"),
+              std::string("Mapa za sigurnosne kopije mora biti zadana punom putanjom: ") + relative);
+  }
+  std::filesystem::current_path(before);
+  EXPECT_FALSE(std::filesystem::exists(host.temp.path() / "kopije"));
+  EXPECT_FALSE(std::filesystem::exists(host.temp.path() / "-n"));
+  EXPECT_FALSE(std::filesystem::exists(host.dataDir / "backup-settings.json"));
+}
+
+TEST(Commands, OpensOnlyAbsoluteFolders) {
+  test::Host host;
+  std::filesystem::create_directories(host.dataDir);
+  test::writeText(host.dataDir / "backup-settings.json", R"({"backupDirectory":"--select"})");
+  EXPECT_EQ(host.failure("open_storage_directory", R"({"target":"backup"})"),
+            "Mapa za sigurnosne kopije mora biti zadana punom putanjom: --select");
+  EXPECT_TRUE(host.openedFolders.empty());
+  host.ok("open_storage_directory", R"({"target":"data"})");
+  ASSERT_EQ(host.openedFolders.size(), 1u);
+  EXPECT_TRUE(host.openedFolders[0].is_absolute());
 }
 
 }  // namespace

@@ -75,5 +75,20 @@ TEST(FileManager, AnOpenerThatIsMissingIsTheSystemsFailure) {
   EXPECT_EQ(opened.error(), "No such file or directory");
 }
 
+TEST(FileManager, NeverStartsTheOpenerWithARelativePath) {
+  test::TempDir temp;
+  const auto bin = temp.path() / "bin";
+  std::filesystem::create_directories(bin);
+  const auto seen = temp.path() / "seen";
+  test::writeText(bin / "xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" + seen.string() + "'\n");
+  std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+  ScopedEnvironment path("PATH", (bin.string() + ":/usr/bin:/bin").c_str());
+  auto opened = core::platform::openInFileManager("--help");
+  ASSERT_FALSE(opened.ok());
+  EXPECT_EQ(opened.error(), "Mapa se može otvoriti samo punom putanjom: --help");
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_FALSE(std::filesystem::exists(seen));
+}
+
 }  // namespace
 }  // namespace dovrika

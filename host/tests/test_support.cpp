@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -54,6 +55,15 @@ std::optional<std::string> queryText(const std::filesystem::path& database, cons
   }
   sqlite3_close(db);
   return answer;
+}
+
+CapturedLog::CapturedLog()
+    : previous_(core::setLogSink([this](std::string_view line) { lines_.emplace_back(line); })) {}
+
+CapturedLog::~CapturedLog() { core::setLogSink(std::move(previous_)); }
+
+bool CapturedLog::mentions(std::string_view text) const {
+  return std::any_of(lines_.begin(), lines_.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 Host::Host()

@@ -6,6 +6,8 @@
 
 #include "core/clock.h"
 #include "core/commands.h"
+#include "core/log.h"
+#include "fixed_clock.h"
 
 namespace dovrika::test {
 
@@ -28,12 +30,25 @@ void writeText(const std::filesystem::path& file, const std::string& text);
 // Runs one SQL statement against the file with a connection of its own; answers the first column.
 std::optional<std::string> queryText(const std::filesystem::path& database, const std::string& sql);
 
+// The lines the core logs while it lives.
+class CapturedLog {
+ public:
+  CapturedLog();
+  ~CapturedLog();
+  const std::vector<std::string>& lines() const { return lines_; }
+  bool mentions(std::string_view text) const;
+
+ private:
+  std::vector<std::string> lines_;
+  core::LogSink previous_;
+};
+
 // A command table over a temporary data directory with a fixed clock, a recorded folder opener
 // and a save dialog that answers what the test sets.
 struct Host {
   TempDir temp;
   std::filesystem::path dataDir;
-  core::FixedClock clock;
+  test::FixedClock clock;
   std::vector<std::filesystem::path> openedFolders;
   std::vector<core::SaveDialogRequest> dialogRequests;
   std::optional<std::string> dialogAnswer;

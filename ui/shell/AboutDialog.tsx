@@ -1,7 +1,8 @@
 import { Modal } from '../widgets/Modal';
 import { AppIcon } from './AppIcon';
 
-export const APP_VERSION = '1.0.19';
+/** The build's version (the CMake project's, handed over at build time). */
+export const APP_VERSION: string = __DOVRIKA_VERSION__;
 
 export function AboutDialog({ onClose }: { onClose(): void }) {
   return (
