@@ -3,4 +3,5 @@ export { Field } from './Field';
 export { TextField } from './TextField';
 export { NumberField } from './NumberField';
 export { DateInput } from './DateInput';
+export { SelectField, type SelectOption } from './SelectField';
 export { Question, type Answer } from './Question';
