@@ -3,6 +3,7 @@
 import { useMemo, useSyncExternalStore, type ComponentType } from 'react';
 import type { AbsenceKind, InterfaceLanguage, IsoDate } from '../domain';
 import { confirmAction as pageConfirm } from '../data/confirmAction';
+import { translateText } from '../i18n';
 import { runOperation } from '../shell/operationRunner';
 import type { RegisterStore } from '../shell/store';
 import { AnnualLeaveDialog } from './AnnualLeaveDialog';
@@ -28,6 +29,18 @@ const DIALOGS: Record<AbsenceKind, ComponentType<DialogProps>> = {
 
 export type ConfirmFunction = (message: string, options?: { okLabel?: string; cancelLabel?: string }) => Promise<boolean>;
 
+/** The confirmation shows the labels it is given as they are: the operation's labels are Croatian. */
+function withTranslatedLabels(confirm: ConfirmFunction): ConfirmFunction {
+  return (message, options) =>
+    confirm(
+      message,
+      options && {
+        ...(options.okLabel ? { okLabel: translateText(options.okLabel) } : {}),
+        ...(options.cancelLabel ? { cancelLabel: translateText(options.cancelLabel) } : {}),
+      },
+    );
+}
+
 export interface AbsenceDialogsProps {
   request: AbsenceDialogRequest;
   store: RegisterStore;
@@ -50,7 +63,14 @@ export function AbsenceDialogs({ request, store, referenceDate, language, onRequ
       confirm: (message) => confirm(message),
       async save(operation, input, employeeId, report) {
         const saved = await runOperation(
-          { getDocument: store.getDocument, setDocument: store.setDocument, confirmAction: confirm, alert: report, today: () => referenceDate, now },
+          {
+            getDocument: store.getDocument,
+            setDocument: store.setDocument,
+            confirmAction: withTranslatedLabels(confirm),
+            alert: report,
+            today: () => referenceDate,
+            now,
+          },
           operation,
           input,
         );
