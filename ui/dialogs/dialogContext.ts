@@ -55,8 +55,3 @@ export function formatDays(ctx: Pick<DialogContext, 'language'>, value: number):
   if (Number.isInteger(value)) return String(value);
   return value.toLocaleString(ctx.language === 'en' ? 'en-GB' : 'hr-HR', { maximumFractionDigits: 2 });
 }
-
-/** Today's date as the dialogs' default period. */
-export function todayPeriod(ctx: DialogContext): PeriodInput {
-  return { start: ctx.today, end: ctx.today };
-}

@@ -115,7 +115,7 @@ const SPECIAL_TEXTS: BoundTexts = {
   afterEnd: 'Izostanak ne može završiti nakon datuma odjave radnika.',
 };
 
-/** The employee, then the period; a reason check (approved leave) sits between the two. */
+/** A period outside the employment: starting before its first day or ending after its last. */
 function boundsRefusal(employee: Employee, period: { start: string; end: string }, texts: BoundTexts): string | null {
   if (employee.employmentStart && period.start < employee.employmentStart) return texts.beforeStart;
   if (employee.employmentEnd && period.end > employee.employmentEnd) return texts.afterEnd;

@@ -19,6 +19,7 @@ export const dialogsRows: ReadonlyArray<readonly [string, string]> = [
   ['Rodiljni, roditeljski, očinski ili posvojiteljski dopust.', 'Maternity, parental, paternity or adoption leave.'],
   ['Odobrena odsutnost uz naknadu plaće; ne troši GO.', 'Approved absence with pay; does not use annual leave.'],
   ['Odobrena odsutnost bez naknade plaće; ne troši GO.', 'Approved absence without pay; does not use annual leave.'],
+  ['Štrajk, vojna obveza i ostale posebne odsutnosti.', 'Strike, military service and other special absences.'],
   // fields, placeholders and notices
   ['Vrsta', 'Type'],
   ['Vrsta dopusta', 'Leave type'],
