@@ -146,3 +146,23 @@ describe('saving from a dialog', () => {
     expect(requests).toEqual([{ kind: 'approved', employeeId: 'emp-ana', approvedKind: 'unpaid' }]);
   });
 });
+
+describe('editing a stored record', () => {
+  it('opens with the record, the employee fixed and no search, and saves it in place', async () => {
+    const stored = { id: 'leave-5', sharedId: 'shared-5', start: '2026-04-06', end: '2026-04-10', status: 'planirano' as const, note: 'proljeće' };
+    const document = dialogRegister({ employees: dialogRegister().employees.map((e) => (e.id === 'emp-ana' ? { ...e, leaves: [stored] } : e)) });
+    const { store, saved } = show({ kind: 'leave', employeeId: 'emp-ana', recordId: 'leave-5' }, document);
+    expect(screen.getByRole('heading').textContent).toBe('Uredi godišnji odmor');
+    expect(screen.queryByLabelText('Pretraži radnika')).toBeNull();
+    expect((screen.getByLabelText('Radnik') as HTMLSelectElement).disabled).toBe(true);
+    expect((screen.getByRole('textbox', { name: 'Od' }) as HTMLInputElement).value).toBe('06. 04. 2026.');
+    // the edited leave's own days are free for it: no warning about the balance
+    expect(screen.getByText('5 radnih dana')).toBeTruthy();
+    const end = screen.getByRole('textbox', { name: 'Do' });
+    await userEvent.clear(end);
+    await userEvent.type(end, '08. 04. 2026.');
+    await userEvent.click(screen.getByRole('button', { name: 'Spremi godišnji' }));
+    await waitFor(() => expect(saved).toEqual(['emp-ana']));
+    expect(store.getDocument().employees[0].leaves).toEqual([{ ...stored, end: '2026-04-08' }]);
+  });
+});
