@@ -1,3 +1,4 @@
+// What the annual-leave dialog counts, warns of and refuses, and the record it hands on.
 import { describe, expect, it } from 'vitest';
 import type { AppState, CompanyData, Employee, LeaveRecord } from '../domain';
 import { publicHolidays } from '../domain';
@@ -141,5 +142,15 @@ describe('annual-leave dialog', () => {
       { label: 'Bolovanje do', end: today },
     ]);
     expect(viewOf(document, values(), current).currentAbsences).toEqual([{ label: 'Bolovanje do', end: today }]);
+  });
+});
+
+describe('annual-leave dialog on damaged data', () => {
+  it('opens for an employee whose leave list is damaged and shows no state without a period', () => {
+    const document = withAna({ leaves: { broken: true } as unknown as LeaveRecord[] });
+    const view = viewOf(document, values({ end: '' }));
+    expect(view.calc!.balance).toBe(20);
+    expect(view.displayState).toBe('—');
+    expect(viewOf(document, values()).displayState).toBe('Nadolazeći godišnji');
   });
 });

@@ -2,6 +2,7 @@
 // (working days, the balance for this period, conflicts, warnings) and what pressing save does.
 import type { EntitlementCalc, Employee, LeaveRecord, LeaveStatus, PresenceViolation, SickLeaveRecord, SpecialAbsenceRecord, UnexcusedAbsenceRecord } from '../domain';
 import {
+  absencesOfKind,
   closedMonthMessage,
   closedMonthsOfPeriod,
   computeEntitlement,
@@ -69,12 +70,15 @@ export function annualLeaveView(ctx: DialogContext, values: AnnualLeaveValues, e
   const employee = employeeOf(ctx, values.employeeId);
   const period = { start: values.start, end: values.end };
   const usable = isUsablePeriod(period);
-  const displayState = leaveDisplayState({ id: '', start: values.start, end: values.end, status: values.status, note: '' }, ctx.today).text;
+  // Without a usable period only a cancelled leave has a state to show.
+  const displayState =
+    usable || values.status === 'otkazano' ? leaveDisplayState({ id: '', start: values.start, end: values.end, status: values.status, note: '' }, ctx.today).text : '—';
   if (!employee) {
     return { workingDays: 0, displayState, currentAbsences: [], afterDeparture: false, conflicts: {}, violations: [], warnings: [] };
   }
   const days = workingDays(values.start, values.end, company.holidays, workWeekOf(employee.workweekDays));
-  const others = { ...employee, leaves: (employee.leaves ?? []).filter((l) => l.id !== edited?.id) };
+  // A damaged list reads as empty, as everywhere else.
+  const others = { ...employee, leaves: (absencesOfKind(employee, 'leave') as LeaveRecord[]).filter((l) => l.id !== edited?.id) };
   const calc = computeEntitlement(others, company, ctx.today);
   const afterDeparture = !!employee.employmentEnd && isIsoDate(values.end) && values.end > employee.employmentEnd;
   const conflicts: AnnualLeaveConflicts = {};

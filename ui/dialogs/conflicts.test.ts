@@ -1,3 +1,4 @@
+// The presence rule over a period as the dialogs ask it, against the rule itself.
 import { describe, expect, it } from 'vitest';
 import type { Employee } from '../domain';
 import { presenceViolations } from '../domain';

@@ -1,3 +1,4 @@
+// Who the dialogs offer and how, and which kinds the chooser lets the office pick.
 import { describe, expect, it } from 'vitest';
 import { chooserItems, SWITCHED_OFF_HELP } from './chooser';
 import { initialEmployeeId, nameOptions, NO_EMPLOYEES, pickListEmployees, searchedEmployees, searchOptions } from './pickList';

@@ -1,3 +1,4 @@
+// What the sick-leave and unexcused-absence dialogs refuse, warn of and store.
 import { describe, expect, it } from 'vitest';
 import type { AppState, CompanyData, Employee } from '../domain';
 import { employee } from '../domain/testing/fixtures';

@@ -1,3 +1,4 @@
+// What the family, approved and special dialogs open with, refuse and store.
 import { describe, expect, it } from 'vitest';
 import type { AppState } from '../domain';
 import { employee } from '../domain/testing/fixtures';
