@@ -8,6 +8,7 @@ import type { Page } from 'playwright-core';
 import { generateRegister } from '../bench/generator';
 import { launchBrowser, servePage } from '../e2e/support/browser';
 import { startDesktop, storageSettled, type Desktop } from '../e2e/support/desktop';
+import { captureDialogs } from './screens/dialogs';
 
 const outDir = process.argv[2] ?? 'build/screenshots';
 const desktopBinary = process.argv[3];
@@ -62,6 +63,7 @@ async function browserMode(): Promise<void> {
         await page.clock.setFixedTime(fixedNow);
         await page.goto(server.url);
         await captureStates(page, `browser-${size.name}`, language);
+        await captureDialogs(page, outDir, `browser-${size.name}`, language);
         await context.close();
       }
     }

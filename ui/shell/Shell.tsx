@@ -12,6 +12,7 @@ import { TopBar } from './TopBar';
 import { SettingsStatus } from './SettingsStatus';
 import { EmployeePanel } from './EmployeePanel';
 import type { AbsenceDialogRequest } from '../dialogs/request';
+import { AbsenceDialogs } from '../dialogs/AbsenceDialogs';
 
 export interface ShellProps {
   store: RegisterStore;
@@ -81,6 +82,12 @@ export function Shell({ store, referenceDate, language, onLanguage, savedAt, sav
     setCarryoverRequest(id);
   }, []);
   const newEmployee = () => setForm({ open: true, employeeId: null });
+  const closeAbsence = useCallback(() => setAbsenceRequest(null), []);
+  // The card then shows the employee's new balance.
+  const absenceSaved = useCallback((employeeId: string) => {
+    setAbsenceRequest(null);
+    setSelectedId(employeeId);
+  }, []);
 
   const saveFromForm = (employee: Employee, editing: boolean) => {
     const latest = store.getDocument();
@@ -111,6 +118,7 @@ export function Shell({ store, referenceDate, language, onLanguage, savedAt, sav
             timesheetsEnabled={timesheetsEnabled}
             onTimesheets={() => setView('timesheets')}
             onNewEmployee={newEmployee}
+            onAddAbsence={() => setAbsenceRequest({ kind: 'chooser' })}
             savedAt={savedAt}
             savedEmphasis={savedEmphasis}
             language={language}
@@ -161,6 +169,17 @@ export function Shell({ store, referenceDate, language, onLanguage, savedAt, sav
             language={language}
             onClose={() => setForm({ open: false, employeeId: null })}
             onSave={saveFromForm}
+          />
+        )}
+        {absenceRequest && (
+          <AbsenceDialogs
+            request={absenceRequest}
+            store={store}
+            referenceDate={referenceDate}
+            language={language}
+            onRequest={setAbsenceRequest}
+            onClose={closeAbsence}
+            onSaved={absenceSaved}
           />
         )}
         {aboutOpen && <AboutDialog onClose={() => setAboutOpen(false)} />}

@@ -7,6 +7,7 @@ export interface TopBarProps {
   timesheetsEnabled: boolean;
   onTimesheets(): void;
   onNewEmployee(): void;
+  onAddAbsence(): void;
   savedAt: Date | null;
   savedEmphasis: boolean;
   language: InterfaceLanguage;
@@ -47,6 +48,9 @@ export function TopBar(props: TopBarProps) {
       <div className="topbar__actions">
         <button type="button" className="button" disabled={!props.timesheetsEnabled} onClick={props.onTimesheets}>
           Evidencije
+        </button>
+        <button type="button" className="button button--primary" onClick={props.onAddAbsence}>
+          + Dodaj odsutnost
         </button>
         <button type="button" className="button button--primary" onClick={props.onNewEmployee}>
           + Dodaj zaposlenika

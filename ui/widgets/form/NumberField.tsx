@@ -8,11 +8,14 @@ export interface NumberFieldProps {
   max?: number;
   title?: string;
   value: string | number;
+  placeholder?: string;
+  /** Shown but not editable, as a figure without onChange is. */
+  disabled?: boolean;
   /** Without it the field only shows a figure the form works out. */
   onChange?(value: string): void;
 }
 
-export function NumberField({ label, min, step, max, title, value, onChange }: NumberFieldProps) {
+export function NumberField({ label, min, step, max, title, value, placeholder, disabled = false, onChange }: NumberFieldProps) {
   return (
     <Field label={label}>
       {(id) => (
@@ -23,7 +26,8 @@ export function NumberField({ label, min, step, max, title, value, onChange }: N
           min={min}
           step={step}
           max={max}
-          disabled={!onChange}
+          disabled={disabled || !onChange}
+          placeholder={placeholder}
           value={value}
           title={title}
           onChange={onChange && ((e) => onChange(e.target.value))}

@@ -4,4 +4,5 @@ export { TextField } from './TextField';
 export { NumberField } from './NumberField';
 export { DecimalField } from './DecimalField';
 export { DateInput } from './DateInput';
+export { SelectField, type SelectOption } from './SelectField';
 export { Question, type Answer } from './Question';

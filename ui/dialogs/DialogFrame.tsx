@@ -1,0 +1,46 @@
+// The frame every absence dialog shares: heading, scrolling body, error line and the buttons.
+import type { ReactNode } from 'react';
+import { Modal } from '../widgets/Modal';
+
+export interface DialogFrameProps {
+  kicker: string;
+  title: string;
+  saveLabel: string;
+  error: string | null;
+  busy: boolean;
+  onSubmit(): void;
+  onClose(): void;
+  children: ReactNode;
+}
+
+export function DialogFrame({ kicker, title, saveLabel, error, busy, onSubmit, onClose, children }: DialogFrameProps) {
+  return (
+    <Modal kicker={kicker} title={title} onClose={onClose}>
+      <form
+        className="dialog__form absence-dialog"
+        noValidate
+        onSubmit={(event) => {
+          event.preventDefault();
+          onSubmit();
+        }}
+      >
+        <div className="dialog__body">{children}</div>
+        <div className="dialog__footer">
+          {error && (
+            <p className="form-error" role="alert">
+              {error}
+            </p>
+          )}
+          <div className="dialog__buttons">
+            <button type="button" className="button" onClick={onClose}>
+              Odustani
+            </button>
+            <button type="submit" className="button button--primary" disabled={busy}>
+              {saveLabel}
+            </button>
+          </div>
+        </div>
+      </form>
+    </Modal>
+  );
+}

@@ -1,0 +1,59 @@
+// The notices the absence dialogs show above and below their fields.
+import type { ReactNode } from 'react';
+import type { InterfaceLanguage, IsoDate } from '../domain';
+import { dateWithStop } from './dialogContext';
+import type { CurrentAbsence } from './conflicts';
+
+export function CurrentAbsencePanel({ absences, language }: { absences: readonly CurrentAbsence[]; language: InterfaceLanguage }) {
+  if (absences.length === 0) return null;
+  return (
+    <div className="absence-alert" role="note">
+      <p className="absence-alert__title">
+        <span className="absence-alert__mark" aria-hidden="true">
+          !
+        </span>{' '}
+        <span>Radnik je trenutačno odsutan</span>
+      </p>
+      {absences.map((absence) => (
+        <p key={absence.label}>
+          <span>{absence.label}</span> {dateWithStop(absence.end, language)}
+        </p>
+      ))}
+    </div>
+  );
+}
+
+/** "! {title}" and "Odjava: {employmentEnd}. {text}". */
+export function DepartureAlert({ title, text, employmentEnd, language }: { title: string; text: string; employmentEnd: IsoDate; language: InterfaceLanguage }) {
+  return (
+    <div className="absence-alert absence-alert--danger" role="note">
+      <p className="absence-alert__title">
+        <span className="absence-alert__mark" aria-hidden="true">
+          !
+        </span>{' '}
+        <span>{title}</span>
+      </p>
+      <p>
+        <span>Odjava:</span> {dateWithStop(employmentEnd, language)} <span>{text}</span>
+      </p>
+    </div>
+  );
+}
+
+export function Preview({ mark, tone, title, children }: { mark: string; tone: 'ok' | 'warning' | 'neutral'; title: string; children: ReactNode }) {
+  return (
+    <div className={`absence-preview absence-preview--${tone}`} aria-live="polite">
+      <span className="absence-preview__mark" aria-hidden="true">
+        {mark}
+      </span>
+      <div>
+        <strong className="absence-preview__title">{title}</strong>
+        <p className="absence-preview__text">{children}</p>
+      </div>
+    </div>
+  );
+}
+
+export function Notice({ children }: { children: ReactNode }) {
+  return <p className="absence-notice">{children}</p>;
+}

@@ -1,0 +1,189 @@
+// View models of the family-leave, approved-leave and special-absence dialogs: records that
+// always count, checked here only against the period and the dates of employment (the save
+// operation tests their overlaps in every linked company).
+import type {
+  ApprovedLeaveKind,
+  ApprovedLeaveRecord,
+  Employee,
+  FamilyLeaveRecord,
+  FamilyLeaveType,
+  SpecialAbsenceKind,
+  SpecialAbsenceRecord,
+} from '../domain';
+import { approvedLeaveKindText, newId } from '../domain';
+import { editedRecord, employeeOf, isUsablePeriod, refusal, type DialogContext, type PeriodInput, type SavePlan } from './dialogContext';
+import { initialEmployeeId, pickListEmployees } from './pickList';
+import type { KindRequest } from './request';
+
+export const FAMILY_TYPE_OPTIONS: ReadonlyArray<{ value: FamilyLeaveType; label: string }> = [
+  { value: 'rodiljni', label: 'Rodiljni dopust' },
+  { value: 'roditeljski', label: 'Roditeljski dopust' },
+  { value: 'ocinski', label: 'Očinski dopust' },
+  { value: 'posvojiteljski', label: 'Posvojiteljski dopust' },
+];
+
+export const APPROVED_KIND_OPTIONS: ReadonlyArray<{ value: ApprovedLeaveKind; label: string }> = [
+  { value: 'paid', label: 'Plaćeni dopust' },
+  { value: 'unpaid', label: 'Neplaćeni dopust' },
+];
+
+export const SPECIAL_KIND_OPTIONS: ReadonlyArray<{ value: SpecialAbsenceKind; label: string }> = [
+  { value: 'personal-care', label: 'Dopust za osobnu skrb' },
+  { value: 'candidate', label: 'Dopust kandidata' },
+  { value: 'requested', label: 'Izostanak na zahtjev radnika' },
+  { value: 'military', label: 'Vojna obveza' },
+  { value: 'strike', label: 'Štrajk' },
+  { value: 'lockout', label: 'Isključenje s rada' },
+];
+
+interface Common extends PeriodInput {
+  employeeId: string;
+  note: string;
+}
+
+export interface FamilyLeaveValues extends Common {
+  type: FamilyLeaveType;
+}
+
+export interface ApprovedLeaveValues extends Common {
+  kind: ApprovedLeaveKind;
+  reason: string;
+  documentNumber: string;
+}
+
+export interface SpecialAbsenceValues extends Common {
+  kind: SpecialAbsenceKind;
+  documentNumber: string;
+}
+
+function opened<R extends FamilyLeaveRecord | ApprovedLeaveRecord | SpecialAbsenceRecord>(
+  ctx: DialogContext,
+  request: KindRequest,
+  kind: 'family' | 'approved' | 'special',
+): { employeeId: string; edited?: R; common: Common } {
+  const employeeId = initialEmployeeId(pickListEmployees(ctx.document.employees, request.employeeId), request.employeeId);
+  const edited = editedRecord<R>(employeeOf(ctx, employeeId), kind, request.recordId);
+  const common = edited
+    ? { employeeId, start: edited.start, end: edited.end, note: edited.note ?? '' }
+    : { employeeId, start: ctx.today, end: ctx.today, note: '' };
+  return { employeeId, edited, common };
+}
+
+const known = <T extends string>(options: ReadonlyArray<{ value: T }>, value: unknown, fallback: T): T =>
+  options.some((o) => o.value === value) ? (value as T) : fallback;
+
+export function initialFamilyLeave(ctx: DialogContext, request: KindRequest): { values: FamilyLeaveValues; edited?: FamilyLeaveRecord } {
+  const { edited, common } = opened<FamilyLeaveRecord>(ctx, request, 'family');
+  return { values: { ...common, type: known(FAMILY_TYPE_OPTIONS, edited?.type, 'rodiljni') }, edited };
+}
+
+export function initialApprovedLeave(ctx: DialogContext, request: KindRequest): { values: ApprovedLeaveValues; edited?: ApprovedLeaveRecord } {
+  const { edited, common } = opened<ApprovedLeaveRecord>(ctx, request, 'approved');
+  const kind = known(APPROVED_KIND_OPTIONS, edited?.kind ?? request.approvedKind, 'paid');
+  return { values: { ...common, kind, reason: edited?.reason ?? '', documentNumber: edited?.documentNumber ?? '' }, edited };
+}
+
+export function initialSpecialAbsence(ctx: DialogContext, request: KindRequest): { values: SpecialAbsenceValues; edited?: SpecialAbsenceRecord } {
+  const { edited, common } = opened<SpecialAbsenceRecord>(ctx, request, 'special');
+  return { values: { ...common, kind: known(SPECIAL_KIND_OPTIONS, edited?.kind, 'military'), documentNumber: edited?.documentNumber ?? '' }, edited };
+}
+
+/** "Dodaj plaćeni dopust", "Uredi neplaćeni dopust": the heading follows the chosen kind. */
+export function approvedLeaveHeading(kind: ApprovedLeaveKind, editing: boolean): string {
+  return `${editing ? 'Uredi' : 'Dodaj'} ${approvedLeaveKindText(kind).toLocaleLowerCase('hr-HR')}`;
+}
+
+export function reasonPlaceholder(kind: ApprovedLeaveKind): string {
+  return kind === 'paid' ? 'Npr. sklapanje braka, smrt člana obitelji…' : 'Npr. osobni razlozi, školovanje…';
+}
+
+interface BoundTexts {
+  period: string;
+  beforeStart: string;
+  afterEnd: string;
+}
+
+const LEAVE_TEXTS: BoundTexts = {
+  period: 'Odaberite ispravno razdoblje dopusta.',
+  beforeStart: 'Dopust ne može početi prije datuma zaposlenja.',
+  afterEnd: 'Dopust ne može završiti nakon datuma odjave radnika.',
+};
+
+const SPECIAL_TEXTS: BoundTexts = {
+  period: 'Odaberite ispravno razdoblje izostanka.',
+  beforeStart: 'Izostanak ne može početi prije datuma zaposlenja.',
+  afterEnd: 'Izostanak ne može završiti nakon datuma odjave radnika.',
+};
+
+/** A period outside the employment: starting before its first day or ending after its last. */
+function boundsRefusal(employee: Employee, period: { start: string; end: string }, texts: BoundTexts): string | null {
+  if (employee.employmentStart && period.start < employee.employmentStart) return texts.beforeStart;
+  if (employee.employmentEnd && period.end > employee.employmentEnd) return texts.afterEnd;
+  return null;
+}
+
+const withSharedId = <R extends { sharedId?: string }>(record: R, edited: { sharedId?: string } | undefined): R =>
+  edited?.sharedId ? { ...record, sharedId: edited.sharedId } : record;
+
+type MakeId = (prefix: string) => string;
+
+/** "Spremi dopust" of the family-leave dialog. */
+export function planFamilyLeave(ctx: DialogContext, values: FamilyLeaveValues, edited: FamilyLeaveRecord | undefined, makeId: MakeId = newId): SavePlan<FamilyLeaveRecord> {
+  const employee = employeeOf(ctx, values.employeeId);
+  if (!employee) return refusal('Odaberite radnika.');
+  if (!isUsablePeriod(values)) return refusal(LEAVE_TEXTS.period);
+  const bounds = boundsRefusal(employee, values, LEAVE_TEXTS);
+  if (bounds) return refusal(bounds);
+  const record: FamilyLeaveRecord = { id: edited?.id ?? makeId('family-leave'), start: values.start, end: values.end, type: values.type, note: values.note.trim() };
+  return { kind: 'save', record: withSharedId(record, edited), warnings: [] };
+}
+
+/** "Spremi dopust" of the approved-leave dialog. */
+export function planApprovedLeave(
+  ctx: DialogContext,
+  values: ApprovedLeaveValues,
+  edited: ApprovedLeaveRecord | undefined,
+  makeId: MakeId = newId,
+): SavePlan<ApprovedLeaveRecord> {
+  const employee = employeeOf(ctx, values.employeeId);
+  if (!employee) return refusal('Odaberite radnika.');
+  if (!isUsablePeriod(values)) return refusal(LEAVE_TEXTS.period);
+  const reason = values.reason.trim();
+  if (!reason) return refusal('Upišite svrhu ili razlog dopusta.');
+  const bounds = boundsRefusal(employee, values, LEAVE_TEXTS);
+  if (bounds) return refusal(bounds);
+  const record: ApprovedLeaveRecord = {
+    id: edited?.id ?? makeId('approved-leave'),
+    start: values.start,
+    end: values.end,
+    kind: values.kind,
+    reason,
+    note: values.note.trim(),
+  };
+  const documentNumber = values.documentNumber.trim();
+  if (documentNumber) record.documentNumber = documentNumber;
+  return { kind: 'save', record: withSharedId(record, edited), warnings: [] };
+}
+
+/** "Spremi izostanak" of the special-absence dialog; an empty document stays an empty text. */
+export function planSpecialAbsence(
+  ctx: DialogContext,
+  values: SpecialAbsenceValues,
+  edited: SpecialAbsenceRecord | undefined,
+  makeId: MakeId = newId,
+): SavePlan<SpecialAbsenceRecord> {
+  const employee = employeeOf(ctx, values.employeeId);
+  if (!employee) return refusal('Odaberite radnika.');
+  if (!isUsablePeriod(values)) return refusal(SPECIAL_TEXTS.period);
+  const bounds = boundsRefusal(employee, values, SPECIAL_TEXTS);
+  if (bounds) return refusal(bounds);
+  const record: SpecialAbsenceRecord = {
+    id: edited?.id ?? makeId('special-absence'),
+    start: values.start,
+    end: values.end,
+    kind: values.kind,
+    documentNumber: values.documentNumber.trim(),
+    note: values.note.trim(),
+  };
+  return { kind: 'save', record: withSharedId(record, edited), warnings: [] };
+}
