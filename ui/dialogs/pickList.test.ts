@@ -20,9 +20,10 @@ describe('pick list of employees', () => {
     ['lana', ['LANA ČOVIĆ']],
     ['cov', []],
     ['b', []],
-    ['C3', []],
+    // a query with a digit is also a code, so codes that start with a letter are found
+    ['C3', ['LANA ČOVIĆ']],
     ['i', ['IVO BABIĆ']],
-  ])('searches the start of the name, or of the code for a digit: %s', (query, names) => {
+  ])('searches the start of the name, or of the code for a query with a digit: %s', (query, names) => {
     expect(searchedEmployees(pickListEmployees(employees, undefined), query).map((e) => e.name)).toEqual(names);
   });
 
