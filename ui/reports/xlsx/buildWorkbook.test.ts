@@ -2,6 +2,7 @@
 import { unzipSync } from 'fflate';
 import { describe, expect, it } from 'vitest';
 import { buildWorkbook } from './buildWorkbook';
+import { fflateDeflate, nativeDeflate } from './deflate';
 import { fixed } from './sheetText';
 import { STYLESHEET_XML } from './styles';
 import { readWorkbook } from './testing/readWorkbook';
@@ -28,7 +29,7 @@ const payroll: ReportSheet = {
 };
 const card: ReportSheet = { name: "'Karton: Ana'", title: 'Karton radnika — Ana', headers: ['Podatak', 'Vrijednost'], rows: [] };
 
-const bytes = buildWorkbook([payroll, card]);
+const bytes = await buildWorkbook([payroll, card]);
 const book = readWorkbook(bytes);
 const [payrollSheet, cardSheet] = book.sheets;
 
@@ -56,6 +57,13 @@ describe('buildWorkbook package', () => {
       at += 30 + view.getUint16(at + 26, true) + view.getUint16(at + 28, true) + view.getUint32(at + 18, true);
     }
     expect(methods).toEqual(Array(10).fill(8));
+  });
+
+  it('holds the same parts whichever deflater compressed them', async () => {
+    const parts = (workbook: Uint8Array) => Object.entries(unzipSync(workbook)).map(([path, data]) => [path, new TextDecoder().decode(data)]);
+    const [native, script] = await Promise.all([buildWorkbook([payroll, card], nativeDeflate), buildWorkbook([payroll, card], fflateDeflate)]);
+    expect(parts(native)).toEqual(parts(script));
+    expect(parts(native).map(([path]) => path)).toEqual([...book.parts.keys()]);
   });
 
   it('declares every sheet and its relationship', () => {
@@ -209,7 +217,7 @@ describe('buildWorkbook worksheets', () => {
     expect(order).toEqual(['dimension', 'sheetViews', 'sheetFormatPr', 'cols', 'sheetData', 'autoFilter', 'mergeCells', 'pageMargins']);
   });
 
-  it('refuses a workbook without sheets', () => {
-    expect(() => buildWorkbook([])).toThrow('Radna knjiga mora imati barem jedan list.');
+  it('refuses a workbook without sheets', async () => {
+    await expect(buildWorkbook([])).rejects.toThrow('Radna knjiga mora imati barem jedan list.');
   });
 });

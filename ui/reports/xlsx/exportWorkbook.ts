@@ -28,7 +28,7 @@ function startDownload(fileName: string, bytes: Uint8Array): void {
  * failure) or the download has started; rejects when building or the host command fails.
  */
 export async function exportWorkbook(fileName: string, sheets: readonly ReportSheet[]): Promise<void> {
-  const bytes = buildWorkbook(sheets);
+  const bytes = await buildWorkbook(sheets);
   const name = workbookFileName(fileName);
   if (isHostPresent()) {
     await callHost<string | null>('save_export_file', { suggestedName: name, bytes: Array.from(bytes) });

@@ -26,7 +26,7 @@ const longName = 'Evidencija godišnjih odmora i odsutnosti';
 const plain: ReportSheet = { name: longName, title: 'Evidencija', headers: ['Radnik', 'Napomena'], rows: [['Ivo', 'x'.repeat(50)]] };
 const duplicate: ReportSheet = { name: longName, title: 'Druga', headers: ['A'], rows: [] };
 
-const bytes = buildWorkbook([payroll, plain, duplicate]);
+const bytes = await buildWorkbook([payroll, plain, duplicate]);
 const shortName = longName.slice(0, 31);
 const counted = `${longName.slice(0, 27)} 2`;
 

@@ -1,13 +1,13 @@
 // The house grid and the style-assignment rules of plain and grouped sheets.
 import { describe, expect, it } from 'vitest';
-import { planSheet, type SheetPlan } from './sheetPlan';
+import { plannedRows, planSheet, type SheetPlan } from './sheetPlan';
 import { fixed } from './sheetText';
 import type { CellValue, HeaderGroup, ReportSheet } from './types';
 
 function cellAt(plan: SheetPlan, ref: string) {
   const [, letters, digits] = /^([A-Z]+)(\d+)$/.exec(ref)!;
   const column = [...letters!].reduce((sum, letter) => sum * 26 + letter.charCodeAt(0) - 64, 0) - 1;
-  return plan.rows.find((row) => row.row === Number(digits))?.cells.find((cell) => cell.column === column);
+  return plannedRows(plan).find((row) => row.row === Number(digits))?.cells.find((cell) => cell.column === column);
 }
 
 const formatAt = (plan: SheetPlan, ref: string) => cellAt(plan, ref)?.format;
@@ -32,7 +32,7 @@ describe('planSheet, plain layout', () => {
   );
 
   it('puts title, subtitle, headings in row 4 and data from row 5', () => {
-    expect(plan.rows.map((row) => [row.row, row.height])).toEqual([
+    expect(plannedRows(plan).map((row) => [row.row, row.height])).toEqual([
       [1, 22],
       [2, 17],
       [4, 20],
@@ -73,7 +73,7 @@ describe('planSheet, group layout', () => {
   );
 
   it('puts groups in row 4, headings in row 5, data from row 6 and freezes A–B and rows 1–5', () => {
-    expect(plan.rows.map((row) => [row.row, row.height])).toEqual([
+    expect(plannedRows(plan).map((row) => [row.row, row.height])).toEqual([
       [1, 22],
       [2, 17],
       [4, 18],
@@ -87,7 +87,7 @@ describe('planSheet, group layout', () => {
   });
 
   it('gives the group row a cell in every column, the label in each start column', () => {
-    const groupRow = plan.rows.find((row) => row.row === 4)!;
+    const groupRow = plannedRows(plan).find((row) => row.row === 4)!;
     expect(groupRow.cells.map((cell) => cell.value)).toEqual(['Radnik', '', 'Evidencija sati', '', 'Izostanci', '', 'Ukupno', '']);
   });
 
@@ -204,6 +204,6 @@ describe('planSheet, texts as written', () => {
 
   it('writes non-finite numbers as absent', () => {
     const plan = planSheet({ name: 'x', title: 't', headers: ['A', 'B'], rows: [[Number.NaN, Infinity]] }, 'x');
-    expect(plan.rows.find((row) => row.row === 5)?.cells).toEqual([]);
+    expect(plannedRows(plan).find((row) => row.row === 5)?.cells).toEqual([]);
   });
 });
