@@ -4,7 +4,9 @@ import { performance } from 'node:perf_hooks';
 import { buildWorkbook } from '../ui/reports/xlsx/buildWorkbook';
 import { plannedRows, planSheet } from '../ui/reports/xlsx/sheetPlan';
 import type { CellValue, HeaderGroup, ReportSheet } from '../ui/reports/xlsx/types';
-import { median, runBenchmark } from './measure';
+import { launchBrowser } from '../e2e/support/browser';
+import { writerScript } from '../e2e/support/writerModule';
+import { PAGE_NAME_HELPER, median, runBenchmark } from './measure';
 
 const ROWS = 10_000;
 const RUNS = 5;
@@ -138,7 +140,44 @@ async function compare(label: string, sheet: ReportSheet): Promise<void> {
   console.log(`  ratio:         ${(theirMedian / ourMedian).toFixed(1)}× faster (target ≥ 5×, under 400 ms)`);
 }
 
+// The same build inside Debian's Chromium, the engine the desktop web view is made of.
+async function inChromium(sheets: Array<[string, ReportSheet]>): Promise<void> {
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.newPage();
+    await page.addScriptTag({ content: PAGE_NAME_HELPER });
+    await page.addScriptTag({ content: await writerScript() });
+    for (const [label, sheet] of sheets) {
+      const times = await page.evaluate(
+        async ({ sheet, runs }) => {
+          const writer = (window as unknown as { dovrikaXlsx: { buildWorkbook(s: unknown[]): Promise<Uint8Array> } }).dovrikaXlsx;
+          await writer.buildWorkbook([sheet]);
+          // The page's own clock (the name `performance` would be this module's import).
+          const clock = window.performance;
+          const measured: number[] = [];
+          for (let run = 0; run < runs; run += 1) {
+            const start = clock.now();
+            await writer.buildWorkbook([sheet]);
+            measured.push(clock.now() - start);
+          }
+          return measured;
+        },
+        { sheet: sheet as unknown as never, runs: RUNS },
+      );
+      console.log(`  in Chromium, ${label}: buildWorkbook median ${median(times).toFixed(1)} ms`);
+    }
+  } finally {
+    await browser.close();
+  }
+}
+
 runBenchmark(async () => {
-  await compare('payroll month (whole and half hours, absences in days)', payrollSheet(true));
-  await compare('random tenths of an hour (harder to compress)', payrollSheet(false));
+  const realistic = payrollSheet(true);
+  const random = payrollSheet(false);
+  await compare('payroll month (whole and half hours, absences in days)', realistic);
+  await compare('random tenths of an hour (harder to compress)', random);
+  await inChromium([
+    ['payroll month', realistic],
+    ['random tenths', random],
+  ]);
 });
