@@ -16,8 +16,12 @@ const ZLIB_DEFAULT_LEVEL_FLAGS = 0x9c;
  * script. Its output is used only when its header proves level 6; otherwise fflate compresses.
  */
 export const nativeDeflate: Deflater = async (data) => {
-  const stream = new Blob([data as BlobPart]).stream().pipeThrough(new CompressionStream('deflate'));
-  const zlib = new Uint8Array(await new Response(stream).arrayBuffer());
+  // Written straight into the stream: a Blob of megabytes would first be copied out of the page.
+  const compressor = new CompressionStream('deflate');
+  const writer = compressor.writable.getWriter();
+  void writer.write(data as Uint8Array<ArrayBuffer>).catch(() => undefined);
+  void writer.close().catch(() => undefined);
+  const zlib = new Uint8Array(await new Response(compressor.readable).arrayBuffer());
   if (zlib[0] !== ZLIB_DEFLATE_METHOD || zlib[1] !== ZLIB_DEFAULT_LEVEL_FLAGS) return fflateDeflate(data);
   // Without the two-byte zlib header and the four-byte Adler-32 trailer this is raw deflate.
   return zlib.subarray(2, zlib.length - 4);

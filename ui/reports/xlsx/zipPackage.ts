@@ -41,10 +41,13 @@ function header(view: DataView, at: number, entry: Entry): number {
 
 export async function zipPackage(parts: readonly PackagePart[], deflate: Deflater): Promise<Uint8Array> {
   const encoder = new TextEncoder();
-  const compressed = await Promise.all(parts.map((part) => deflate(part.data)));
+  // Checksums are computed while the compressor works, where the platform runs it off this thread.
+  const compressing = Promise.all(parts.map((part) => deflate(part.data)));
+  const checksums = parts.map((part) => crc32(part.data));
+  const compressed = await compressing;
   let offset = 0;
   const entries: Entry[] = parts.map((part, index) => {
-    const entry = { name: encoder.encode(part.path), crc: crc32(part.data), size: part.data.length, compressed: compressed[index]!, offset };
+    const entry = { name: encoder.encode(part.path), crc: checksums[index]!, size: part.data.length, compressed: compressed[index]!, offset };
     offset += 30 + entry.name.length + entry.compressed.length;
     return entry;
   });
