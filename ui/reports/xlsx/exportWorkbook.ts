@@ -3,6 +3,9 @@ import { callHost, isHostPresent } from '../../data/host';
 import { buildWorkbook } from './buildWorkbook';
 import type { ReportSheet } from './types';
 
+/** What the exporting views tell the user when `exportWorkbook` fails. */
+export const WORKBOOK_SAVE_FAILED = 'Excel datoteku nije bilo moguće spremiti.';
+
 export const XLSX_MEDIA_TYPE = 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet';
 const RELEASE_DOWNLOAD_AFTER_MS = 1000;
 

@@ -25,10 +25,13 @@ const payroll: ReportSheet = {
 const longName = 'Evidencija godišnjih odmora i odsutnosti';
 const plain: ReportSheet = { name: longName, title: 'Evidencija', headers: ['Radnik', 'Napomena'], rows: [['Ivo', 'x'.repeat(50)]] };
 const duplicate: ReportSheet = { name: longName, title: 'Druga', headers: ['A'], rows: [] };
+// The timesheet export names a sheet after an employee.
+const person: ReportSheet = { name: "'O'Brien: Ana & Ivo'", title: "O'Brien", headers: ['Dan', 'Sati'], rows: [['1.', 8]] };
 
-const bytes = await buildWorkbook([payroll, plain, duplicate]);
+const bytes = await buildWorkbook([payroll, plain, duplicate, person]);
 const shortName = longName.slice(0, 31);
 const counted = `${longName.slice(0, 27)} 2`;
+const personName = "O'Brien  Ana & Ivo";
 
 describe('LibreOffice Calc', () => {
   let sheets: Map<string, string[][]>;
@@ -37,7 +40,7 @@ describe('LibreOffice Calc', () => {
   }, 180_000);
 
   it('opens every sheet under its name', () => {
-    expect([...sheets.keys()].sort()).toEqual(['Obračun plaće', shortName, counted].sort());
+    expect([...sheets.keys()].sort()).toEqual(['Obračun plaće', shortName, counted, personName].sort());
   });
 
   it('reads the grid of the group sheet with texts as texts and numbers as numbers', () => {
@@ -56,6 +59,7 @@ describe('LibreOffice Calc', () => {
   it('reads the plain sheet and the sheet without rows', () => {
     expect(sheets.get(shortName)).toEqual([['Evidencija', ''], ['', ''], ['', ''], ['Radnik', 'Napomena'], ['Ivo', 'x'.repeat(50)]]);
     expect(sheets.get(counted)).toEqual([['Druga'], [''], [''], ['A']]);
+    expect(sheets.get(personName)?.[4]).toEqual(['1.', '8']);
   });
 });
 
@@ -67,7 +71,7 @@ describe('openpyxl', () => {
 
   it('reads the document properties and sheet names', () => {
     expect([book.title, book.creator]).toEqual(['ORVENTA Dovrika', 'ORVENTA']);
-    expect(book.sheets.map((sheet) => sheet.name)).toEqual(['Obračun plaće', shortName, counted]);
+    expect(book.sheets.map((sheet) => sheet.name)).toEqual(['Obračun plaće', shortName, counted, personName]);
   });
 
   it('reads merges, frozen pane, filter, widths and heights of the group sheet', () => {
@@ -85,6 +89,7 @@ describe('openpyxl', () => {
     const [, sheet, empty] = book.sheets;
     expect(sheet).toMatchObject({ merges: ['A1:B1', 'A2:B2'], frozen: null, filter: 'A4:B5', widths: { A: 11, B: 38 } });
     expect(empty).toMatchObject({ merges: [], frozen: null, filter: 'A4:A4', widths: { A: 11 } });
+    expect(book.sheets[3]).toMatchObject({ name: personName, filter: 'A4:B5', merges: ['A1:B1', 'A2:B2'] });
   });
 
   it('sees formula-like texts as strings', () => {
