@@ -32,10 +32,7 @@ class CellBytes {
   private readonly known: Array<Map<number, Uint8Array>> = Array.from({ length: 17 }, () => new Map());
   private size = 0;
 
-  constructor(
-    private readonly plan: SheetPlan,
-    private readonly strings: SharedStrings,
-  ) {}
+  constructor(private readonly plan: SheetPlan) {}
 
   number(format: CellFormatIndex, value: number): Uint8Array {
     const byValue = this.known[format]!;
@@ -96,7 +93,7 @@ export function worksheetXml(plan: SheetPlan, strings: SharedStrings, selected: 
   }
   out.ascii('<sheetData>');
   for (const row of plan.headRows) writeHeadRow(out, plan, strings, row);
-  const cells = new CellBytes(plan, strings);
+  const cells = new CellBytes(plan);
   plan.dataRows.forEach((values, index) => {
     const row = plan.firstDataRow + index;
     writeRowOpen(out, row, undefined);
