@@ -71,7 +71,10 @@ function lastColumn(plan: SheetPlan): number {
 
 /** The worksheet part; everything in it is ASCII because texts live in the shared strings. */
 export function worksheetXml(plan: SheetPlan, strings: SharedStrings, selected: boolean): Uint8Array {
-  const out = new ByteWriter(1 << 20);
+  let cellCount = 0;
+  for (const row of plan.dataRows) cellCount += row.length;
+  // Room for a typical cell up front, so that a large sheet is not copied while it grows.
+  const out = new ByteWriter((1 << 16) + cellCount * 24);
   out.ascii(
     '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n' +
       '<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" ' +
