@@ -48,4 +48,26 @@ describe('Excel export in the desktop app', () => {
     const client = await readWithOpenpyxl(bytes);
     expect(client.sheets[1]).toMatchObject({ frozen: 'C6', merges: ['A1:E1', 'A2:E2', 'A4:B4'] });
   });
+
+  it('carries a month of payroll for 10 000 employees across the bridge byte for byte', async () => {
+    // Built twice in the page: once to compare, once by the export. The package does not depend on the clock.
+    const expression = `(async () => {
+      const headers = ['Radnik', 'OIB'].concat(Array.from({ length: 24 }, (_, i) => 'Sati ' + (i + 1)));
+      const rows = Array.from({ length: 10000 }, (_, r) => ['Radnik ' + r, String(10000000000 + r)].concat(Array.from({ length: 24 }, (_, c) => ((r + c) % 5 === 0 ? 8 : 0))));
+      const sheets = [{ name: 'Obračun plaće', title: 'Izvoz', headers, rows, headerGroups: [{ label: 'Sati', start: 2, end: 25, kind: 'work' }] }];
+      const built = await window.dovrikaXlsx.buildWorkbook(sheets);
+      await window.dovrikaXlsx.exportWorkbook('ORVENTA_payroll_2026-01', sheets);
+      let binary = '';
+      for (let at = 0; at < built.length; at += 8192) binary += String.fromCharCode.apply(null, built.subarray(at, at + 8192));
+      return btoa(binary);
+    })()`;
+    const built = Buffer.from(await desktop.evaluate<string>(expression), 'base64');
+    const saved = readFileSync(`${chosen()}.xlsx`);
+    expect(saved.length).toBeGreaterThan(100_000);
+    expect(saved.equals(built)).toBe(true);
+    const book = readWorkbook(saved);
+    // The last employee: hours column 2 (D) holds 8, a coloured work cell; column 24 (Z) holds 0, banded odd.
+    expect(book.sheets[0]!.cells.get('D10005')).toEqual({ value: 8, style: 11 });
+    expect(book.sheets[0]!.cells.get('Z10005')).toEqual({ value: 0, style: 15 });
+  }, 120_000);
 });
