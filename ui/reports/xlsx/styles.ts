@@ -53,7 +53,7 @@ const borders = [
   '<border><left style="medium"><color rgb="FFBA6258"/></left><right/><top/><bottom/><diagonal/></border>',
 ];
 
-interface FormatSpec {
+interface FormatDefinition {
   font: number;
   fill: number;
   border: number;
@@ -63,8 +63,8 @@ interface FormatSpec {
   wrap?: true;
 }
 
-const framed: FormatSpec['apply'] = ['Font', 'Fill', 'Border', 'Alignment'];
-const heading = (font: number, fill: number, wrap?: true): FormatSpec => ({
+const framed: FormatDefinition['apply'] = ['Font', 'Fill', 'Border', 'Alignment'];
+const heading = (font: number, fill: number, wrap?: true): FormatDefinition => ({
   font,
   fill,
   border: 1,
@@ -73,7 +73,7 @@ const heading = (font: number, fill: number, wrap?: true): FormatSpec => ({
   vertical: 'center',
   wrap,
 });
-const centred = (fill: number, border: number, apply: FormatSpec['apply']): FormatSpec => ({
+const centred = (fill: number, border: number, apply: FormatDefinition['apply']): FormatDefinition => ({
   font: 0,
   fill,
   border,
@@ -82,7 +82,7 @@ const centred = (fill: number, border: number, apply: FormatSpec['apply']): Form
   vertical: 'center',
 });
 
-const formats: FormatSpec[] = [
+const formats: FormatDefinition[] = [
   { font: 0, fill: 0, border: 0, apply: [] },
   { font: 1, fill: 0, border: 0, apply: ['Font', 'Alignment'], vertical: 'center' },
   { font: 2, fill: 0, border: 0, apply: ['Font'] },
@@ -102,7 +102,7 @@ const formats: FormatSpec[] = [
   centred(6, 2, ['Fill', 'Border', 'Alignment']),
 ];
 
-function formatXml(format: FormatSpec): string {
+function formatXml(format: FormatDefinition): string {
   const flags = format.apply.map((flag) => ` apply${flag}="1"`).join('');
   const open = `<xf numFmtId="0" fontId="${format.font}" fillId="${format.fill}" borderId="${format.border}" xfId="0"${flags}`;
   const alignment =
