@@ -95,6 +95,23 @@ describe('planSheet, group layout', () => {
     expect(plan.merges).toEqual(['A1:H1', 'A2:H2', 'A4:B4', 'C4:D4', 'E4:F4']);
   });
 
+  it('leaves a group unmerged where it overlaps an earlier one, and clamps groups to the grid', () => {
+    const overlapping = planSheet(
+      groupedSheet(
+        [],
+        [
+          { label: 'Rad', start: 2, end: 4, kind: 'work' },
+          { label: 'Izostanci', start: 4, end: 5, kind: 'absence' },
+          { label: 'Ukupno', start: 6, end: 20, kind: 'total' },
+          { label: 'Izvan', start: 30, end: 31, kind: 'total' },
+        ],
+      ),
+      'x',
+    );
+    expect(overlapping.merges).toEqual(['A1:H1', 'A2:H2', 'C4:E4', 'G4:H4']);
+    expect(plannedRows(overlapping).find((row) => row.row === 4)!.cells.map((cell) => cell.value)).toEqual(['', '', 'Rad', '', 'Izostanci', '', 'Ukupno', '']);
+  });
+
   it.each([
     // group labels and the rest of the group row
     ['A4', 4, 'identity label'],

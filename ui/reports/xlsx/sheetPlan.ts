@@ -117,9 +117,15 @@ export function planSheet(sheet: ReportSheet, name: string): SheetPlan {
   if (grouped) {
     const groupCells: PlannedCell[] = [];
     for (let column = 0; column < columns; column += 1) groupCells.push({ column, value: '', format: CellFormat.default });
+    // Excel reports one-cell and overlapping merges as damaged content; such groups keep their label unmerged.
+    const merged: boolean[] = [];
     for (const group of groups) {
       groupCells[group.start] = { column: group.start, value: group.label, format: groupLabelFormat(group) };
-      if (group.end > group.start) merges.push(rangeRef(group.start, 4, group.end, 4));
+      let free = group.end > group.start;
+      for (let column = group.start; free && column <= group.end; column += 1) free = !merged[column];
+      if (!free) continue;
+      for (let column = group.start; column <= group.end; column += 1) merged[column] = true;
+      merges.push(rangeRef(group.start, 4, group.end, 4));
     }
     headRows.push({ row: 4, height: GROUP_ROW_HEIGHT, cells: groupCells });
   }
