@@ -120,7 +120,7 @@ async function main(): Promise<void> {
   const script = await bundleForPage(resolve(here, '../ui/i18n/index.ts'), 'dovrikaI18n', { minify: true });
   const browser = await launchBrowser();
   try {
-    const page = await browser.newPage();
+    const page = await browser.newPage({ bypassCSP: true }); // the benchmark injects its own script into the page
     await page.setContent('<!doctype html><html lang="hr-HR"><body></body></html>');
     await page.addScriptTag({ content: PAGE_NAME_HELPER });
     await page.addScriptTag({ content: script });

@@ -55,7 +55,7 @@ async function main(): Promise<void> {
     for (const megabytes of [1, 5, 20]) {
       const register = generateRegister({ employees: 20, years: 3, companies: 2, seed: 3, workTimeYears: 1, targetBytes: megabytes * 1024 * 1024 });
       const text = JSON.stringify(register);
-      const page = await session.browser.newPage();
+      const page = await session.browser.newPage({ bypassCSP: true }); // the benchmark injects its own script into the page
       await page.goto(session.url);
       await page.addScriptTag({ content: PAGE_NAME_HELPER });
       await page.addScriptTag({ content: script });

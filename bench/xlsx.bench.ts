@@ -144,7 +144,7 @@ async function compare(label: string, sheet: ReportSheet): Promise<void> {
 async function inChromium(sheets: Array<[string, ReportSheet]>): Promise<void> {
   const browser = await launchBrowser();
   try {
-    const page = await browser.newPage();
+    const page = await browser.newPage({ bypassCSP: true }); // the benchmark injects its own script into the page
     await page.addScriptTag({ content: PAGE_NAME_HELPER });
     await page.addScriptTag({ content: await writerScript() });
     for (const [label, sheet] of sheets) {

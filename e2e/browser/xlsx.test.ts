@@ -17,7 +17,8 @@ let work: string;
 beforeAll(async () => {
   session = await openBrowserSession();
   work = mkdtempSync(join(tmpdir(), 'dovrika-xlsx-browser-'));
-  page = await session.browser.newPage({ acceptDownloads: true });
+  // the test injects the writer module as a script of its own, which the page's policy would refuse
+  page = await session.browser.newPage({ acceptDownloads: true, bypassCSP: true });
   await page.goto(session.url);
   await page.addScriptTag({ content: await writerScript() });
 });
