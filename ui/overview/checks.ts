@@ -1,7 +1,6 @@
 // The record checks behind the alerts: overlapping leaves, absences after termination, data problems.
-import { periodsOverlap } from '../domain';
+import { countedRecords, periodsOverlap, placeableRecords } from '../domain';
 import type { AbsenceKind, AbsenceRecord, Employee, LeaveRecord } from '../domain';
-import { countedOfKind, placeableOfKind } from './periods';
 
 export interface LeaveOverlap {
   employee: Employee;
@@ -24,7 +23,7 @@ export type DataProblem =
 export function leaveOverlaps(employees: readonly Employee[]): LeaveOverlap[] {
   const result: LeaveOverlap[] = [];
   for (const employee of employees) {
-    const leaves = countedOfKind(employee, 'leave') as LeaveRecord[];
+    const leaves = countedRecords(employee, 'leave') as LeaveRecord[];
     for (let i = 0; i < leaves.length; i += 1) {
       for (let j = i + 1; j < leaves.length; j += 1) {
         if (periodsOverlap(leaves[i], leaves[j])) result.push({ employee, first: leaves[i], second: leaves[j] });
@@ -42,7 +41,7 @@ export function absencesAfterTermination(employees: readonly Employee[]): AfterT
     const end = employee.employmentEnd;
     if (!end) continue;
     for (const kind of AFTER_TERMINATION_KINDS) {
-      for (const record of placeableOfKind(employee, kind)) {
+      for (const record of placeableRecords(employee, kind)) {
         if (record.end > end) result.push({ employee, kind, record });
       }
     }

@@ -2,6 +2,9 @@
 import {
   addDays,
   compareNames,
+  countedRecords,
+  employeeList,
+  employeeName,
   isEmployedOn,
   isReadyForArchive,
   isWaitingForSettlement,
@@ -12,7 +15,6 @@ import {
 import type { AbsenceKind, AbsenceRecord, AppState, Employee, IsoDate, LeaveRecord, LinkedPair, PresenceViolation, SickLeaveRecord } from '../domain';
 import { overviewAlerts, type Alert, type EmployeeCalc } from './alerts';
 import { absencesAfterTermination, dataProblems, leaveOverlaps, type AfterTermination, type DataProblem, type LeaveOverlap } from './checks';
-import { countedOfKind, employeesOf, nameOf } from './periods';
 import { timesheetFigures, type TimesheetFigures } from './timesheetFigures';
 import { absenceGroups, todaysAbsentees, workforceCounts, type AbsenceGroups, type TodayAbsentee, type WorkforceCounts } from './todayAbsences';
 
@@ -68,7 +70,7 @@ export interface OverviewData {
   timesheets: TimesheetFigures;
 }
 
-const byName = (a: { employee: Employee }, b: { employee: Employee }) => compareNames(nameOf(a.employee), nameOf(b.employee));
+const byName = (a: { employee: Employee }, b: { employee: Employee }) => compareNames(employeeName(a.employee), employeeName(b.employee));
 
 const UPCOMING_KINDS: readonly AbsenceKind[] = ['leave', 'sick', 'family', 'approved', 'special', 'unexcused'];
 
@@ -77,7 +79,7 @@ export function upcomingAbsences(employees: readonly Employee[], today: IsoDate)
   const list: UpcomingAbsence[] = [];
   for (const employee of employees) {
     for (const kind of UPCOMING_KINDS) {
-      for (const record of countedOfKind(employee, kind)) if (record.end >= today) list.push({ employee, kind, record });
+      for (const record of countedRecords(employee, kind)) if (record.end >= today) list.push({ employee, kind, record });
     }
   }
   // Array.prototype.sort is stable, which keeps the stored order among equal starts.
@@ -88,7 +90,7 @@ export function leavesStartingSoon(employees: readonly Employee[], today: IsoDat
   const last = addDays(today, SOON_DAYS);
   const list: LeaveSoon[] = [];
   for (const employee of employees) {
-    for (const leave of countedOfKind(employee, 'leave') as LeaveRecord[]) {
+    for (const leave of countedRecords(employee, 'leave') as LeaveRecord[]) {
       if (leave.start > today && leave.start <= last) list.push({ employee, leave });
     }
   }
@@ -100,7 +102,7 @@ export function sickLeavesEndingSoon(employees: readonly Employee[], today: IsoD
   const list: SickEndingSoon[] = [];
   for (const employee of employees) {
     if (!isEmployedOn(employee, today)) continue;
-    for (const sick of countedOfKind(employee, 'sick') as SickLeaveRecord[]) {
+    for (const sick of countedRecords(employee, 'sick') as SickLeaveRecord[]) {
       if (sick.end >= today && sick.end <= last) list.push({ employee, sick });
     }
   }
@@ -108,7 +110,7 @@ export function sickLeavesEndingSoon(employees: readonly Employee[], today: IsoD
 }
 
 export function computeOverview(document: AppState, rows: readonly EmployeeCalc[], today: IsoDate): OverviewData {
-  const employees = employeesOf(document);
+  const employees = employeeList(document);
   const year = Number(document.year);
   const absentees = todaysAbsentees(document, today);
   const groups = absenceGroups(absentees);

@@ -1,7 +1,6 @@
 // How today's timesheet work stands: processed and waiting employees, the month's state, incomplete times.
-import { isEmployedOn, isMonthClosed, isProcessed, monthOf } from '../domain';
+import { employeeList, isEmployedOn, isMonthClosed, isProcessed, monthOf } from '../domain';
 import type { CompanyData, IsoDate, WorkTimeEntry } from '../domain';
-import { employeesOf } from './periods';
 
 export interface TimesheetFigures {
   active: number;
@@ -25,7 +24,7 @@ function hasTimedWork(entry: WorkTimeEntry): boolean {
 }
 
 export function timesheetFigures(company: CompanyData, today: IsoDate): TimesheetFigures {
-  const active = employeesOf(company).filter((e) => isEmployedOn(e, today));
+  const active = employeeList(company).filter((e) => isEmployedOn(e, today));
   const processed = active.filter((e) => isProcessed(e, today, company)).length;
   const month = monthOf(today);
   let incomplete: number | null = null;

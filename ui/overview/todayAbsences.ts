@@ -1,7 +1,6 @@
 // Who is absent today and how the workforce splits into working, leave, sick, unexcused and other.
-import { absenceLabel, isEmployedOn } from '../domain';
+import { absenceLabel, countedRecords, employeeList, isEmployedOn, periodCovers, withKind } from '../domain';
 import type { AbsenceKind, CompanyData, Employee, IsoDate } from '../domain';
-import { countedOfKind, coversDate, employeesOf, kinded } from './periods';
 
 export interface TodayAbsentee {
   employee: Employee;
@@ -36,14 +35,14 @@ export function todaysAbsentees(company: ModuleCompany & { employees?: unknown }
   const leaveOn = company.enabledModules?.leave !== false;
   const sickOn = company.enabledModules?.sick !== false;
   const result: TodayAbsentee[] = [];
-  for (const employee of employeesOf(company)) {
+  for (const employee of employeeList(company)) {
     if (!isEmployedOn(employee, date)) continue;
     const labels: string[] = [];
     const kinds = new Set<AbsenceKind>();
     const take = (kind: AbsenceKind, all: boolean) => {
-      for (const record of countedOfKind(employee, kind)) {
-        if (!coversDate(record, date)) continue;
-        const label = absenceLabel(kinded(kind, record));
+      for (const record of countedRecords(employee, kind)) {
+        if (!periodCovers(record, date)) continue;
+        const label = absenceLabel(withKind(kind, record));
         if (!labels.includes(label)) labels.push(label);
         kinds.add(kind);
         if (!all) return;
@@ -87,7 +86,7 @@ export function absenceGroups(absentees: readonly TodayAbsentee[]): AbsenceGroup
  * each, hence the floor at 0.
  */
 export function workforceCounts(company: { employees?: unknown }, date: IsoDate, groups: AbsenceGroups): WorkforceCounts {
-  const employees = employeesOf(company);
+  const employees = employeeList(company);
   const active = employees.filter((e) => isEmployedOn(e, date)).length;
   const elsewhere = groups.family.size + groups.approved.size + groups.special.size;
   return {
