@@ -1,0 +1,41 @@
+// Reading stored absence periods defensively: a damaged or missing date makes a period unplaceable.
+import { isIsoDate } from '../calendar/dates';
+import { absencesOfKind } from './records';
+import type { AbsenceKind, AbsenceRecord, Employee, IsoDate, KindedAbsence, LeaveRecord, UnexcusedAbsenceRecord } from '../types';
+
+/** A record whose both ends are real dates, in order. */
+export function isPlaceablePeriod(record: AbsenceRecord | null | undefined): record is AbsenceRecord {
+  return !!record && isIsoDate(record.start) && isIsoDate(record.end) && record.start <= record.end;
+}
+
+export function periodCovers(record: AbsenceRecord, date: IsoDate): boolean {
+  return record.start <= date && date <= record.end;
+}
+
+export const isCancelled = (leave: LeaveRecord) => leave.status === 'otkazano';
+export const isJustifiedLater = (absence: UnexcusedAbsenceRecord) => absence.status === 'naknadno-opravdano';
+
+/** The placeable records of a kind, in stored order. */
+export function placeableRecords(employee: Employee, kind: AbsenceKind): AbsenceRecord[] {
+  return absencesOfKind(employee, kind).filter(isPlaceablePeriod);
+}
+
+/** The placeable records the overview counts: cancelled leaves and later-justified absences left out. */
+export function countedRecords(employee: Employee, kind: AbsenceKind): AbsenceRecord[] {
+  const records = placeableRecords(employee, kind);
+  if (kind === 'leave') return records.filter((r) => !isCancelled(r as LeaveRecord));
+  if (kind === 'unexcused') return records.filter((r) => !isJustifiedLater(r as UnexcusedAbsenceRecord));
+  return records;
+}
+
+export function withKind(kind: AbsenceKind, record: AbsenceRecord): KindedAbsence {
+  return { kind, record } as KindedAbsence;
+}
+
+export function employeeList(company: { employees?: unknown }): Employee[] {
+  return Array.isArray(company.employees) ? (company.employees as Employee[]).filter((e) => !!e && typeof e === 'object') : [];
+}
+
+export function employeeName(employee: Employee): string {
+  return typeof employee.name === 'string' ? employee.name : '';
+}
