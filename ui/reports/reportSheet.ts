@@ -1,27 +1,18 @@
-// The sheet the Excel writer takes, and the report builders' form of it before translation.
+// The report builders' form of a sheet, and its rendering in the report language for the writer.
 import { localiseText, type ReportText } from './text';
 import type { InterfaceLanguage } from '../domain';
+import type { HeaderGroup, ReportSheet } from './xlsx';
 
-export type CellValue = string | number | undefined;
+export type { HeaderGroup, ReportSheet };
 
-export interface HeaderGroup {
-  label: string;
-  start: number;
-  end: number;
-  kind: 'identity' | 'work' | 'absence' | 'total';
-}
-
-export interface ReportSheet {
-  name: string;
-  title: string;
-  subtitle?: string;
-  headers: string[];
-  rows: CellValue[][];
-  headerGroups?: HeaderGroup[];
-}
+/** A written cell: every text already in the report language, so the writer translates nothing. */
+type CellValue = string | number | undefined;
 
 /** A value of a built sheet: a number, nothing, or a text whose data pieces stay as entered. */
 export type SourceCell = number | undefined | ReportText;
+
+/** A band of columns as the builders make it. */
+export type SourceHeaderGroup = Omit<HeaderGroup, 'label'> & { label: ReportText };
 
 /** A sheet as the builders make it, with its texts still in the Croatian source. */
 export interface SourceSheet {
@@ -30,7 +21,7 @@ export interface SourceSheet {
   subtitle: ReportText;
   headers: readonly ReportText[];
   rows: readonly (readonly SourceCell[])[];
-  headerGroups?: readonly HeaderGroup[];
+  headerGroups?: readonly SourceHeaderGroup[];
 }
 
 function localiseCell(cell: SourceCell, language: InterfaceLanguage): CellValue {
@@ -41,7 +32,7 @@ function localiseCell(cell: SourceCell, language: InterfaceLanguage): CellValue 
 /** The sheet for the writer, its fixed texts in the report language and the office's data as entered. */
 export function localiseSheet(sheet: SourceSheet, language: InterfaceLanguage): ReportSheet {
   const subtitle = localiseText(sheet.subtitle, language);
-  const result: ReportSheet = {
+  const result: { -readonly [K in keyof ReportSheet]: ReportSheet[K] } = {
     name: localiseText(sheet.name, language),
     title: localiseText(sheet.title, language),
     subtitle,

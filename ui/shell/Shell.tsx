@@ -4,6 +4,7 @@ import type { Employee, InterfaceLanguage, IsoDate } from '../domain';
 import { applyInterfaceLanguage } from '../i18n';
 import { EmployeeForm } from '../employee/EmployeeForm';
 import { EmployeeList } from '../employee/EmployeeList';
+import { ReportsView } from '../reports/view/ReportsView';
 import { DEFAULT_SORT, nextSort, type EmployeeRow, type ListFilter, type ListSort, type SortKey } from '../employee/employeeRows';
 import { AboutDialog } from './AboutDialog';
 import { Sidebar, VIEWS, type ViewName } from './Sidebar';
@@ -141,7 +142,8 @@ export function Shell({ store, referenceDate, language, onLanguage, savedAt, sav
               />
             )}
             {view === 'settings' && <PlainView title="Postavke"><SettingsStatus document={document} /></PlainView>}
-            {view !== 'employees' && view !== 'settings' && (view !== 'timesheets' || timesheetsEnabled) && (
+            {view === 'prints' && <ReportsView company={document} today={referenceDate} language={language} onOpenEmployee={openEmployee} />}
+            {view !== 'employees' && view !== 'settings' && view !== 'prints' && (view !== 'timesheets' || timesheetsEnabled) && (
               <PlainView title={VIEWS.find((v) => v.view === view)!.label} />
             )}
           </main>

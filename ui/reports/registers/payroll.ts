@@ -2,7 +2,7 @@
 import { daysOfMonth, dayTotal, effectiveDay, fieldHours, firstDayOfMonth, isEmployedOn, isIsoMonth, lastDayOfMonth } from '../../domain';
 import type { Employee, FamilyLeaveType, IsoDate, WorkTimeFieldKey } from '../../domain';
 import type { ReportInputs } from '../inputs';
-import type { HeaderGroup, SourceSheet } from '../reportSheet';
+import type { SourceHeaderGroup, SourceSheet } from '../reportSheet';
 import { companyLinesText, employeesInOrder, listOf, showMonth, textOf } from '../shared';
 import { data } from '../text';
 
@@ -37,7 +37,7 @@ const HOUR_COLUMNS: readonly HourColumn[] = [
 
 export const PAYROLL_HEADERS: readonly string[] = ['Radnik', 'OIB / identifikator', ...HOUR_COLUMNS.map((c) => c.heading), 'Ukupno sati'];
 
-export const PAYROLL_GROUPS: readonly HeaderGroup[] = [
+export const PAYROLL_GROUPS: readonly SourceHeaderGroup[] = [
   { label: 'Radnik', start: 0, end: 1, kind: 'identity' },
   { label: 'Evidencija sati', start: 2, end: 9, kind: 'work' },
   { label: 'Izostanci', start: 10, end: PAYROLL_HEADERS.length - 2, kind: 'absence' },
