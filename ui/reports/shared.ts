@@ -92,6 +92,11 @@ export function orDash(value: string | undefined | null): ReportText {
   return text.trim() === '' ? '—' : data(text);
 }
 
+/** The full stop after a date, left out where the Croatian date form already ends with one. */
+export function stopAfter(dateText: string, rest = ''): string {
+  return dateText.endsWith('.') ? (rest === '' ? '' : ` ${rest}`) : `.${rest === '' ? '' : ` ${rest}`}`;
+}
+
 export function textOf(value: unknown): string {
   return typeof value === 'string' ? value : value === undefined || value === null ? '' : String(value);
 }

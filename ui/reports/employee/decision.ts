@@ -4,7 +4,7 @@ import type { Employee, LeaveRecord } from '../../domain';
 import type { ReportInputs } from '../inputs';
 import type { PrintedDocument } from '../printedDocument';
 import type { SourceSheet } from '../reportSheet';
-import { documentHeader, findEmployee, listOf, recordWorkingDays, returnToWorkDay, showDate, standardSubtitle, textOf } from '../shared';
+import { documentHeader, findEmployee, listOf, recordWorkingDays, returnToWorkDay, showDate, standardSubtitle, stopAfter, textOf } from '../shared';
 import { data } from '../text';
 
 /** The leaves a decision can be made for: those not cancelled, earliest first. */
@@ -78,6 +78,7 @@ export function decisionDocument(inputs: ReportInputs): PrintedDocument {
   const days = recordWorkingDays(employee, leave, inputs.company);
   const [to, code, period, until, lasting, unit] = words.granted;
   const note = textOf(leave.note).trim() === '' ? '—' : leave.note;
+  const back = formatDate(returnToWorkDay(employee, leave.end, inputs.company), inputs.language);
   // The wording is the document's own in either language: nothing in it is translated again.
   return {
     header,
@@ -102,8 +103,8 @@ export function decisionDocument(inputs: ReportInputs): PrintedDocument {
         kind: 'paragraph',
         parts: [
           data(words.returns),
-          { bold: date(returnToWorkDay(employee, leave.end, inputs.company)) },
-          data(`. ${words.recordedNote}: `),
+          { bold: data(back) },
+          data(`${stopAfter(back, words.recordedNote)}: `),
           data(note),
           data('.'),
         ],

@@ -4,7 +4,7 @@ import type { ApprovedLeaveRecord, Employee } from '../../domain';
 import type { ReportInputs } from '../inputs';
 import type { PrintedDocument } from '../printedDocument';
 import type { SourceSheet } from '../reportSheet';
-import { documentHeader, employerName, findEmployee, listOf, showDate, standardSubtitle, textOf } from '../shared';
+import { documentHeader, employerName, findEmployee, listOf, showDate, standardSubtitle, stopAfter, textOf } from '../shared';
 import { data } from '../text';
 
 /** The employee's approved leaves of kind unpaid, in stored order. */
@@ -106,7 +106,7 @@ export function unpaidRequestDocument(inputs: ReportInputs): PrintedDocument {
       },
       {
         kind: 'paragraph',
-        parts: [data(words.ask[0]), { bold: date(leave.start) }, data(words.ask[1]), { bold: date(leave.end) }, data('.')],
+        parts: [data(words.ask[0]), { bold: date(leave.start) }, data(words.ask[1]), { bold: date(leave.end) }, data(stopAfter(formatDate(leave.end, inputs.language)))],
       },
       { kind: 'reason', label: data(`${words.reason}:`), text: data(inputs.parameters.requestReason) },
       { kind: 'paragraph', parts: [data(`${words.date}: `), { bold: date(inputs.parameters.requestDate) }] },
