@@ -1,8 +1,9 @@
 // Renders a printed document: the page of the preview and of the print. The office's data is
 // marked so that translation passes it by; React escapes every text, none is read as markup.
-import { Fragment, memo } from 'react';
+import { Fragment, memo, useDeferredValue, useMemo, type ReactNode } from 'react';
 import { EMPTY_TABLE_TEXT, SIGNATURE_LABELS, type DocumentBlock, type Inline, type PrintedDocument, type TableCell } from '../printedDocument';
 import { isDataText, type ReportText } from '../text';
+import { chunksOf, columnShares, FIRST_CHUNKS, ROWS_PER_CHUNK } from './tableLayout';
 
 function Text({ text }: { text: ReportText }) {
   if (typeof text === 'string') return <>{text}</>;
@@ -32,42 +33,117 @@ function Parts({ parts }: { parts: readonly Inline[] }) {
   );
 }
 
+/** Dates, codes and other short texts keep to one line. */
+const SHORT_TEXT = 13;
+
 function Cell({ cell }: { cell: TableCell }) {
-  return typeof cell === 'number' ? <td className="report-table__number">{String(cell)}</td> : <td><Text text={cell} /></td>;
+  if (typeof cell === 'number') return <td className="report-table__number">{String(cell)}</td>;
+  // A cell of data alone carries the mark itself: one element less for each of thousands of cells.
+  if (isDataText(cell)) {
+    return (
+      <td data-no-translate="" className={cell.data.length <= SHORT_TEXT ? 'report-table__short' : undefined}>
+        {cell.data}
+      </td>
+    );
+  }
+  return (
+    <td>
+      <Text text={cell} />
+    </td>
+  );
 }
 
-function Table({ headers, rows, compact }: { headers: readonly string[]; rows: readonly (readonly TableCell[])[]; compact?: boolean }) {
+const Rows = memo(function Rows({ rows }: { rows: readonly (readonly TableCell[])[] }) {
   return (
-    <table className={`report-table${compact ? ' report-table--compact' : ''}`}>
-      <thead>
-        <tr>
-          {headers.map((header) => (
-            <th key={header}>{header}</th>
+    <>
+      {rows.map((row, index) => (
+        <tr key={index}>
+          {row.map((cell, column) => (
+            <Cell key={column} cell={cell} />
           ))}
         </tr>
-      </thead>
-      <tbody>
-        {rows.length === 0 ? (
+      ))}
+    </>
+  );
+});
+
+interface TableProps {
+  headers: readonly string[];
+  rows: readonly (readonly TableCell[])[];
+  compact?: boolean;
+  /** While printing, one whole table: its headings repeat on every page. */
+  whole: boolean;
+}
+
+function Table({ headers, rows, compact, whole }: TableProps) {
+  const className = `report-table${compact ? ' report-table--compact' : ''}`;
+  const head = (
+    <thead>
+      <tr>
+        {headers.map((header) => (
+          <th key={header}>{header}</th>
+        ))}
+      </tr>
+    </thead>
+  );
+  if (rows.length === 0) {
+    return (
+      <table className={className}>
+        {head}
+        <tbody>
           <tr>
             <td className="report-table__empty" colSpan={headers.length}>
               {EMPTY_TABLE_TEXT}
             </td>
           </tr>
-        ) : (
-          rows.map((row, index) => (
-            <tr key={index}>
-              {row.map((cell, column) => (
-                <Cell key={column} cell={cell} />
-              ))}
-            </tr>
-          ))
-        )}
-      </tbody>
-    </table>
+        </tbody>
+      </table>
+    );
+  }
+  if (whole || rows.length <= ROWS_PER_CHUNK) {
+    return (
+      <table className={className}>
+        {head}
+        <tbody>
+          <Rows rows={rows} />
+        </tbody>
+      </table>
+    );
+  }
+  return <ChunkedTable className={className} head={head} headers={headers} rows={rows} />;
+}
+
+function ChunkedTable({ className, head, headers, rows }: { className: string; head: ReactNode; headers: readonly string[]; rows: readonly (readonly TableCell[])[] }) {
+  const chunks = useMemo(() => chunksOf(rows), [rows]);
+  const shares = useMemo(() => columnShares(headers, rows, className.includes('compact')), [headers, rows, className]);
+  // The first chunks paint at once; the rest follow in a render that does not hold up the paint.
+  const shown = useDeferredValue(chunks.length, Math.min(FIRST_CHUNKS, chunks.length));
+  // Chunks of one fixed column layout line up as one table; unseen chunks cost no layout.
+  const columns = (
+    <colgroup>
+      {shares.map((share, index) => (
+        <col key={index} style={{ width: `${share}%` }} />
+      ))}
+    </colgroup>
+  );
+  return (
+    <div className="report-table-chunks">
+      {chunks.slice(0, shown).map((chunk, index) => (
+        <div key={index} className="report-table-chunk">
+          <table className={`${className} report-table--fixed`}>
+            {columns}
+            {index === 0 && head}
+            <tbody>
+              <Rows rows={chunk} />
+            </tbody>
+          </table>
+        </div>
+      ))}
+    </div>
   );
 }
 
-function Block({ block }: { block: DocumentBlock }) {
+function Block({ block, whole }: { block: DocumentBlock; whole: boolean }) {
   switch (block.kind) {
     case 'label':
       return <p className="report-doc__label"><Text text={block.text} /></p>;
@@ -106,7 +182,7 @@ function Block({ block }: { block: DocumentBlock }) {
     case 'total':
       return <p className="report-doc__total"><Parts parts={block.parts} /></p>;
     case 'table':
-      return <Table headers={block.headers} rows={block.rows} compact={block.compact} />;
+      return <Table headers={block.headers} rows={block.rows} compact={block.compact} whole={whole} />;
     case 'lines':
       return (
         <div className="report-doc__lines">
@@ -138,7 +214,7 @@ function Block({ block }: { block: DocumentBlock }) {
   }
 }
 
-export const PrintedDocumentView = memo(function PrintedDocumentView({ document }: { document: PrintedDocument }) {
+export const PrintedDocumentView = memo(function PrintedDocumentView({ document, printing = false }: { document: PrintedDocument; printing?: boolean }) {
   const { header } = document;
   return (
     <article className="report-doc">
@@ -161,7 +237,7 @@ export const PrintedDocumentView = memo(function PrintedDocumentView({ document 
       </header>
       {document.blocks.map((block, index) => (
         <Fragment key={index}>
-          <Block block={block} />
+          <Block block={block} whole={printing} />
         </Fragment>
       ))}
     </article>

@@ -1,7 +1,8 @@
 // The print centre: choose a report, its language and parameters; preview, print, PDF, Excel.
-import { useLayoutEffect, useMemo, useRef, useState } from 'react';
+import { useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
+import { flushSync } from 'react-dom';
 import type { CompanyData, InterfaceLanguage, IsoDate } from '../../domain';
-import { startLiveTranslation } from '../../i18n';
+import { startLiveTranslation, translateSubtree } from '../../i18n';
 import { buildPrintedDocument } from '../build';
 import { REPORT_CATALOGUE, hasPrintedForm, type ReportId } from '../catalogue';
 import type { ReportInputs } from '../inputs';
@@ -65,10 +66,25 @@ function Preview({ inputs, report }: { inputs: ReportInputs; report: ReportId })
     if (!ref.current) return;
     return startLiveTranslation(ref.current, inputs.language);
   }, [inputs.language]);
+  // A print lays out the whole document at once: long tables become one table again.
+  const [printing, setPrinting] = useState(false);
+  useEffect(() => {
+    const before = () => {
+      flushSync(() => setPrinting(true));
+      if (ref.current) translateSubtree(ref.current, inputs.language);
+    };
+    const after = () => setPrinting(false);
+    window.addEventListener('beforeprint', before);
+    window.addEventListener('afterprint', after);
+    return () => {
+      window.removeEventListener('beforeprint', before);
+      window.removeEventListener('afterprint', after);
+    };
+  }, [inputs.language]);
   if (!document) return null;
   return (
     <div className="report-page" data-report-scope="" ref={ref}>
-      <PrintedDocumentView document={document} />
+      <PrintedDocumentView document={document} printing={printing} />
     </div>
   );
 }
