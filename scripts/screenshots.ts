@@ -8,6 +8,7 @@ import type { Page } from 'playwright-core';
 import { generateRegister } from '../bench/generator';
 import { launchBrowser, servePage } from '../e2e/support/browser';
 import { startDesktop, storageSettled, type Desktop } from '../e2e/support/desktop';
+import { capturePrintedDocuments, captureReports } from './screens/reports';
 
 const outDir = process.argv[2] ?? 'build/screenshots';
 const desktopBinary = process.argv[3];
@@ -62,6 +63,7 @@ async function browserMode(): Promise<void> {
         await page.clock.setFixedTime(fixedNow);
         await page.goto(server.url);
         await captureStates(page, `browser-${size.name}`, language);
+        await captureReports(page, outDir, `browser-${size.name}`, language);
         await context.close();
       }
     }
@@ -132,6 +134,7 @@ async function main(): Promise<void> {
   mkdirSync(outDir, { recursive: true });
   await browserMode();
   if (desktopBinary) await desktopMode(desktopBinary);
+  if (desktopBinary) await capturePrintedDocuments(desktopBinary, outDir, registerText);
   writeFileSync(join(outDir, 'README.txt'), 'Employee list (40 employees), employee form, form with a refusal; hr and en; browser-* and desktop-*.\n');
   console.log(`screenshots in ${outDir}`);
 }

@@ -1,5 +1,5 @@
 // The print centre: choose a report, its language and parameters; preview, print, PDF, Excel.
-import { useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
+import { useEffect, useLayoutEffect, useMemo, useRef, useState, type RefObject } from 'react';
 import { flushSync } from 'react-dom';
 import type { CompanyData, InterfaceLanguage, IsoDate } from '../../domain';
 import { startLiveTranslation, translateSubtree } from '../../i18n';
@@ -89,6 +89,25 @@ function Preview({ inputs, report }: { inputs: ReportInputs; report: ReportId })
   );
 }
 
+/** The width of an A4 page in CSS pixels (210 mm at 96 per inch). */
+const A4_WIDTH_PX = (210 / 25.4) * 96;
+
+/** Scales the previewed page to the width of its column, never above its own size. */
+function usePageFit(previewRef: RefObject<HTMLElement | null>, shown: boolean): void {
+  useLayoutEffect(() => {
+    const preview = previewRef.current;
+    if (!preview || !shown) return;
+    const fit = () => {
+      const zoom = Math.min(1, preview.clientWidth / (A4_WIDTH_PX + 2));
+      preview.style.setProperty('--report-page-zoom', zoom > 0 ? zoom.toFixed(3) : '1');
+    };
+    fit();
+    const observer = new ResizeObserver(fit);
+    observer.observe(preview);
+    return () => observer.disconnect();
+  }, [previewRef, shown]);
+}
+
 export function ReportsView({ company, today, language, onOpenEmployee }: ReportsViewProps) {
   const [state, setState] = useState<ReportsState>(() => initialReportsState(company, today));
   const [reportLanguage, setReportLanguage] = useState<InterfaceLanguage>(readReportLanguage);
@@ -98,6 +117,7 @@ export function ReportsView({ company, today, language, onOpenEmployee }: Report
     [company, today, state.parameters, reportLanguage, language],
   );
   const printable = hasPrintedForm(state.report);
+  usePageFit(previewRef, printable);
 
   // The print rules hide the rest of the application only while this view is open.
   useLayoutEffect(() => {
@@ -160,12 +180,10 @@ export function ReportsView({ company, today, language, onOpenEmployee }: Report
             Izvezi Excel
           </button>
         </div>
-        {printable ? (
-          <p className="reports__hint">Za PDF u prozoru ispisa odaberite „Spremi kao PDF”. Excel izvoz prati odabranu vrstu dokumenta.</p>
-        ) : (
-          <PayrollSummary employees={payrollEmployees(inputs).length} />
-        )}
+        {printable && <p className="reports__hint">Za PDF u prozoru ispisa odaberite „Spremi kao PDF”. Excel izvoz prati odabranu vrstu dokumenta.</p>}
       </div>
+      {/* The payroll export has no printed form: its summary takes the place of the preview. */}
+      {!printable && <PayrollSummary employees={payrollEmployees(inputs).length} />}
       {printable && (
         <section className="reports__preview" ref={previewRef} aria-label="Pregled dokumenta">
           <p className="reports__preview-label">Pregled dokumenta · promjene radnika prikazuju se odmah</p>
