@@ -38,11 +38,21 @@ export async function capturePrintedDocuments(binary: string, outDir: string, re
       await pause(1000);
       await app.evaluate(`(() => { [...document.querySelectorAll('[role="tab"]')].find((t) => t.textContent.trim() === 'Izvještaji').click(); return true; })()`);
       await pause(500);
+      // The request needs an employee with an unpaid leave: the first such one is searched for.
+      const register = JSON.parse(registerText) as { employees: Array<{ name: string; approvedLeaves?: Array<{ kind: string }> }> };
+      const requester = register.employees.find((e) => e.approvedLeaves?.some((l) => l.kind === 'unpaid'))?.name ?? '';
       for (const [index, report] of REPORT_CATALOGUE.entries()) {
         if (!hasPrintedForm(report.id)) continue;
         rmSync(pdf, { force: true });
+        const search = report.id === 'unpaid-request' ? requester : '';
         await app.evaluate(`(async () => {
           document.querySelectorAll('.reports__report')[${index}].click();
+          await new Promise((ok) => setTimeout(ok, 200));
+          const field = document.querySelector('.report-parameters input[type="search"]');
+          if (field) {
+            Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(field, ${JSON.stringify(search)});
+            field.dispatchEvent(new Event('input', { bubbles: true }));
+          }
           await new Promise((ok) => setTimeout(ok, 400));
           [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Spremi PDF').click();
           return true;
