@@ -3,6 +3,9 @@ import { callHost, isHostPresent } from '../../data/host';
 import { buildWorkbook } from './buildWorkbook';
 import type { ReportSheet } from './types';
 
+/** What the exporting views tell the user when `exportWorkbook` fails. */
+export const WORKBOOK_SAVE_FAILED = 'Excel datoteku nije bilo moguće spremiti.';
+
 export const XLSX_MEDIA_TYPE = 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet';
 const RELEASE_DOWNLOAD_AFTER_MS = 1000;
 
@@ -28,7 +31,7 @@ function startDownload(fileName: string, bytes: Uint8Array): void {
  * failure) or the download has started; rejects when building or the host command fails.
  */
 export async function exportWorkbook(fileName: string, sheets: readonly ReportSheet[]): Promise<void> {
-  const bytes = buildWorkbook(sheets);
+  const bytes = await buildWorkbook(sheets);
   const name = workbookFileName(fileName);
   if (isHostPresent()) {
     await callHost<string | null>('save_export_file', { suggestedName: name, bytes: Array.from(bytes) });

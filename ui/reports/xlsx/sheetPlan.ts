@@ -1,10 +1,13 @@
-// Lays a sheet out as the house grid: rows, cells with their formats, merges, filter, widths, pane.
+// Lays a sheet out as the house grid: rows, cell formats, merges, filter, widths, pane.
 import { cellRef, columnName } from './cellRef';
-import { groupColumnFormats, groupLabelFormat, type WrittenGroup } from './headerGroups';
+import { groupColumnFormats, groupLabelFormat, type GroupColumnFormats, type WrittenGroup } from './headerGroups';
 import { resolveCell, resolveText } from './sheetText';
 import { CellFormat, type CellFormatIndex } from './styles';
-import type { ReportSheet } from './types';
+import type { CellValue, ReportSheet, SheetText } from './types';
 import { dropForbiddenCharacters } from './xmlText';
+
+/** A value as written: a text, a finite number, or nothing (no cell). */
+export type WrittenValue = string | number | undefined;
 
 export interface PlannedCell {
   column: number;
@@ -12,6 +15,7 @@ export interface PlannedCell {
   format: CellFormatIndex;
 }
 
+/** Rows 1 to the heading row, every cell spelled out. */
 export interface PlannedRow {
   row: number;
   height?: number;
@@ -20,11 +24,18 @@ export interface PlannedRow {
 
 export interface SheetPlan {
   name: string;
-  rows: PlannedRow[];
+  headRows: PlannedRow[];
+  /** Data rows from `firstDataRow` on, value i in column i; their formats come from `dataFormat`. */
+  dataRows: WrittenValue[][];
+  firstDataRow: number;
+  /** Group sheets only: the per-column formats of data cells. */
+  columnFormats?: GroupColumnFormats;
   merges: string[];
   filter: string;
   widths: number[];
   frozen: boolean;
+  /** The decimal form of a number, as the width rule and the worksheet both write it. */
+  numberText: (value: number) => string;
 }
 
 const TITLE_HEIGHT = 22;
@@ -33,16 +44,30 @@ const GROUP_ROW_HEIGHT = 18;
 const HEADING_HEIGHT = 20;
 const MIN_WIDTH = 11;
 const MAX_WIDTH = 38;
+const CACHED_NUMBERS = 1 << 16;
 
-function writtenText(text: Parameters<typeof resolveText>[0]): string {
+function writtenText(text: SheetText): string {
   return dropForbiddenCharacters(resolveText(text));
 }
 
-function writtenValue(value: Parameters<typeof resolveCell>[0]): string | number | undefined {
+function writtenValue(value: CellValue): WrittenValue {
   const resolved = resolveCell(value);
   if (typeof resolved === 'string') return dropForbiddenCharacters(resolved);
   // NaN and infinities have no spreadsheet form; they are written as absent values.
   return resolved === undefined || Number.isFinite(resolved) ? resolved : undefined;
+}
+
+// Hours and day counts repeat a lot; converting each distinct number once saves most of the work.
+function numberTexts(): (value: number) => string {
+  const known = new Map<number, string>();
+  return (value) => {
+    let text = known.get(value);
+    if (text === undefined) {
+      text = String(value);
+      if (known.size < CACHED_NUMBERS) known.set(value, text);
+    }
+    return text;
+  };
 }
 
 function rangeRef(fromColumn: number, fromRow: number, toColumn: number, toRow: number): string {
@@ -52,8 +77,19 @@ function rangeRef(fromColumn: number, fromRow: number, toColumn: number, toRow: 
 /** Groups that lie inside the grid, with their labels as written; the rest cannot be laid out. */
 function usableGroups(sheet: ReportSheet, columns: number): WrittenGroup[] {
   return (sheet.headerGroups ?? [])
-    .filter((group) => Number.isInteger(group.start) && Number.isInteger(group.end) && group.start >= 0 && group.start <= group.end && group.start < columns)
+    .filter(
+      (group) =>
+        Number.isInteger(group.start) && Number.isInteger(group.end) && group.start >= 0 && group.start <= group.end && group.start < columns,
+    )
     .map((group) => ({ ...group, label: writtenText(group.label), end: Math.min(group.end, columns - 1) }));
+}
+
+/** The format of an existing data cell: none in plain sheets, banded and coloured in group sheets. */
+export function dataFormat(plan: SheetPlan, column: number, value: string | number): CellFormatIndex {
+  const formats = plan.columnFormats;
+  if (!formats) return CellFormat.default;
+  if (typeof value === 'string') return formats.text[column]!;
+  return value === 0 ? formats.zeroNumber[column]! : formats.nonZeroNumber[column]!;
 }
 
 export function planSheet(sheet: ReportSheet, name: string): SheetPlan {
@@ -62,7 +98,7 @@ export function planSheet(sheet: ReportSheet, name: string): SheetPlan {
   const groups = usableGroups(sheet, columns);
   const grouped = groups.length > 0;
   const headingRow = grouped ? 5 : 4;
-  const rows: PlannedRow[] = [
+  const headRows: PlannedRow[] = [
     { row: 1, height: TITLE_HEIGHT, cells: [{ column: 0, value: writtenText(sheet.title), format: CellFormat.title }] },
     {
       row: 2,
@@ -73,10 +109,10 @@ export function planSheet(sheet: ReportSheet, name: string): SheetPlan {
   // A merge of one cell is reported as damaged content by Excel.
   const merges = columns > 1 ? [rangeRef(0, 1, columns - 1, 1), rangeRef(0, 2, columns - 1, 2)] : [];
 
-  const data = sheet.rows.map((row) => row.map(writtenValue));
+  const dataRows = sheet.rows.map((row) => row.map(writtenValue));
   let widest = columns;
-  for (const row of data) if (row.length > widest) widest = row.length;
-  const formats = grouped ? groupColumnFormats(groups, widest) : undefined;
+  for (const row of dataRows) if (row.length > widest) widest = row.length;
+  const columnFormats = grouped ? groupColumnFormats(groups, widest) : undefined;
 
   if (grouped) {
     const groupCells: PlannedCell[] = [];
@@ -85,37 +121,48 @@ export function planSheet(sheet: ReportSheet, name: string): SheetPlan {
       groupCells[group.start] = { column: group.start, value: group.label, format: groupLabelFormat(group) };
       if (group.end > group.start) merges.push(rangeRef(group.start, 4, group.end, 4));
     }
-    rows.push({ row: 4, height: GROUP_ROW_HEIGHT, cells: groupCells });
+    headRows.push({ row: 4, height: GROUP_ROW_HEIGHT, cells: groupCells });
   }
-  rows.push({
+  headRows.push({
     row: headingRow,
     height: HEADING_HEIGHT,
-    cells: headers.map((value, column) => ({ column, value, format: formats ? formats.heading[column]! : CellFormat.plainHeading })),
+    cells: headers.map((value, column) => ({ column, value, format: columnFormats ? columnFormats.heading[column]! : CellFormat.plainHeading })),
   });
 
+  const numberText = numberTexts();
   const longest = headers.map((heading) => heading.length);
-  data.forEach((values, index) => {
-    const cells: PlannedCell[] = [];
-    for (let column = 0; column < values.length; column += 1) {
-      const value = values[column];
+  for (const row of dataRows) {
+    const measured = Math.min(row.length, longest.length);
+    for (let column = 0; column < measured; column += 1) {
+      const value = row[column];
       if (value === undefined) continue;
-      const text = typeof value === 'number' ? String(value) : value;
-      if (column < longest.length && text.length > longest[column]!) longest[column] = text.length;
-      let format: CellFormatIndex = CellFormat.default;
-      if (formats) {
-        format = typeof value === 'string' ? formats.text[column]! : value === 0 ? formats.zeroNumber[column]! : formats.nonZeroNumber[column]!;
-      }
-      cells.push({ column, value, format });
+      const length = typeof value === 'number' ? numberText(value).length : value.length;
+      if (length > longest[column]!) longest[column] = length;
     }
-    rows.push({ row: headingRow + 1 + index, cells });
-  });
+  }
 
   return {
     name,
-    rows,
+    headRows,
+    dataRows,
+    firstDataRow: headingRow + 1,
+    columnFormats,
     merges,
-    filter: `A${headingRow}:${columnName(columns - 1)}${headingRow + data.length}`,
+    filter: `A${headingRow}:${columnName(columns - 1)}${headingRow + dataRows.length}`,
     widths: longest.map((length) => Math.min(MAX_WIDTH, Math.max(MIN_WIDTH, length + 2))),
     frozen: grouped,
+    numberText,
   };
+}
+
+/** Every row of the plan with its cells spelled out (for reading the grid, not for writing it). */
+export function plannedRows(plan: SheetPlan): PlannedRow[] {
+  const data = plan.dataRows.map((values, index) => {
+    const cells: PlannedCell[] = [];
+    values.forEach((value, column) => {
+      if (value !== undefined) cells.push({ column, value, format: dataFormat(plan, column, value) });
+    });
+    return { row: plan.firstDataRow + index, cells };
+  });
+  return [...plan.headRows, ...data];
 }
