@@ -42,6 +42,7 @@ export function overviewRegister(): AppState {
     person('NIKOLA BOŠNJAK', { carryover: 6 }),
     person('OLGA ČOVIĆ', { leaves: [leave('l-olga-1', '2026-07-06', '2026-07-10'), leave('l-olga-2', '2026-07-09', '2026-07-14')] }),
     person('PETRA ŠIMIĆ', { employmentEnd: '2026-04-30' }),
+    person('RUŽA MIKULIĆ', { employmentEnd: '2026-02-27', leaves: [leave('l-ruza', '2026-02-02', '2026-02-13')] }),
     person('ZORAN KLARIĆ', { leaves: [leave('l-zoran', '2026-06-15', '2026-06-15')] }),
   ];
   const main = company({
