@@ -7,11 +7,24 @@ import { initialReportsState } from '../ui/reports/view/reportsState';
 import { buildPrintedDocument } from '../ui/reports/build';
 import { openBrowserSession } from '../e2e/support/browser';
 import { generateRegister } from './generator';
+import { performance } from 'node:perf_hooks';
 import { PAGE_NAME_HELPER, measure, median, runBenchmark } from './measure';
 
 const EMPLOYEES = 500;
 const TODAY = '2025-09-15';
 const runs = Number(process.env.BENCH_RUNS ?? 20);
+
+/** The median of `runs` awaited calls after three that are not counted. */
+async function measureAsync(runs: number, body: () => Promise<unknown>): Promise<number> {
+  for (let i = 0; i < 3; i += 1) await body();
+  const times: number[] = [];
+  for (let i = 0; i < runs; i += 1) {
+    const start = performance.now();
+    await body();
+    times.push(performance.now() - start);
+  }
+  return median(times);
+}
 
 async function main(): Promise<void> {
   // Daily work-time entries for the open year, as a register in use has them.
@@ -22,8 +35,8 @@ async function main(): Promise<void> {
 
   let sink = 0;
   const payrollSheet = measure(runs, () => (sink += buildReportSheets('payroll', inputs)[0].rows.length));
-  const payrollWorkbook = measure(runs, () => (sink += buildWorkbook(buildReportSheets('payroll', inputs)).length));
-  const payrollEnglish = measure(runs, () => (sink += buildWorkbook(buildReportSheets('payroll', english)).length));
+  const payrollWorkbook = await measureAsync(runs, async () => (sink += (await buildWorkbook(buildReportSheets('payroll', inputs))).length));
+  const payrollEnglish = await measureAsync(runs, async () => (sink += (await buildWorkbook(buildReportSheets('payroll', english))).length));
   // The page keeps its register in local storage here, which holds no year of daily entries.
   const light = generateRegister({ employees: EMPLOYEES, years: 2, seed: 13, workTimeYears: 0 });
   const records = buildReportSheets('absence', { ...inputs, company: light })[0].rows.length;

@@ -9,6 +9,7 @@ import { generateRegister } from '../bench/generator';
 import { launchBrowser, servePage } from '../e2e/support/browser';
 import { startDesktop, storageSettled, type Desktop } from '../e2e/support/desktop';
 import { capturePrintedDocuments, captureReports } from './screens/reports';
+import { captureOverviewScreens } from './screens/overview';
 
 const outDir = process.argv[2] ?? 'build/screenshots';
 const desktopBinary = process.argv[3];
@@ -67,6 +68,7 @@ async function browserMode(): Promise<void> {
         await context.close();
       }
     }
+    await captureOverviewScreens(browser, server.url, outDir, sizes);
   } finally {
     await browser.close();
     await server.close();

@@ -2,7 +2,6 @@
 import {
   addDays,
   compareNames,
-  countedRecords,
   employeeList,
   employeeName,
   isEmployedOn,
@@ -14,6 +13,7 @@ import {
 } from '../domain';
 import type { AbsenceKind, AbsenceRecord, AppState, Employee, IsoDate, LeaveRecord, LinkedPair, PresenceViolation, SickLeaveRecord } from '../domain';
 import { overviewAlerts, type Alert, type EmployeeCalc } from './alerts';
+import { liveRecords, withOnlyRecords, type RecordsOf } from './liveRecords';
 import { absencesAfterTermination, dataProblems, leaveOverlaps, type AfterTermination, type DataProblem, type LeaveOverlap } from './checks';
 import { timesheetFigures, type TimesheetFigures } from './timesheetFigures';
 import { absenceGroups, todaysAbsentees, workforceCounts, type AbsenceGroups, type TodayAbsentee, type WorkforceCounts } from './todayAbsences';
@@ -75,34 +75,34 @@ const byName = (a: { employee: Employee }, b: { employee: Employee }) => compare
 const UPCOMING_KINDS: readonly AbsenceKind[] = ['leave', 'sick', 'family', 'approved', 'special', 'unexcused'];
 
 /** Current and coming absences of all employees by start; equal starts keep stored order. */
-export function upcomingAbsences(employees: readonly Employee[], today: IsoDate): UpcomingAbsence[] {
+export function upcomingAbsences(employees: readonly Employee[], today: IsoDate, recordsOf: RecordsOf = liveRecords(today)): UpcomingAbsence[] {
   const list: UpcomingAbsence[] = [];
   for (const employee of employees) {
     for (const kind of UPCOMING_KINDS) {
-      for (const record of countedRecords(employee, kind)) if (record.end >= today) list.push({ employee, kind, record });
+      for (const record of recordsOf(employee, kind)) if (record.end >= today) list.push({ employee, kind, record });
     }
   }
   // Array.prototype.sort is stable, which keeps the stored order among equal starts.
   return list.sort((a, b) => (a.record.start < b.record.start ? -1 : a.record.start > b.record.start ? 1 : 0)).slice(0, UPCOMING_LIMIT);
 }
 
-export function leavesStartingSoon(employees: readonly Employee[], today: IsoDate): LeaveSoon[] {
+export function leavesStartingSoon(employees: readonly Employee[], today: IsoDate, recordsOf: RecordsOf = liveRecords(today)): LeaveSoon[] {
   const last = addDays(today, SOON_DAYS);
   const list: LeaveSoon[] = [];
   for (const employee of employees) {
-    for (const leave of countedRecords(employee, 'leave') as LeaveRecord[]) {
+    for (const leave of recordsOf(employee, 'leave') as LeaveRecord[]) {
       if (leave.start > today && leave.start <= last) list.push({ employee, leave });
     }
   }
   return list.sort((a, b) => (a.leave.start < b.leave.start ? -1 : a.leave.start > b.leave.start ? 1 : byName(a, b)));
 }
 
-export function sickLeavesEndingSoon(employees: readonly Employee[], today: IsoDate): SickEndingSoon[] {
+export function sickLeavesEndingSoon(employees: readonly Employee[], today: IsoDate, recordsOf: RecordsOf = liveRecords(today)): SickEndingSoon[] {
   const last = addDays(today, SOON_DAYS);
   const list: SickEndingSoon[] = [];
   for (const employee of employees) {
     if (!isEmployedOn(employee, today)) continue;
-    for (const sick of countedRecords(employee, 'sick') as SickLeaveRecord[]) {
+    for (const sick of recordsOf(employee, 'sick') as SickLeaveRecord[]) {
       if (sick.end >= today && sick.end <= last) list.push({ employee, sick });
     }
   }
@@ -112,7 +112,8 @@ export function sickLeavesEndingSoon(employees: readonly Employee[], today: IsoD
 export function computeOverview(document: AppState, rows: readonly EmployeeCalc[], today: IsoDate): OverviewData {
   const employees = employeeList(document);
   const year = Number(document.year);
-  const absentees = todaysAbsentees(document, today);
+  const live = liveRecords(today);
+  const absentees = todaysAbsentees(document, today, live);
   const groups = absenceGroups(absentees);
   const overlaps = leaveOverlaps(employees);
   const afterTermination = absencesAfterTermination(employees);
@@ -130,7 +131,7 @@ export function computeOverview(document: AppState, rows: readonly EmployeeCalc[
   const awaiting = rows.filter((r) => r.calc.employmentHistoryNeedsConfirmation).sort(byName);
   const hiredNow = (e: Employee) => typeof e.employmentStart === 'string' && e.employmentStart.startsWith(yearPrefix);
 
-  const leaveSoon = leavesStartingSoon(employees, today);
+  const leaveSoon = leavesStartingSoon(employees, today, live);
 
   const offboarding = rows
     .filter(({ employee, calc }) => isWaitingForSettlement(employee, calc, today, year))
@@ -147,7 +148,7 @@ export function computeOverview(document: AppState, rows: readonly EmployeeCalc[
     absentees,
     groups,
     workforce: workforceCounts(document, today, groups),
-    upcoming: upcomingAbsences(employees, today),
+    upcoming: upcomingAbsences(employees, today, live),
     overlaps,
     afterTermination,
     problems,
@@ -159,10 +160,11 @@ export function computeOverview(document: AppState, rows: readonly EmployeeCalc[
     awaitingEarlier: awaiting.filter((r) => !hiredNow(r.employee)),
     leaveSoon,
     leaveSoonEmployees: new Set(leaveSoon.map((l) => l.employee.id)).size,
-    sickEndingSoon: sickLeavesEndingSoon(employees, today),
+    sickEndingSoon: sickLeavesEndingSoon(employees, today, live),
     offboarding,
     carryover,
-    crowdedDays: presenceViolations(document, today, addDays(today, PRESENCE_WINDOW_DAYS)),
+    // Records ending before today cannot touch the window, so the rule scans only the live ones.
+    crowdedDays: presenceViolations({ ...document, employees: employees.map((e) => withOnlyRecords(e, live)) }, today, addDays(today, PRESENCE_WINDOW_DAYS)),
     linked: linkedPairs(document),
     timesheets: timesheetFigures(document, today),
   };

@@ -1,5 +1,6 @@
 // Who is absent today and how the workforce splits into working, leave, sick, unexcused and other.
 import { absenceLabel, countedRecords, employeeList, isEmployedOn, periodCovers, withKind } from '../domain';
+import type { RecordsOf } from './liveRecords';
 import type { AbsenceKind, CompanyData, Employee, IsoDate } from '../domain';
 
 export interface TodayAbsentee {
@@ -31,7 +32,7 @@ export interface WorkforceCounts {
 type ModuleCompany = Pick<CompanyData, 'enabledModules'>;
 
 /** Every employee active at the date with at least one absence covering it. */
-export function todaysAbsentees(company: ModuleCompany & { employees?: unknown }, date: IsoDate): TodayAbsentee[] {
+export function todaysAbsentees(company: ModuleCompany & { employees?: unknown }, date: IsoDate, recordsOf: RecordsOf = countedRecords): TodayAbsentee[] {
   const leaveOn = company.enabledModules?.leave !== false;
   const sickOn = company.enabledModules?.sick !== false;
   const result: TodayAbsentee[] = [];
@@ -40,7 +41,7 @@ export function todaysAbsentees(company: ModuleCompany & { employees?: unknown }
     const labels: string[] = [];
     const kinds = new Set<AbsenceKind>();
     const take = (kind: AbsenceKind, all: boolean) => {
-      for (const record of countedRecords(employee, kind)) {
+      for (const record of recordsOf(employee, kind)) {
         if (!periodCovers(record, date)) continue;
         const label = absenceLabel(withKind(kind, record));
         if (!labels.includes(label)) labels.push(label);

@@ -5,9 +5,8 @@ import { pageHost, type DovrikaHost } from '../../data/host';
 import { buildReportSheets, exportFileName } from '../build';
 import type { ReportId } from '../catalogue';
 import type { ReportInputs } from '../inputs';
-import { exportWorkbook } from '../xlsx';
+import { exportWorkbook, WORKBOOK_SAVE_FAILED } from '../xlsx';
 
-export const EXPORT_FAILED = 'Excel datoteku nije bilo moguće spremiti.';
 export const PDF_FAILED = 'PDF datoteku nije bilo moguće spremiti.';
 
 /** The desktop host's way to a PDF: a native save dialog, then the page printed into the chosen file. */
@@ -52,7 +51,7 @@ export async function exportReport(id: ReportId, inputs: ReportInputs): Promise<
   try {
     sheets = buildReportSheets(id, inputs);
   } catch {
-    window.alert(EXPORT_FAILED);
+    window.alert(WORKBOOK_SAVE_FAILED);
     return;
   }
   // A report without its required selection has nothing to export.
@@ -60,6 +59,6 @@ export async function exportReport(id: ReportId, inputs: ReportInputs): Promise<
   try {
     await exportWorkbook(exportFileName(id, inputs), sheets);
   } catch {
-    window.alert(EXPORT_FAILED);
+    window.alert(WORKBOOK_SAVE_FAILED);
   }
 }
