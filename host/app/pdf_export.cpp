@@ -1,8 +1,5 @@
 #include "pdf_export.h"
 
-#include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QWebEnginePage>
@@ -16,21 +13,6 @@ namespace {
 constexpr char kFailed[] = "PDF datoteku nije bilo moguće spremiti.";
 
 }  // namespace
-
-PdfRequest readPdfRequest(const QString& optionsJson) {
-  const QJsonObject options = QJsonDocument::fromJson(optionsJson.toUtf8()).object();
-  PdfRequest request;
-  const QJsonValue name = options.value(QLatin1String("suggestedName"));
-  if (name.isString()) request.suggestedName = name.toString();
-  request.landscape = options.value(QLatin1String("landscape")).toBool(false);
-  const double margin = options.value(QLatin1String("marginMillimetres")).toDouble(request.marginMillimetres);
-  if (margin >= 0 && margin <= 40) request.marginMillimetres = margin;
-  return request;
-}
-
-QString withPdfExtension(const QString& path) {
-  return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".pdf") : path;
-}
 
 PdfExport::PdfExport(QWebEnginePage& page, Dialogs& dialogs, QObject* parent)
     : QObject(parent), page_(page), dialogs_(dialogs) {}

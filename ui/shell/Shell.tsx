@@ -198,7 +198,7 @@ export function Shell({ store, referenceDate, language, onLanguage, savedAt, sav
               />
             )}
             {view === 'settings' && <PlainView title="Postavke"><SettingsStatus document={document} /></PlainView>}
-            {view === 'prints' && <ReportsView company={document} today={referenceDate} language={language} onOpenEmployee={openEmployee} />}
+            {view === 'prints' && <ReportsView key={document.activeCompanyId} company={document} today={referenceDate} language={language} onOpenEmployee={openEmployee} />}
             {view === 'timesheets' && timesheetsEnabled && (
               <PlainView title={VIEWS.find((v) => v.view === view)!.label} />
             )}
