@@ -7,7 +7,6 @@ import { initialReportsState } from '../ui/reports/view/reportsState';
 import { buildPrintedDocument } from '../ui/reports/build';
 import { openBrowserSession } from '../e2e/support/browser';
 import { generateRegister } from './generator';
-import { performance } from 'node:perf_hooks';
 import { PAGE_NAME_HELPER, measure, median, runBenchmark } from './measure';
 
 const EMPLOYEES = 500;
