@@ -89,6 +89,14 @@ it('shows a name written like markup as text, never as an element', async () => 
   await page.getByLabel('Pretraži radnika').fill('');
 });
 
+it('opens the selected employee\'s record card from the picker', async () => {
+  const name = await page.locator('.report-selected__name').textContent();
+  await page.getByRole('button', { name: 'Otvori karton radnika' }).click();
+  const panel = page.getByRole('complementary', { name: /./ });
+  expect(await panel.getByRole('heading').first().textContent()).toBe(name);
+  await panel.getByRole('button', { name: 'Zatvori' }).click();
+});
+
 it('translates the preview into the report language alone, keeping the office\'s data and the controls', async () => {
   await choose('Evidencija bolovanja');
   expect(await preview().locator('h2').textContent()).toBe('Evidencija bolovanja');

@@ -4,3 +4,4 @@ export { buildPrintedDocument, buildReportSheets, exportFileName } from './build
 export type { ReportInputs, ReportParameters } from './inputs';
 export type { PrintedDocument } from './printedDocument';
 export type { HeaderGroup, ReportSheet } from './reportSheet';
+export { ReportsView, type ReportsViewProps } from './view/ReportsView';

@@ -4,7 +4,7 @@ import type { Employee, InterfaceLanguage, IsoDate, IsoMonth } from '../domain';
 import { applyInterfaceLanguage } from '../i18n';
 import { EmployeeForm } from '../employee/EmployeeForm';
 import { EmployeeList } from '../employee/EmployeeList';
-import { ReportsView } from '../reports/view/ReportsView';
+import { ReportsView } from '../reports';
 import { DEFAULT_SORT, nextSort, type EmployeeRow, type ListFilter, type ListSort, type SortKey } from '../employee/employeeRows';
 import { AboutDialog } from './AboutDialog';
 import { Sidebar, VIEWS, type ViewName } from './Sidebar';
