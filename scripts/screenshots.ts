@@ -9,6 +9,8 @@ import { generateRegister } from '../bench/generator';
 import { launchBrowser, servePage } from '../e2e/support/browser';
 import { startDesktop, storageSettled, type Desktop } from '../e2e/support/desktop';
 import { captureDialogs } from './screens/dialogs';
+import { capturePrintedDocuments, captureReports } from './screens/reports';
+import { captureOverviewScreens } from './screens/overview';
 
 const outDir = process.argv[2] ?? 'build/screenshots';
 const desktopBinary = process.argv[3];
@@ -64,9 +66,11 @@ async function browserMode(): Promise<void> {
         await page.goto(server.url);
         await captureStates(page, `browser-${size.name}`, language);
         await captureDialogs(page, outDir, `browser-${size.name}`, language);
+        await captureReports(page, outDir, `browser-${size.name}`, language);
         await context.close();
       }
     }
+    await captureOverviewScreens(browser, server.url, outDir, sizes);
   } finally {
     await browser.close();
     await server.close();
@@ -134,6 +138,7 @@ async function main(): Promise<void> {
   mkdirSync(outDir, { recursive: true });
   await browserMode();
   if (desktopBinary) await desktopMode(desktopBinary);
+  if (desktopBinary) await capturePrintedDocuments(desktopBinary, outDir, registerText);
   writeFileSync(join(outDir, 'README.txt'), 'Employee list (40 employees), employee form, form with a refusal; hr and en; browser-* and desktop-*.\n');
   console.log(`screenshots in ${outDir}`);
 }

@@ -63,7 +63,7 @@ describe('the desktop host', () => {
     expect(Number(sql(database, 'SELECT count(*) FROM app_state'))).toBe(1);
     expect(await desktop.evaluate<string>('document.title')).toBe('ORVENTA Dovrika');
     expect(await desktop.evaluate<boolean>(`delete window.dovrikaHost`)).toBe(false);
-    expect(await desktop.evaluate<string[]>('Object.keys(window.dovrikaHost)')).toEqual(['invoke', 'chooseFolder', 'message']);
+    expect(await desktop.evaluate<string[]>('Object.keys(window.dovrikaHost)')).toEqual(['invoke', 'chooseFolder', 'message', 'savePdf']);
   });
 
   it('stores the register sorted and compact, counts revisions and loads it back', async () => {

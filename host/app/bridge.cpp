@@ -114,4 +114,14 @@ void Bridge::message(int id, const QString& text, const QString& options) {
   });
 }
 
+void Bridge::savePdf(int id, const QString& options) {
+  enqueue([this, id, options](std::function<void()> done) {
+    if (!savePdf_) {
+      answer(id, false, "PDF datoteku nije bilo moguće spremiti.", std::move(done));
+      return;
+    }
+    savePdf_(options, [this, id, done](bool ok, const std::string& text) { answer(id, ok, text, done); });
+  });
+}
+
 }  // namespace dovrika::app

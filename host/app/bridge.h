@@ -27,15 +27,20 @@ class Bridge final : public QObject {
 
  public:
   using ScriptRunner = std::function<void(const QString& script, std::function<void(const QVariant&)> done)>;
+  // Saves the page as a PDF; answers as a command does: ok and the JSON answer, or the failure text.
+  using PdfSaver = std::function<void(const QString& options, std::function<void(bool ok, const std::string& text)> done)>;
 
   Bridge(core::CommandTable& commands, Dialogs& dialogs, AnswerStore& answers, ScriptRunner runScript,
          QObject* parent = nullptr);
+
+  void setPdfSaver(PdfSaver saver) { savePdf_ = std::move(saver); }
 
  public slots:
   // `arguments` is the JSON text, or empty when the page left it with the transfer object.
   void invoke(int id, const QString& command, const QString& arguments, bool leftWithTransfer);
   void chooseFolder(int id, const QString& title);
   void message(int id, const QString& text, const QString& options);
+  void savePdf(int id, const QString& options);
 
  signals:
   // ok: `text` is the result's JSON text; otherwise the failure text.
@@ -56,6 +61,7 @@ class Bridge final : public QObject {
   ScriptRunner runScript_;
   std::deque<Job> queue_;
   bool busy_ = false;
+  PdfSaver savePdf_;
 };
 
 }  // namespace dovrika::app

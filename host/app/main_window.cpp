@@ -15,6 +15,7 @@
 #include <QWebEngineView>
 
 #include "bridge.h"
+#include "pdf_export.h"
 #include "core/platform.h"
 #include "host_log.h"
 #include "scheme_handler.h"
@@ -77,6 +78,10 @@ MainWindow::MainWindow(const TestSeams& seams) : seams_(seams), dialogs_(this, s
         page->runJavaScript(script, QWebEngineScript::MainWorld, [done](const QVariant& value) { done(value); });
       },
       this);
+  pdfExport_ = new PdfExport(*page_, dialogs_, this);
+  bridge_->setPdfSaver([pdf = pdfExport_](const QString& options, PdfExport::Done done) {
+    pdf->save(readPdfRequest(options), std::move(done));
+  });
   channel_->registerObject(QStringLiteral("dovrikaBridge"), bridge_);
   page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
   page_->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
@@ -110,6 +115,7 @@ void MainWindow::print() {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer->setPageSize(QPageSize(QPageSize::A4));
   printer->setPageOrientation(QPageLayout::Portrait);
+  printer->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
   QPrintDialog dialog(printer.get(), this);
   if (dialog.exec() != QDialog::Accepted) return;
   printer_ = std::move(printer);

@@ -18,6 +18,7 @@ class QWebEngineView;
 namespace dovrika::app {
 
 class Bridge;
+class PdfExport;
 class WebPage;
 
 // The one window of the application, with the page and everything the page reaches.
@@ -43,6 +44,7 @@ class MainWindow final : public QMainWindow {
   QWebEngineProfile* profile_ = nullptr;
   QWebChannel* channel_ = nullptr;
   Bridge* bridge_ = nullptr;
+  PdfExport* pdfExport_ = nullptr;
   WebPage* page_ = nullptr;
   QWebEngineView* view_ = nullptr;
   std::unique_ptr<QPrinter> printer_;

@@ -86,6 +86,10 @@ constexpr char kBootstrap[] = R"JS(
       var body = String(text);
       var chosen = JSON.stringify(options || {});
       return request(function (bridge, id) { bridge.message(id, body, chosen); });
+    },
+    savePdf: function (options) {
+      var chosen = JSON.stringify(options || {});
+      return request(function (bridge, id) { bridge.savePdf(id, chosen); });
     }
   });
   Object.defineProperty(window, 'dovrikaHost', { value: host, enumerable: true });

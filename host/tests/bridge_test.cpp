@@ -95,6 +95,34 @@ TEST_F(BridgeTest, GoesOnWhenThePageLeftBeforeItsArgumentsWereTaken) {
   EXPECT_EQ(test::queryText(host.database(), "SELECT count(*) FROM app_state"), "0");
 }
 
+TEST_F(BridgeTest, KeepsLaterRequestsWaitingWhileAPdfIsWritten) {
+  QString asked;
+  std::function<void(bool, const std::string&)> finish;
+  bridge.setPdfSaver([&](const QString& options, std::function<void(bool, const std::string&)> done) {
+    asked = options;
+    finish = std::move(done);
+  });
+  bridge.savePdf(4, R"({"suggestedName":"ORVENTA_employee_2026.pdf"})");
+  bridge.invoke(5, "load_app_state", "{}", false);
+  EXPECT_EQ(asked, R"({"suggestedName":"ORVENTA_employee_2026.pdf"})");
+  EXPECT_EQ(answered.count(), 0);
+
+  finish(true, "\"/tmp/karton.pdf\"");
+  ASSERT_EQ(answered.count(), 1);
+  EXPECT_EQ(answeredId(0), 4);
+  EXPECT_EQ(answered.at(0).at(2).toString(), "\"/tmp/karton.pdf\"");
+  settleEvents();
+  ASSERT_EQ(answered.count(), 2);
+  EXPECT_EQ(answeredId(1), 5);
+}
+
+TEST_F(BridgeTest, FailsAPdfSaveWhenNoPageCanPrint) {
+  bridge.savePdf(6, "{}");
+  ASSERT_EQ(answered.count(), 1);
+  EXPECT_FALSE(answered.at(0).at(1).toBool());
+  EXPECT_EQ(answered.at(0).at(2).toString(), "PDF datoteku nije bilo moguće spremiti.");
+}
+
 }  // namespace
 }  // namespace dovrika
 

@@ -1,9 +1,10 @@
 import { useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore } from 'react';
-import { computeEntitlement, saveEmployee, switchCompany } from '../domain';
-import type { Employee, InterfaceLanguage, IsoDate } from '../domain';
+import { archiveDepartedEmployee, computeEntitlement, monthOf, saveEmployee, switchCompany } from '../domain';
+import type { Employee, InterfaceLanguage, IsoDate, IsoMonth } from '../domain';
 import { applyInterfaceLanguage } from '../i18n';
 import { EmployeeForm } from '../employee/EmployeeForm';
 import { EmployeeList } from '../employee/EmployeeList';
+import { ReportsView } from '../reports';
 import { DEFAULT_SORT, nextSort, type EmployeeRow, type ListFilter, type ListSort, type SortKey } from '../employee/employeeRows';
 import { AboutDialog } from './AboutDialog';
 import { Sidebar, VIEWS, type ViewName } from './Sidebar';
@@ -13,6 +14,10 @@ import { SettingsStatus } from './SettingsStatus';
 import { EmployeePanel } from './EmployeePanel';
 import type { AbsenceDialogRequest } from '../dialogs/request';
 import { AbsenceDialogs } from '../dialogs/AbsenceDialogs';
+import { confirmAction } from '../data/confirmAction';
+import { OverviewView } from '../overview/OverviewView';
+import { CalendarView } from '../calendar/CalendarView';
+import { createOperationRunner } from './operationRunner';
 
 export interface ShellProps {
   store: RegisterStore;
@@ -39,6 +44,8 @@ export function Shell({ store, referenceDate, language, onLanguage, savedAt, sav
   const [, setCarryoverRequest] = useState<string | null>(null);
   const [form, setForm] = useState<FormState>({ open: false, employeeId: null });
   const [aboutOpen, setAboutOpen] = useState(false);
+  // The calendar's month outlives the calendar view, so coming back shows the month last shown.
+  const [calendarMonth, setCalendarMonth] = useState<IsoMonth>(() => monthOf(referenceDate));
   // The chooser or one absence dialog, asked for by the top bar or the record card.
   const [absenceRequest, setAbsenceRequest] = useState<AbsenceDialogRequest | null>(null);
   const rootRef = useRef<HTMLDivElement>(null);
@@ -88,6 +95,33 @@ export function Shell({ store, referenceDate, language, onLanguage, savedAt, sav
     setAbsenceRequest(null);
     setSelectedId(employeeId);
   }, []);
+
+  const showList = useCallback((next: ListFilter) => {
+    setFilter(next);
+    setSort(DEFAULT_SORT);
+    setView('employees');
+  }, []);
+
+  const openInCompany = (companyId: string, employeeId: string) => {
+    const current = store.getDocument();
+    if (companyId !== current.activeCompanyId) store.setDocument(switchCompany(current, companyId, referenceDate));
+    setCarryoverRequest(null);
+    setSearch('');
+    showList('all');
+    setSelectedId(employeeId);
+  };
+
+  const runner = useMemo(
+    () =>
+      createOperationRunner({
+        getDocument: store.getDocument,
+        setDocument: store.setDocument,
+        confirmAction,
+        alert: (message) => window.alert(message),
+        getToday: store.getToday,
+      }),
+    [store],
+  );
 
   const saveFromForm = (employee: Employee, editing: boolean) => {
     const latest = store.getDocument();
@@ -148,8 +182,32 @@ export function Shell({ store, referenceDate, language, onLanguage, savedAt, sav
                 onNewEmployee={newEmployee}
               />
             )}
+            {view === 'overview' && (
+              <OverviewView
+                document={document}
+                rows={rows}
+                referenceDate={referenceDate}
+                language={language}
+                onView={setView}
+                onListFilter={showList}
+                onOpenEmployee={openEmployee}
+                onOpenInCompany={openInCompany}
+                onArchive={(employeeId) => void runner.run(archiveDepartedEmployee, { employeeId })}
+              />
+            )}
+            {view === 'calendar' && (
+              <CalendarView
+                company={document}
+                month={calendarMonth}
+                onMonth={setCalendarMonth}
+                referenceDate={referenceDate}
+                language={language}
+                onOpenEmployee={openEmployee}
+              />
+            )}
             {view === 'settings' && <PlainView title="Postavke"><SettingsStatus document={document} /></PlainView>}
-            {view !== 'employees' && view !== 'settings' && (view !== 'timesheets' || timesheetsEnabled) && (
+            {view === 'prints' && <ReportsView key={document.activeCompanyId} company={document} today={referenceDate} language={language} onOpenEmployee={openEmployee} />}
+            {view === 'timesheets' && timesheetsEnabled && (
               <PlainView title={VIEWS.find((v) => v.view === view)!.label} />
             )}
           </main>

@@ -3,3 +3,4 @@ export * from './delete';
 export * from './month';
 export * from './records';
 export * from './save';
+export * from './placeable';

@@ -1,0 +1,343 @@
+// The overview's modal lists; pressing an employee closes the list and opens the record card.
+import type { ReactNode } from 'react';
+import { compareNames, formatDate, isDeparted, plannedDailyHours } from '../domain';
+import type { AppState, Employee, InterfaceLanguage, LinkedPair } from '../domain';
+import { Modal } from '../widgets/Modal';
+import type { OverviewData } from './overviewData';
+import { attentionReason, carryoverLine, formatDays, historyLine, offboardingLine, offboardingState, type AttentionFlags } from './overviewText';
+import { EmptyState, PersonRow } from './pieces';
+import { Name } from './parts';
+
+export type OverviewModal =
+  | 'today'
+  | 'attention'
+  | 'historyThisYear'
+  | 'historyEarlier'
+  | 'sickSoon'
+  | 'carryover'
+  | 'leaveSoon'
+  | 'offboarding'
+  | 'linked';
+
+export interface OverviewModalProps {
+  modal: OverviewModal;
+  data: OverviewData;
+  document: AppState;
+  flags: AttentionFlags;
+  language: InterfaceLanguage;
+  onClose(): void;
+  onOpenEmployee(id: string): void;
+  onOpenInCompany(companyId: string, employeeId: string): void;
+  onArchive(employeeId: string): void;
+}
+
+function ListModal({ kicker, title, onClose, children }: { kicker: string; title: string; onClose(): void; children: ReactNode }) {
+  return (
+    <Modal kicker={kicker} title={title} onClose={onClose}>
+      <div className="dialog__body overview-modal">{children}</div>
+      <div className="dialog__footer dialog__buttons">
+        <button type="button" className="button dialog__primary-focus" onClick={onClose}>
+          Zatvori
+        </button>
+      </div>
+    </Modal>
+  );
+}
+
+export function OverviewModalView(props: OverviewModalProps) {
+  const { data, language, onClose } = props;
+  const d = data.today;
+  const open = (id: string) => {
+    onClose();
+    props.onOpenEmployee(id);
+  };
+  const departed = (e: Employee) => isDeparted(e, d);
+  const date = (value: string | null | undefined) => formatDate(value, language);
+
+  switch (props.modal) {
+    case 'today':
+      return (
+        <ListModal kicker="Današnje odsutnosti" title={`${date(d)} · ${data.absentees.length} radnika`} onClose={onClose}>
+          <TodayColumns data={data} onOpen={open} />
+        </ListModal>
+      );
+    case 'attention':
+      return (
+        <ListModal kicker="Traži pažnju" title={`${data.attention.length} radnika za provjeru`} onClose={onClose}>
+          <div className="person-list">
+            {data.attention.map((row) => (
+              <PersonRow
+                key={row.employee.id}
+                marker="!"
+                name={row.employee.name}
+                detail={attentionReason(row, props.flags, language)}
+                departed={departed(row.employee)}
+                onPress={() => open(row.employee.id)}
+              />
+            ))}
+          </div>
+        </ListModal>
+      );
+    case 'historyThisYear':
+    case 'historyEarlier': {
+      const earlier = props.modal === 'historyEarlier';
+      const rows = earlier ? data.awaitingEarlier : data.awaitingThisYear;
+      return (
+        <ListModal kicker="Zakonski obračun" title={`${rows.length} radnika čeka potvrdu`} onClose={onClose}>
+          <p className="overview-modal__help">Otvorite radnika i odgovorite na oba pitanja u plavom polju „Podaci za zakonski obračun”.</p>
+          {rows.length === 0 ? (
+            <EmptyState text="Svi radnici zaposleni ove godine su potvrđeni." />
+          ) : (
+            <div className="person-list">
+              {rows.map(({ employee }) => (
+                <PersonRow
+                  key={employee.id}
+                  marker="!"
+                  name={employee.name}
+                  detail={historyLine(employee, earlier, language)}
+                  departed={departed(employee)}
+                  onPress={() => open(employee.id)}
+                />
+              ))}
+            </div>
+          )}
+        </ListModal>
+      );
+    }
+    case 'sickSoon':
+      return (
+        <ListModal kicker="Sljedećih sedam dana" title={`Bolovanja završavaju uskoro · ${data.sickEndingSoon.length}`} onClose={onClose}>
+          {data.sickEndingSoon.length === 0 ? (
+            <EmptyState text="Nema bolovanja koja završavaju u sljedećih sedam dana." />
+          ) : (
+            <div className="person-list">
+              {data.sickEndingSoon.map(({ employee, sick }) => (
+                <PersonRow
+                  key={`${employee.id}-${sick.id}`}
+                  name={employee.name}
+                  detail={
+                    <>
+                      {`Bolovanje završava ${date(sick.end)} · `}
+                      {sick.note?.trim() ? <Name>{sick.note}</Name> : 'Bez napomene'}
+                    </>
+                  }
+                  departed={departed(employee)}
+                  onPress={() => open(employee.id)}
+                />
+              ))}
+            </div>
+          )}
+        </ListModal>
+      );
+    case 'carryover':
+      return (
+        <ListModal kicker="Preneseni godišnji odmor" title={`Pregled prenesenog GO-a · ${data.carryover.length}`} onClose={onClose}>
+          <p className="overview-modal__help">
+            Do 30. lipnja prikazani su dani koje treba iskoristiti. Od 1. srpnja neiskorišteni prijenos automatski istječe, ne ulazi u raspoloživo stanje i ostaje vidljiv samo u povijesti.
+          </p>
+          {data.carryover.length === 0 ? (
+            <EmptyState text="Nema radnika s neiskorištenim prenesenim godišnjim odmorom." />
+          ) : (
+            <div className="person-list">
+              {data.carryover.map((row) => (
+                <PersonRow
+                  key={row.employee.id}
+                  name={row.employee.name}
+                  detail={carryoverLine(row, language)}
+                  departed={departed(row.employee)}
+                  className={row.calc.expiredCarryover > 0 ? 'is-overdue' : ''}
+                  onPress={() => open(row.employee.id)}
+                />
+              ))}
+            </div>
+          )}
+        </ListModal>
+      );
+    case 'leaveSoon':
+      return (
+        <ListModal kicker="Sljedećih sedam dana" title={`Uskoro na godišnji · ${data.leaveSoonEmployees}`} onClose={onClose}>
+          {data.leaveSoon.length === 0 ? (
+            <EmptyState text="Nema godišnjih koji počinju u sljedećih sedam dana." />
+          ) : (
+            <div className="person-list">
+              {data.leaveSoon.map(({ employee, leave }) => {
+                const gone = !!employee.employmentEnd && employee.employmentEnd < leave.start;
+                return (
+                  <PersonRow
+                    key={`${employee.id}-${leave.id}`}
+                    name={employee.name}
+                    badge={gone ? 'Odjavljen' : undefined}
+                    detail={`${date(leave.start)} – ${date(leave.end)}${gone ? ` · odjava ${date(employee.employmentEnd)}` : ''}`}
+                    departed={departed(employee)}
+                    onPress={() => open(employee.id)}
+                  />
+                );
+              })}
+            </div>
+          )}
+        </ListModal>
+      );
+    case 'offboarding':
+      return (
+        <ListModal kicker="Završna obrada" title={`Odjavljeni za završiti · ${data.offboarding.length}`} onClose={onClose}>
+          {data.offboarding.length === 0 ? (
+            <EmptyState text="Nema odjavljenih radnika koji čekaju završnu obradu." />
+          ) : (
+            <div className="person-list">
+              {data.offboarding.map((item) => {
+                const state = offboardingState(item);
+                return (
+                  <div key={item.employee.id} className={`offboarding-row${item.ready ? ' is-ready' : ''}`}>
+                    <PersonRow name={item.employee.name} detail={offboardingLine(item, language)} departed={departed(item.employee)} onPress={() => open(item.employee.id)} />
+                    {state ? (
+                      <span className="offboarding-row__state">{state}</span>
+                    ) : (
+                      <button type="button" className="button button--primary" onClick={() => props.onArchive(item.employee.id)}>
+                        Arhiviraj radnika
+                      </button>
+                    )}
+                  </div>
+                );
+              })}
+            </div>
+          )}
+        </ListModal>
+      );
+    case 'linked':
+      return (
+        <ListModal kicker="Povezana poduzeća" title="Povezani radnici" onClose={onClose}>
+          <LinkedList pairs={data.linked} document={props.document} language={language} onOpenInCompany={props.onOpenInCompany} onClose={onClose} />
+        </ListModal>
+      );
+  }
+}
+
+const TODAY_COLUMNS: ReadonlyArray<{ title: string; description: string; icon: string; has(labels: readonly string[], kinds: ReadonlySet<string>): boolean }> = [
+  { title: 'Godišnji odmor', description: 'Radnici koji danas koriste godišnji odmor.', icon: '○', has: (_, k) => k.has('leave') },
+  { title: 'Bolovanje', description: 'Radnici koji su danas evidentirani na bolovanju.', icon: '+', has: (_, k) => k.has('sick') },
+  {
+    title: 'Rodiljni / obiteljski dopust',
+    description: 'Radnici na rodiljnom, roditeljskom, očinskom ili posvojiteljskom dopustu.',
+    icon: '◌',
+    has: (_, k) => k.has('family'),
+  },
+  { title: 'Plaćeni / neplaćeni dopust', description: 'Radnici na odobrenom plaćenom ili neplaćenom dopustu.', icon: '✓', has: (_, k) => k.has('approved') },
+  { title: 'Neopravdani izostanak', description: 'Radnici s evidentiranim neopravdanim izostankom.', icon: '!', has: (_, k) => k.has('unexcused') },
+];
+
+function TodayColumns({ data, onOpen }: { data: OverviewData; onOpen(id: string): void }) {
+  return (
+    <div className="today-columns">
+      {TODAY_COLUMNS.map((column) => {
+        const people = data.absentees
+          .filter((a) => column.has(a.labels, a.kinds))
+          .sort((a, b) => compareNames(a.employee.name ?? '', b.employee.name ?? ''));
+        return (
+          <section key={column.title} className="today-column">
+            <h3>
+              <span className="today-column__icon" aria-hidden="true">
+                {column.icon}
+              </span>
+              {column.title}
+            </h3>
+            <p className="today-column__description">{column.description}</p>
+            {people.length === 0 ? (
+              <p className="today-column__empty">Nema radnika u ovoj skupini.</p>
+            ) : (
+              <div className="person-list">
+                {people.map(({ employee }) => (
+                  <PersonRow key={employee.id} name={employee.name} detail={column.title} departed={isDeparted(employee, data.today)} onPress={() => onOpen(employee.id)} />
+                ))}
+              </div>
+            )}
+          </section>
+        );
+      })}
+    </div>
+  );
+}
+
+function partnerData(document: AppState, companyId: string) {
+  return companyId === document.activeCompanyId ? document : document.companies.find((c) => c.id === companyId)?.data;
+}
+
+function LinkedList(props: { pairs: LinkedPair[]; document: AppState; language: InterfaceLanguage; onOpenInCompany(companyId: string, employeeId: string): void; onClose(): void }) {
+  const hours = (employee: Employee, companyId: string) => {
+    const data = partnerData(props.document, companyId);
+    return formatDays(plannedDailyHours(employee, { standardDailyHours: data?.standardDailyHours ?? 8 }), props.language);
+  };
+  const openIn = (companyId: string, employeeId: string) => {
+    props.onClose();
+    props.onOpenInCompany(companyId, employeeId);
+  };
+  return (
+    <>
+      <p className="overview-modal__help">
+        {`${props.pairs.length} radnika povezano je prema OIB-u. `}
+        {'Godišnji odmori i izostanci se usklađuju, a radni sati vode se zasebno u svakom poduzeću.'}
+      </p>
+      <div className="linked-list">
+        {props.pairs.map((pair) => (
+          <section key={`${pair.employee.id}-${pair.partnerCompanyId}`} className={`linked-pair ${pair.aligned ? 'is-aligned' : 'needs-check'}`}>
+            <div className="linked-pair__head">
+              <strong>
+                <Name>{pair.employee.name}</Name>
+              </strong>
+              <span className="linked-pair__oib">
+                {'OIB '}
+                <span data-no-translate>{pair.employee.oib}</span>
+              </span>
+              <span className="linked-pair__state">{pair.aligned ? 'Usklađeno' : 'Potrebna provjera'}</span>
+            </div>
+            <div className="linked-pair__sides">
+              <LinkedSide company={pair.companyName} employee={pair.employee} hours={hours(pair.employee, pair.companyId)} />
+              <span className="linked-pair__arrow" aria-hidden="true">
+                ↔
+              </span>
+              <LinkedSide company={pair.partnerCompanyName} employee={pair.partner} hours={hours(pair.partner, pair.partnerCompanyId)} />
+            </div>
+            <div className="linked-pair__actions">
+              <button type="button" className="button" onClick={() => openIn(pair.companyId, pair.employee.id)}>
+                {'Otvori u '}
+                <Name>{pair.companyName}</Name>
+              </button>
+              <button type="button" className="button" onClick={() => openIn(pair.partnerCompanyId, pair.partner.id)}>
+                {'Otvori u '}
+                <Name>{pair.partnerCompanyName}</Name>
+              </button>
+            </div>
+          </section>
+        ))}
+      </div>
+    </>
+  );
+}
+
+function LinkedSide({ company, employee, hours }: { company: string; employee: Employee; hours: string }) {
+  return (
+    <div className="linked-side">
+      <strong>
+        <Name>{company}</Name>
+      </strong>
+      <span>
+        {'Šifra '}
+        <span data-no-translate>{employee.code}</span>
+      </span>
+      <span>{`${hours} sati dnevno`}</span>
+    </div>
+  );
+}
+
+export function attentionFlags(data: OverviewData): AttentionFlags {
+  const overlapping = new Set(data.overlaps.map((o) => o.employee.id));
+  const otherReason = new Map<string, string>();
+  const note = (id: string, text: string) => {
+    if (!otherReason.has(id)) otherReason.set(id, text);
+  };
+  for (const problem of data.problems) {
+    note(problem.employee.id, problem.kind === 'code' ? 'Nedostaje šifra radnika' : problem.kind === 'start' ? 'Nedostaje datum zaposlenja' : 'OIB se ponavlja');
+  }
+  for (const item of data.afterTermination) note(item.employee.id, 'Izostanak nakon odjave');
+  return { overlapping, otherReason };
+}
+
