@@ -1,5 +1,46 @@
-// What views use of the absences rules.
-export * from './delete';
-export * from './month';
-export * from './records';
-export * from './save';
+// What views use of the absence rules: kinds and labels, presence, the month list, saving and deleting.
+export {
+  deleteAbsence,
+  deleteFamilyLeave,
+  deleteApprovedLeave,
+  deleteSpecialAbsence,
+  deleteConfirmationText,
+  confirmDelete,
+  replaceAbsenceWithWork,
+  type DeleteInput,
+  type ConfirmDeleteInput,
+  type ReplaceWithWorkInput,
+} from './delete';
+export { absencesInMonth, type MonthAbsence } from './month';
+export {
+  RECORD_ID_PREFIXES,
+  familyLeaveTypeText,
+  approvedLeaveKindText,
+  specialAbsenceKindText,
+  unexcusedStatusText,
+  leavePayoutStatusText,
+  leaveDisplayState,
+  absenceLabel,
+  ABSENCE_KINDS,
+  absencesOfKind,
+  leaveCategoryOn,
+  sickCategoryOn,
+  countsAsAbsence,
+  absenceOnDate,
+  periodsOverlap,
+  activeEmployeesOn,
+  absentEmployeesOn,
+  presenceViolation,
+  presenceViolations,
+  type LeaveDisplayKey,
+} from './records';
+export {
+  saveAbsence,
+  saveFamilyLeave,
+  saveApprovedLeave,
+  saveSpecialAbsence,
+  type TrackedAbsenceKind,
+  type StandaloneAbsenceKind,
+  type SaveAbsenceInput,
+  type SaveStandaloneInput,
+} from './save';

@@ -1,15 +1,16 @@
 import {
   type Period,
   clearWorkHoursIn,
-  employedDuring,
   recordsOf,
   samePeriod,
   sortByStart,
   withRecords,
   workHoursDays,
 } from './periods';
-import { auditEntry, commitCompanies, replaceEmployee } from '../register/companies';
-import { companyDisplayName, withAudit } from '../register/document';
+import { auditEntry, withAudit } from '../register/audit';
+import { commitCompanies, replaceEmployee } from '../register/companies';
+import { companyDisplayName } from '../register/companyDetails';
+import { employedDuring } from '../employees/employment';
 import { formatDate } from '../calendar/dates';
 import { participants, type Participant } from '../register/links';
 import { noop, proceed, refuse, type Confirmation, type DomainOperation } from '../operations';

@@ -1,6 +1,8 @@
+// Payouts of unused leave after the employment ended, and the final settlement with the archive.
 import { replaceEmployee } from '../register/companies';
-import { formatDate } from '../calendar/dates';
-import { newId, updateDocument } from '../register/document';
+import { firstDayOfYear, formatDate } from '../calendar/dates';
+import { updateDocument } from '../register/document';
+import { newId } from '../register/ids';
 import { computeEntitlement, payableDays } from './entitlement';
 import { noop, proceed, refuse, type DomainOperation } from '../operations';
 import type { AppState, EntitlementCalc, Employee, IsoDate, LeavePayout, LeaveRecord } from '../types';
@@ -116,7 +118,7 @@ export const cancelLeavePayout: DomainOperation<CancelPayoutInput> = {
 export function isWaitingForSettlement(employee: Employee, _calc: EntitlementCalc, today: IsoDate, year: number): boolean {
   const end = employee.employmentEnd;
   if (!end || employee.offboardingCompletedAt) return false;
-  return end >= `${String(year).padStart(4, '0')}-01-01` && end <= today;
+  return end >= firstDayOfYear(year) && end <= today;
 }
 
 /** The non-cancelled leave with the latest end among those ending today or later. */

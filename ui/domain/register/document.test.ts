@@ -1,20 +1,16 @@
 import { describe, expect, it } from 'vitest';
 import {
   addCompany,
-  companyDataProblem,
-  companyHeadingLines,
   dropPlaceholderCompanies,
-  isImportableDocument,
   isPlaceholderCompany,
   mergeActiveCompany,
-  newId,
-  newRegister,
-  readStoredDocument,
   saveLinkSettings,
   stripWrapper,
   switchCompany,
-  updateDocument,
-} from './document';
+} from './companies';
+import { companyDataProblem, companyHeadingLines } from './companyDetails';
+import { isImportableDocument, newRegister, readStoredDocument, updateDocument } from './document';
+import { newId } from './ids';
 import { normaliseCompanyData } from './normalise';
 import type { AppState, CompanyData, CompanyDetails, CompanyEntry, LinkedCompany } from '../types';
 
