@@ -268,17 +268,25 @@ describe('changing the register', () => {
 
   it('keeps the newest 1000 audit entries', () => {
     const log = Array.from({ length: 1000 }, (_, i) => ({ id: `a${i}`, createdAt: '', actor: 'Ured', action: 'x', detail: '' }));
-    const doc = updateDocument(newRegister(TODAY), (d) => ({ ...d, auditLog: log }));
+    const doc = updateDocument(newRegister(TODAY), (d) => ({ ...d, auditLog: log }), null, NOW);
     const next = updateDocument(doc, (d) => d, { action: 'Novo' }, NOW);
     expect(next.auditLog).toHaveLength(1000);
     expect(next.auditLog[0].action).toBe('Novo');
     expect(next.auditLog[999].id).toBe('a998');
   });
 
+  it('takes the moment of the audit entry only from the caller, never from the clock', () => {
+    const doc = newRegister(TODAY);
+    // @ts-expect-error the moment is a required argument
+    expect(() => updateDocument(doc, (d) => d, { action: 'Novo' })).toThrow(TypeError);
+    const later = new Date(Date.UTC(2031, 0, 2, 3, 4, 5));
+    expect(updateDocument(doc, (d) => d, { action: 'Novo' }, later).auditLog[0].createdAt).toBe('2031-01-02T03:04:05.000Z');
+  });
+
   it('does nothing without a document, and a change without effect returns the same document', () => {
     expect(updateDocument(null, (d) => d, { action: 'x' }, NOW)).toBeNull();
     const doc = newRegister(TODAY);
-    expect(updateDocument(doc, (d) => d)).toBe(doc);
+    expect(updateDocument(doc, (d) => d, null, NOW)).toBe(doc);
   });
 
   it('merges a changed top level into an older document without a company list', () => {
@@ -313,7 +321,7 @@ describe('changing the register', () => {
 
   it('keeps the edits of the active company when switching', () => {
     const doc = twoCompanies();
-    const edited = updateDocument(doc, (d) => ({ ...d, maxAbsentEmployees: 5 }));
+    const edited = updateDocument(doc, (d) => ({ ...d, maxAbsentEmployees: 5 }), null, NOW);
     const switched = switchCompany(edited, 'initial-company');
     expect(switchCompany(switched, doc.activeCompanyId).maxAbsentEmployees).toBe(5);
   });

@@ -87,26 +87,26 @@ export function readStoredDocument(stored: unknown, today: IsoDate): AppState {
 
 /**
  * The single way the active company changes: the change maps the document to new company
- * data; an audit note puts one entry at the front of its log.
+ * data; an audit note puts one entry at the front of its log, made at `now`. The caller
+ * owns the clock: the domain never reads it.
  */
 export function updateDocument(
   document: AppState,
   change: (document: AppState) => AppState | CompanyData,
-  audit?: AuditNote | null,
-  now?: Date,
+  audit: AuditNote | null | undefined,
+  now: Date,
 ): AppState;
 export function updateDocument(
   document: AppState | null | undefined,
   change: (document: AppState) => AppState | CompanyData,
-  audit?: AuditNote | null,
-  now?: Date,
+  audit: AuditNote | null | undefined,
+  now: Date,
 ): AppState | null | undefined;
 export function updateDocument(
   document: AppState | null | undefined,
   change: (document: AppState) => AppState | CompanyData,
-  audit?: AuditNote | null,
-  // The moment of the audit entry; a moment, not a reference date.
-  now: Date = new Date(),
+  audit: AuditNote | null | undefined,
+  now: Date,
 ): AppState | null | undefined {
   if (!document) return document;
   let next = change(document);
