@@ -12,6 +12,7 @@ import { companyDataProblem, companyHeadingLines } from './companyDetails';
 import { isImportableDocument, newRegister, readStoredDocument, updateDocument } from './document';
 import { newId } from './ids';
 import { normaliseCompanyData } from './normalise';
+import { publicHolidays, workingDays } from '../calendar/holidays';
 import type { AppState, CompanyData, CompanyDetails, CompanyEntry, LinkedCompany } from '../types';
 
 const TODAY = '2025-05-10';
@@ -244,7 +245,7 @@ describe('a new register', () => {
       calculationDate: TODAY,
       defaultAnnualDays: 20,
       standardDailyHours: 8,
-      holidays: [],
+      holidays: publicHolidays(2025),
       employees: [],
       linkedCompanies: [],
       workTimeFieldSelectionVersion: 3,
@@ -253,6 +254,35 @@ describe('a new register', () => {
     expect(doc.visibleWorkTimeFields).toHaveLength(13);
     expect(doc.companies).toEqual([{ id: 'initial-company', data: stripWrapper(doc) }]);
     expect(isPlaceholderCompany(doc.companies[0])).toBe(true);
+  });
+
+  it('counts Easter Monday and the other public holidays of its year as no working days', () => {
+    const doc = newRegister('2026-03-10');
+    expect(workingDays('2026-04-06', '2026-04-10', doc.holidays)).toBe(4);
+    expect(workingDays('2026-12-21', '2026-12-31', doc.holidays)).toBe(8);
+  });
+});
+
+describe('the public holidays of a new company', () => {
+  it('reach a company added to a register stored without them, next to its own days and names', () => {
+    const stored = readStoredDocument(
+      { ...olderRegister, holidays: [{ date: '2024-12-25', name: 'Božić (naš naziv)' }, { date: '2024-08-14', name: 'Kolektivni odmor' }, { date: '2023-12-25', name: 'Božić' }] },
+      TODAY,
+    );
+    const added = addCompany(stored, { ...details, shortName: 'Beta' }, { now: NOW, today: TODAY });
+    expect(added.year).toBe(2024);
+    const dates = added.holidays.map((h) => h.date);
+    expect(dates).toEqual([...new Set(dates)].sort());
+    expect(dates).toEqual(expect.arrayContaining(['2023-12-25', '2024-08-14', ...publicHolidays(2024).map((h) => h.date)]));
+    expect(added.holidays).toHaveLength(15);
+    expect(added.holidays.find((h) => h.date === '2024-12-25')?.name).toBe('Božić (naš naziv)');
+    expect(added.holidays.find((h) => h.date === '2024-04-01')?.name).toBe('Uskrsni ponedjeljak');
+  });
+
+  it('leave a stored register as it is', () => {
+    const stored = readStoredDocument({ ...olderRegister, holidays: [] }, TODAY);
+    expect(stored.holidays).toEqual([]);
+    expect(readStoredDocument(JSON.parse(JSON.stringify(newRegister('2026-03-10'))), TODAY).holidays).toEqual(publicHolidays(2026));
   });
 });
 

@@ -3,17 +3,22 @@ import { makeAuditEntry, withAudit } from './audit';
 import { INITIAL_COMPANY_ID, dropPlaceholderCompanies, mergeActiveCompany, stripWrapper, wrapCompanies } from './companies';
 import { normaliseCompanyData } from './normalise';
 import { isObject } from './values';
+import { withPublicHolidays } from '../calendar/holidays';
 import type { AppState, AuditNote, CompanyData, CompanyEntry, IsoDate } from '../types';
 
 export const NEW_COMPANY_NAME = 'Novo poduzeće 1';
 
-/** The data of a newly created company. */
+/**
+ * The data of a newly created company. It starts with the public holidays of its year: without
+ * them they would count as working days until the first year opening.
+ */
 export function newCompanyData(today: IsoDate): CompanyData {
+  const year = Number(today.slice(0, 4));
   return normaliseCompanyData(
     {
       company: NEW_COMPANY_NAME,
       companyDetails: { shortName: NEW_COMPANY_NAME, legalName: '', oib: '', address: '', postalCode: '', city: '', email: '', phone: '', iban: '' },
-      year: Number(today.slice(0, 4)),
+      year,
       calculationDate: today,
       monthlyRate: 20 / 12,
       workdaysPerMonth: 20,
@@ -24,7 +29,7 @@ export function newCompanyData(today: IsoDate): CompanyData {
       standardDailyHours: 8,
       trackWorkStartEnd: false,
       enabledModules: { leave: true, sick: true, timesheets: true },
-      holidays: [],
+      holidays: withPublicHolidays([], year),
       employees: [],
       yearArchives: [],
       auditLog: [],
