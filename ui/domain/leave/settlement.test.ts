@@ -141,6 +141,18 @@ describe('final settlement and the archive', () => {
     expect(isWaitingForSettlement(who, computeEntitlement(who, doc, day), day, 2025)).toBe(waiting);
   });
 
+  it('is ready with part of a day left once the whole days are paid out', () => {
+    const doc = register();
+    const before = computeEntitlement(doc.employees[0], doc, '2025-04-01');
+    expect(isReadyForArchive(doc.employees[0], before, '2025-04-01')).toBe(false);
+    const paid = recordLeavePayout.apply(doc, { employeeId: 'emp-1' }, dayAfter);
+    const after = computeEntitlement(paid.employees[0], paid, '2025-04-01');
+    expect(after.balance).toBe(0.5);
+    expect(isReadyForArchive(paid.employees[0], after, '2025-04-01')).toBe(true);
+    expect(settlementStatusText(paid.employees[0], after, '2025-04-01')).toBeNull();
+    expect(recordLeavePayout.check(paid, { employeeId: 'emp-1' }, dayAfter)).toEqual({ kind: 'refuse', message: 'Radnik nema preostalih dana godišnjeg za isplatu.' });
+  });
+
   it('waits for an open leave to end', () => {
     const who = { ...march, leaves: [...march.leaves, { id: 'x', start: '2025-04-10', end: '2025-04-11', note: '', status: 'planirano' as const }] };
     const calc = { ...computeEntitlement(who, company(), today), balance: 0 };

@@ -131,8 +131,13 @@ export function lastOpenLeave(employee: Employee, today: IsoDate): LeaveRecord |
   return open;
 }
 
+/**
+ * Nothing left to take or to pay, and no leave still open. A part of a day left over (3.5 days
+ * less a payout of 3) can be neither taken, since leave is taken in whole days, nor paid, since
+ * only whole days are paid out; it must not keep the file open for ever.
+ */
 export function isReadyForArchive(employee: Employee, calc: EntitlementCalc, today: IsoDate): boolean {
-  return calc.balance <= 0 && !lastOpenLeave(employee, today);
+  return payableDays(calc.balance) === 0 && !lastOpenLeave(employee, today);
 }
 
 /** What still holds a departed employee back from the archive, as the overview shows it. */
