@@ -97,10 +97,21 @@ describe('recording a payout', () => {
     ['-3', Number.NaN],
     ['12a', Number.NaN],
     ['245,00', 245],
-    ['1.234,50', Number.NaN],
+    ['1.234,50', 1234.5],
     ['245,', 245],
     [',5', 0.5],
     ['1e3', Number.NaN],
+    ['1.500', 1500],
+    ['1.500,50', 1500.5],
+    ['1500,5', 1500.5],
+    ['1,5', 1.5],
+    ['12.345.678,9', 12345678.9],
+    ['0.500', 0.5],
+    ['1.50', 1.5],
+    ['1,500.50', Number.NaN],
+    ['1.500.5', Number.NaN],
+    ['1,500,000', Number.NaN],
+    ['1 500', Number.NaN],
   ])('reads the gross amount "%s"', (text, value) => {
     expect(parseGrossAmount(text)).toBe(value);
   });

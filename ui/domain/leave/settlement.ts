@@ -11,13 +11,24 @@ function findEmployee(document: AppState, employeeId: string): Employee | undefi
   return document.employees.find((e) => e.id === employeeId);
 }
 
-/** The gross amount typed with a decimal comma or point: a number, nothing for an empty field, NaN when invalid. */
+// Croatian writing: dots group the thousands, a comma marks the decimals ("1.500" or "1.500,50").
+const GROUPED_AMOUNT = /^[1-9]\d{0,2}(\.\d{3})+(,\d*)?$/;
+// One decimal mark, comma or point, and no grouping ("1500,5", "99.9", ",5"). An exponent or a
+// hexadecimal number is no amount an office types.
+const PLAIN_AMOUNT = /^(\d+([.,]\d*)?|[.,]\d+)$/;
+
+/**
+ * The gross amount as the office types it: a number, nothing for an empty field, NaN when it is
+ * no amount. A point followed by groups of three digits groups thousands, as in Croatian
+ * writing; mixed or repeated marks that fit neither form ("1,500.50", "1.500.5") are refused
+ * rather than guessed.
+ */
 export function parseGrossAmount(text: string): number | undefined {
   const trimmed = text.trim();
   if (trimmed === '') return undefined;
-  // Plain decimals only: an exponent or a hexadecimal number is no amount an office types.
-  if (!/^(\d+([.,]\d*)?|[.,]\d+)$/.test(trimmed)) return Number.NaN;
-  return Number(trimmed.replace(',', '.'));
+  if (GROUPED_AMOUNT.test(trimmed)) return Number(trimmed.replace(/\./g, '').replace(',', '.'));
+  if (PLAIN_AMOUNT.test(trimmed)) return Number(trimmed.replace(',', '.'));
+  return Number.NaN;
 }
 
 export const INVALID_GROSS_AMOUNT = 'Upišite ispravan bruto iznos ili ostavite polje prazno.';
