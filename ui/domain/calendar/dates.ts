@@ -5,7 +5,6 @@ import type { InterfaceLanguage, IsoDate, IsoMonth, Moment } from '../types';
 // Gregorian calendar), so no time zone or daylight-saving change can move a day.
 // Date objects appear only at the edges, always at local noon.
 
-const ISO_DATE = /^(\d{4})-(\d{2})-(\d{2})$/;
 const ISO_MONTH = /^(\d{4})-(\d{2})$/;
 
 function pad2(n: number): string {
@@ -53,13 +52,8 @@ export function civilDate(days: number): { year: number; month: number; day: num
 
 /** True for a real calendar date written YYYY-MM-DD (2025-02-30 is not). */
 export function isIsoDate(value: unknown): value is IsoDate {
-  if (typeof value !== 'string') return false;
-  const m = ISO_DATE.exec(value);
-  if (!m) return false;
-  const year = Number(m[1]);
-  const month = Number(m[2]);
-  const day = Number(m[3]);
-  return month >= 1 && month <= 12 && day >= 1 && day <= monthLength(year, month);
+  const p = readParts(value);
+  return p !== undefined && p.month >= 1 && p.month <= 12 && p.day >= 1 && p.day <= monthLength(p.year, p.month);
 }
 
 /** True for a month written YYYY-MM. */
@@ -69,7 +63,7 @@ export function isIsoMonth(value: unknown): value is IsoMonth {
   return m !== null && Number(m[2]) >= 1 && Number(m[2]) <= 12;
 }
 
-// Reads YYYY-MM-DD digit by digit; NaN for anything else. Runs for every day of every proposal and count.
+// Reads YYYY-MM-DD digit by digit; nothing for any other text. Runs for every day of every proposal and count.
 function readParts(date: unknown): { year: number; month: number; day: number } | undefined {
   if (typeof date !== 'string' || date.length !== 10 || date.charCodeAt(4) !== 45 || date.charCodeAt(7) !== 45) return undefined;
   const y0 = date.charCodeAt(0) - 48;
@@ -80,6 +74,7 @@ function readParts(date: unknown): { year: number; month: number; day: number } 
   const m1 = date.charCodeAt(6) - 48;
   const d0 = date.charCodeAt(8) - 48;
   const d1 = date.charCodeAt(9) - 48;
+  // A character below '0' wraps to a large unsigned value, so one bound checks each digit.
   const digits = y0 >>> 0 <= 9 && y1 >>> 0 <= 9 && y2 >>> 0 <= 9 && y3 >>> 0 <= 9;
   if (!digits || m0 >>> 0 > 9 || m1 >>> 0 > 9 || d0 >>> 0 > 9 || d1 >>> 0 > 9) return undefined;
   return { year: y0 * 1000 + y1 * 100 + y2 * 10 + y3, month: m0 * 10 + m1, day: d0 * 10 + d1 };
@@ -93,22 +88,8 @@ function parts(date: IsoDate): { year: number; month: number; day: number } {
 
 /** Day number of an IsoDate. An impossible day of a month rolls over (2025-02-30 → 2 March). */
 export function isoDayNumber(date: IsoDate): number {
-  // Read in place rather than through parts(): this runs for every day of every proposal and count.
-  if (typeof date === 'string' && date.length === 10 && date.charCodeAt(4) === 45 && date.charCodeAt(7) === 45) {
-    const y0 = date.charCodeAt(0) - 48;
-    const y1 = date.charCodeAt(1) - 48;
-    const y2 = date.charCodeAt(2) - 48;
-    const y3 = date.charCodeAt(3) - 48;
-    const m0 = date.charCodeAt(5) - 48;
-    const m1 = date.charCodeAt(6) - 48;
-    const d0 = date.charCodeAt(8) - 48;
-    const d1 = date.charCodeAt(9) - 48;
-    // A character below '0' wraps to a large unsigned value, so one bound checks each digit.
-    if ((y0 >>> 0) < 10 && (y1 >>> 0) < 10 && (y2 >>> 0) < 10 && (y3 >>> 0) < 10 && (m0 >>> 0) < 10 && (m1 >>> 0) < 10 && (d0 >>> 0) < 10 && (d1 >>> 0) < 10) {
-      return dayNumber(y0 * 1000 + y1 * 100 + y2 * 10 + y3, m0 * 10 + m1, d0 * 10 + d1);
-    }
-  }
-  throw new RangeError(`Neispravan datum: ${date}`);
+  const p = parts(date);
+  return dayNumber(p.year, p.month, p.day);
 }
 
 export function isoFromDayNumber(days: number): IsoDate {
