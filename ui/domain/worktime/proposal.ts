@@ -150,29 +150,33 @@ export function emptyMonthTotals(): MonthTotals {
   };
 }
 
+// Bound once: it runs for every hour field of every entry, and a module loaded through export
+// getters (as the benchmarks load it) would otherwise pay a getter per call.
+const finite = finiteNumber;
+
 function addEntry(totals: MonthTotals, e: WorkTimeEntry): void {
-  totals.regular += finiteNumber(e.regularHours);
-  totals.overtime += finiteNumber(e.overtimeHours);
-  totals.night += finiteNumber(e.nightHours);
-  totals.sunday += finiteNumber(e.sundayHours);
-  totals.holidayWork += finiteNumber(e.holidayWorkHours);
-  totals.field += finiteNumber(e.fieldHours);
-  totals.standby += finiteNumber(e.standbyHours);
-  totals.stoppage += finiteNumber(e.stoppageHours);
-  totals.annual += finiteNumber(e.annualLeaveHours);
-  totals.holiday += finiteNumber(e.holidayNonWorkHours);
-  totals.sick += finiteNumber(e.sickHours);
-  totals.paid += finiteNumber(e.paidLeaveHours);
-  totals.unpaid += finiteNumber(e.unpaidLeaveHours);
-  totals.family += finiteNumber(e.parentalHours);
+  totals.regular += finite(e.regularHours);
+  totals.overtime += finite(e.overtimeHours);
+  totals.night += finite(e.nightHours);
+  totals.sunday += finite(e.sundayHours);
+  totals.holidayWork += finite(e.holidayWorkHours);
+  totals.field += finite(e.fieldHours);
+  totals.standby += finite(e.standbyHours);
+  totals.stoppage += finite(e.stoppageHours);
+  totals.annual += finite(e.annualLeaveHours);
+  totals.holiday += finite(e.holidayNonWorkHours);
+  totals.sick += finite(e.sickHours);
+  totals.paid += finite(e.paidLeaveHours);
+  totals.unpaid += finite(e.unpaidLeaveHours);
+  totals.family += finite(e.parentalHours);
   totals.other +=
-    finiteNumber(e.personalCareHours) +
-    finiteNumber(e.candidateHours) +
-    finiteNumber(e.requestedAbsenceHours) +
-    finiteNumber(e.militaryHours) +
-    finiteNumber(e.strikeHours) +
-    finiteNumber(e.lockoutHours);
-  totals.unexcused += finiteNumber(e.unexcusedHours);
+    finite(e.personalCareHours) +
+    finite(e.candidateHours) +
+    finite(e.requestedAbsenceHours) +
+    finite(e.militaryHours) +
+    finite(e.strikeHours) +
+    finite(e.lockoutHours);
+  totals.unexcused += finite(e.unexcusedHours);
 }
 
 /** The effective entry of every day of the month, in order. */
