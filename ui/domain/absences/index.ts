@@ -1,4 +1,5 @@
 // What views use of the absence rules: kinds and labels, presence, the month list, saving and deleting.
+// A file whose every export is for views is exported whole; the others name what views call.
 export {
   deleteAbsence,
   deleteFamilyLeave,
@@ -11,29 +12,8 @@ export {
   type ConfirmDeleteInput,
   type ReplaceWithWorkInput,
 } from './delete';
-export { absencesInMonth, type MonthAbsence } from './month';
-export {
-  RECORD_ID_PREFIXES,
-  familyLeaveTypeText,
-  approvedLeaveKindText,
-  specialAbsenceKindText,
-  unexcusedStatusText,
-  leavePayoutStatusText,
-  leaveDisplayState,
-  absenceLabel,
-  ABSENCE_KINDS,
-  absencesOfKind,
-  leaveCategoryOn,
-  sickCategoryOn,
-  countsAsAbsence,
-  absenceOnDate,
-  periodsOverlap,
-  activeEmployeesOn,
-  absentEmployeesOn,
-  presenceViolation,
-  presenceViolations,
-  type LeaveDisplayKey,
-} from './records';
+export * from './month';
+export * from './records';
 export {
   saveAbsence,
   saveFamilyLeave,

@@ -1,4 +1,5 @@
 // What views use of the calendar rules: dates, formats, public holidays and working days.
+// Day numbers and the holiday cache stay inside: views work with IsoDate texts.
 export {
   isLeapYear,
   monthLength,

@@ -1,4 +1,5 @@
 // What views use of the register rules: the document, its companies, their details and links.
+// A file whose every export is for views is exported whole; the others name what views call.
 export { makeAuditEntry } from './audit';
 export {
   INITIAL_COMPANY_ID,
@@ -14,9 +15,9 @@ export {
   addCompany,
   saveLinkSettings,
 } from './companies';
-export { companyDetailsOf, companyDisplayName, companyHeadingLines, companyDataProblem } from './companyDetails';
-export { NEW_COMPANY_NAME, newCompanyData, newRegister, readStoredDocument, updateDocument, isImportableDocument } from './document';
-export { newId } from './ids';
+export * from './companyDetails';
+export * from './document';
+export * from './ids';
 export { linkEnabled, linkSyncs, linkedPairs, type LinkedPair, type SyncKind } from './links';
 export { normaliseCompanyData } from './normalise';
 export { isValidOib } from './oib';

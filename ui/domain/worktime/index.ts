@@ -1,5 +1,6 @@
 // What views use of the work-time rules: fields, proposals, checks, refreshes and closed months.
-export { validateEntry, workSpan, timesOverlap, crossCompanyClash, absenceLabelOfHours } from './checks';
+// A file whose every export is for views is exported whole; the others name what views call.
+export * from './checks';
 export {
   monthsOfPeriod,
   isMonthClosed,
@@ -31,17 +32,5 @@ export {
   clearWorkHours,
   clearAbsenceHours,
 } from './fields';
-export {
-  plannedDailyHours,
-  proposeDay,
-  storedEntry,
-  effectiveDay,
-  isProcessed,
-  emptyMonthTotals,
-  monthEntries,
-  totalsOfEntries,
-  monthTotals,
-  type WorkTimeCompany,
-  type MonthTotals,
-} from './proposal';
-export { refreshWorkTimeEntries, refreshForHolidays, refreshCompanyForHolidays } from './refresh';
+export * from './proposal';
+export * from './refresh';
