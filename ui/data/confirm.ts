@@ -1,4 +1,5 @@
 // The application's yes/no question: the native message box with the host, the page's prompt without.
+import type { InterfaceLanguage } from '../domain';
 import type { DovrikaHost } from './host';
 import { showPagePrompt, type PromptOptions } from './confirmDialog';
 
@@ -11,8 +12,8 @@ export interface ConfirmOptions {
 
 export interface ConfirmDependencies {
   host: () => DovrikaHost | undefined;
-  language: () => 'hr' | 'en';
-  translate: (text: string, language: 'hr' | 'en') => string;
+  language: () => InterfaceLanguage;
+  translate: (text: string, language: InterfaceLanguage) => string;
   prompt?: (text: string, options: PromptOptions) => Promise<boolean>;
 }
 

@@ -1,4 +1,4 @@
-import { addMonths, fullAnnualDays, isDeparted, isHistoryInvalid, isValidOib, lastDayOfMonth } from '../domain';
+import { EMPLOYMENT_TYPE_TEXTS, fullAnnualDays, isDeparted, isHistoryInvalid, isHistoryRequired, isValidOib, lastDayOfMonth, listOf } from '../domain';
 import type { CompanyData, Employee, EmploymentType, InterfaceLanguage, IsoDate } from '../domain';
 import { formatNumber } from '../widgets/numberText';
 import type { Answer } from '../widgets/form';
@@ -33,11 +33,9 @@ export interface FormContext {
   language?: InterfaceLanguage;
 }
 
-export const EMPLOYMENT_TYPES: { value: EmploymentType; label: string }[] = [
-  { value: 'puno', label: 'Puno radno vrijeme' },
-  { value: 'nepuno', label: 'Nepuno radno vrijeme' },
-  { value: 'dodatni', label: 'Dodatni rad' },
-];
+export const EMPLOYMENT_TYPES: { value: EmploymentType; label: string }[] = (['puno', 'nepuno', 'dodatni'] as const).map(
+  (value) => ({ value, label: EMPLOYMENT_TYPE_TEXTS[value] }),
+);
 
 function positive(value: unknown, fallback: number): number {
   return typeof value === 'number' && Number.isFinite(value) && value > 0 ? value : fallback;
@@ -163,16 +161,18 @@ export function isLocked(ctx: FormContext): boolean {
   return !!ctx.stored && isDeparted(ctx.stored, ctx.today);
 }
 
-/** Started in the register's year or less than six months ago. */
-function recentlyEmployed(start: IsoDate, ctx: FormContext): boolean {
-  return start >= `${ctx.company.year}-01-01` || addMonths(start, 6) > ctx.today;
+/** A new employee always answers; a stored one when the requirement rule holds for the entered start. */
+function historyRequired(start: IsoDate | '', ctx: FormContext): boolean {
+  if (!ctx.stored) return true;
+  return isHistoryRequired(
+    { employmentHistoryRequired: ctx.stored.employmentHistoryRequired, employmentStart: start || undefined },
+    ctx.company,
+    ctx.today,
+  );
 }
 
 export function answersRequired(values: EmployeeFormValues, ctx: FormContext): boolean {
-  if (!ctx.stored || ctx.stored.employmentHistoryRequired) return true;
-  const start = values.employmentStart;
-  if (!start) return false;
-  return recentlyEmployed(start, ctx);
+  return historyRequired(values.employmentStart, ctx);
 }
 
 function answerValue(answer: Answer): boolean | undefined {
@@ -247,10 +247,6 @@ export function storedCarryover(stored: Employee | undefined): number {
   return Math.max(0, typeof stored?.carryover === 'number' ? stored.carryover : 0);
 }
 
-function listOf<T>(value: T[] | undefined): T[] {
-  return Array.isArray(value) ? value : [];
-}
-
 /** The complete record the form hands to the shell; call only after validation passed. */
 export function buildEmployee(values: EmployeeFormValues, ctx: FormContext, nowMs: number): Employee {
   const stored = ctx.stored;
@@ -269,7 +265,7 @@ export function buildEmployee(values: EmployeeFormValues, ctx: FormContext, nowM
     oib: normaliseOib(values.oib),
     employmentStart: start,
     employmentEnd: values.employmentEnd || null,
-    employmentHistoryRequired: stored?.employmentHistoryRequired === true || !stored || recentlyEmployed(start, ctx),
+    employmentHistoryRequired: historyRequired(start, ctx),
     carryover: storedCarryover(stored),
     permanentAnnualBonus: bonus,
     annualAdjustment: adjustment,

@@ -1,4 +1,4 @@
-import { balanceStatus, compareNames, hasLeaveAccount, isDeparted, isLowBalance, matchesSearch } from '../domain';
+import { balanceStatus, compareNames, finiteNumber, hasLeaveAccount, isDeparted, isLowBalance, matchesSearch, textOf } from '../domain';
 import type { Employee, EntitlementCalc, IsoDate } from '../domain';
 
 export interface EmployeeRow {
@@ -60,26 +60,18 @@ export function statusLabel(row: EmployeeRow): string {
   return row.employee.offboardingCompletedAt ? 'Arhiviran' : balanceStatus(row.calc.balance).label;
 }
 
-function text(value: unknown): string {
-  return typeof value === 'string' ? value : '';
-}
-
-function number(value: unknown): number {
-  return typeof value === 'number' && Number.isFinite(value) ? value : 0;
-}
-
 function compareByKey(a: EmployeeRow, b: EmployeeRow, key: SortKey): number {
   switch (key) {
     case 'name':
-      return compareNames(text(a.employee.name), text(b.employee.name));
+      return compareNames(textOf(a.employee.name), textOf(b.employee.name));
     case 'employmentStart':
-      return compareText(text(a.employee.employmentStart) || '9999-12-31', text(b.employee.employmentStart) || '9999-12-31');
+      return compareText(textOf(a.employee.employmentStart) || '9999-12-31', textOf(b.employee.employmentStart) || '9999-12-31');
     case 'carryover':
-      return number(a.calc.recordedCarryover) - number(b.calc.recordedCarryover);
+      return finiteNumber(a.calc.recordedCarryover) - finiteNumber(b.calc.recordedCarryover);
     case 'status':
       return compareNames(statusLabel(a), statusLabel(b));
     default:
-      return number(a.calc[key]) - number(b.calc[key]);
+      return finiteNumber(a.calc[key]) - finiteNumber(b.calc[key]);
   }
 }
 
@@ -99,12 +91,11 @@ export function visibleRows(rows: EmployeeRow[], options: { filter: ListFilter; 
   return shown.sort((a, b) => compareRows(a, b, options.sort));
 }
 
-/** First characters of the first two blank-separated parts of the name. */
 const graphemes = new Intl.Segmenter('hr', { granularity: 'grapheme' });
 
 /** The first user-perceived character of the first two parts of the name (an emoji stays whole). */
 export function initials(name: unknown): string {
-  return text(name)
+  return textOf(name)
     .split(' ')
     .filter((part) => part !== '')
     .slice(0, 2)

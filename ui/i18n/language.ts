@@ -1,4 +1,6 @@
-export type InterfaceLanguage = 'hr' | 'en';
+import type { InterfaceLanguage } from '../domain';
+
+export type { InterfaceLanguage };
 export type InterfaceLocale = 'hr-HR' | 'en-GB';
 
 export const languageStorageKey = 'orventa-go-language';

@@ -1,4 +1,4 @@
-import type { AppState, InterfaceLanguage } from '../domain';
+import { companyDisplayName, type AppState, type InterfaceLanguage } from '../domain';
 import { localeOf } from '../i18n';
 
 export interface TopBarProps {
@@ -11,11 +11,6 @@ export interface TopBarProps {
   savedAt: Date | null;
   savedEmphasis: boolean;
   language: InterfaceLanguage;
-}
-
-export function companyLabel(data: { companyDetails?: { shortName?: string }; company?: string }): string {
-  const short = data.companyDetails?.shortName?.trim();
-  return short || data.company || '';
 }
 
 function savedTime(savedAt: Date, language: InterfaceLanguage): string {
@@ -36,7 +31,7 @@ export function TopBar(props: TopBarProps) {
         >
           {document.companies.map((entry) => (
             <option key={entry.id} value={entry.id} data-no-translate>
-              {entry.id === document.activeCompanyId ? companyLabel(document) : companyLabel(entry.data)}
+              {companyDisplayName(entry.id === document.activeCompanyId ? document : entry.data)}
             </option>
           ))}
         </select>

@@ -1,6 +1,7 @@
 import { recordsOf, samePeriod, sortByStart, withRecords } from './periods';
-import { auditEntry, commitCompanies, replaceEmployee } from '../register/companies';
-import { companyDisplayName, withAudit } from '../register/document';
+import { auditEntry, withAudit } from '../register/audit';
+import { commitCompanies, replaceEmployee } from '../register/companies';
+import { companyDisplayName } from '../register/companyDetails';
 import { addDays, formatDate, isIsoDate } from '../calendar/dates';
 import { participants } from '../register/links';
 import { noop, proceed, refuse, type DomainOperation, type OperationContext } from '../operations';

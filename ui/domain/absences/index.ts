@@ -1,6 +1,27 @@
-// What views use of the absences rules.
-export * from './delete';
+// What views use of the absence rules: kinds and labels, presence, the month list, saving and deleting.
+// A file whose every export is for views is exported whole; the others name what views call.
+export {
+  deleteAbsence,
+  deleteFamilyLeave,
+  deleteApprovedLeave,
+  deleteSpecialAbsence,
+  deleteConfirmationText,
+  confirmDelete,
+  replaceAbsenceWithWork,
+  type DeleteInput,
+  type ConfirmDeleteInput,
+  type ReplaceWithWorkInput,
+} from './delete';
 export * from './month';
 export * from './records';
-export * from './save';
+export {
+  saveAbsence,
+  saveFamilyLeave,
+  saveApprovedLeave,
+  saveSpecialAbsence,
+  type TrackedAbsenceKind,
+  type StandaloneAbsenceKind,
+  type SaveAbsenceInput,
+  type SaveStandaloneInput,
+} from './save';
 export * from './placeable';

@@ -1,18 +1,10 @@
+// The absences of a month, as the calendar lists them.
 import { isIsoMonth, firstDayOfMonth, lastDayOfMonth } from '../calendar/dates';
 import { compareNames } from '../employees/search';
-import { isWorkingDay, workWeekOf, workingDaysWithin, type HolidayInput } from '../calendar/holidays';
-import { approvedLeaveKindText, isEmployedOn } from './records';
-import type { AbsenceKind, AbsenceRecord, CompanyData, Employee, IsoDate, IsoMonth } from '../types';
-
-/** A working day by the company's holidays and the employee's work week. */
-export function isScheduledDay(employee: Pick<Employee, 'workweekDays'>, date: IsoDate, company: Pick<CompanyData, 'holidays'>): boolean {
-  return isWorkingDay(date, company.holidays, workWeekOf(employee.workweekDays));
-}
-
-/** Employed on the date and scheduled to work on it. */
-export function isWorkdayFor(employee: Employee, date: IsoDate, company: Pick<CompanyData, 'holidays'>): boolean {
-  return isEmployedOn(employee, date) && isScheduledDay(employee, date, company);
-}
+import { workWeekOf, workingDaysWithin, type HolidayInput } from '../calendar/holidays';
+import { listOf } from '../register/values';
+import { approvedLeaveKindText } from './records';
+import type { AbsenceKind, AbsenceRecord, Employee, IsoMonth } from '../types';
 
 export interface MonthAbsence {
   employee: Employee;
@@ -31,10 +23,6 @@ const SPECIAL_MONTH_LABELS: Record<string, string> = {
   strike: 'Štrajk',
   lockout: 'Isključenje s rada',
 };
-
-function listOf<T>(value: unknown): T[] {
-  return Array.isArray(value) ? (value as T[]) : [];
-}
 
 /** Absence periods of the employees that have working days in the month. */
 export function absencesInMonth(employees: readonly Employee[], month: IsoMonth, holidays: HolidayInput): MonthAbsence[] {

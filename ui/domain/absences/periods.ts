@@ -1,3 +1,4 @@
+// Periods of absence records: matching, sorting, and the work hours they replace.
 import { absenceListName, absencesOfKind } from './records';
 import type { AbsenceKind, AbsenceRecordBase, Employee, IsoDate, WorkTimeEntry } from '../types';
 import { clearWorkHours, hasWorkHours } from '../worktime/fields';
@@ -39,11 +40,4 @@ export function clearWorkHoursIn(employee: Employee, period: Period): { employee
     return clearWorkHours(e);
   });
   return cleared ? { employee: { ...employee, workTimeEntries: entries }, cleared } : { employee, cleared };
-}
-
-/** The person is employed on at least one day of the period. */
-export function employedDuring(employee: Employee, period: Period): boolean {
-  if (employee.employmentStart && employee.employmentStart > period.end) return false;
-  if (employee.employmentEnd && employee.employmentEnd < period.start) return false;
-  return true;
 }

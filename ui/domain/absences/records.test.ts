@@ -1,18 +1,17 @@
 import { describe, expect, it } from 'vitest';
 import { matchesSearch, searchEmployees, sortEmployees } from '../employees/search';
-import { publicHolidays } from '../calendar/holidays';
+import { isScheduledDay, publicHolidays } from '../calendar/holidays';
+import { isDeparted, isEmployedOn, isWorkdayFor } from '../employees/employment';
 import {
   absenceLabel,
   absenceOnDate,
   absentEmployeesOn,
-  isDeparted,
-  isEmployedOn,
   leaveDisplayState,
   periodsOverlap,
   presenceViolation,
   presenceViolations,
 } from './records';
-import { absencesInMonth, isScheduledDay, isWorkdayFor } from './month';
+import { absencesInMonth } from './month';
 import { company as baseCompany, employee as baseEmployee } from '../testing/fixtures';
 import type { CompanyData, Employee } from '../types';
 

@@ -1,4 +1,7 @@
+// Absence records: kinds and their labels, which record counts on a day, and the presence rule.
 import { addDays, isIsoDate, isoDayNumber } from '../calendar/dates';
+import { isEmployedOn } from '../employees/employment';
+import { listOf } from '../register/values';
 import type {
   AbsenceKind,
   AbsenceRecord,
@@ -27,18 +30,6 @@ export const RECORD_ID_PREFIXES = {
   payout: 'leave-payout',
   company: 'company',
 } as const;
-
-export const EMPLOYMENT_TYPE_TEXTS: Record<string, string> = {
-  puno: 'Puno radno vrijeme',
-  nepuno: 'Nepuno radno vrijeme',
-  dodatni: 'Dodatni rad',
-};
-
-export const CARRYOVER_EXCEPTION_BASIS_TEXTS: Record<string, string> = {
-  roditeljski: 'Rodiljni, roditeljski ili posvojiteljski dopust',
-  inozemstvo: 'Rad u inozemstvu, obrana ili druga posebna služba',
-  drugo: 'Druga provjerena zakonska osnova',
-};
 
 export function familyLeaveTypeText(type: FamilyLeaveRecord['type'] | string | undefined): string {
   switch (type) {
@@ -134,18 +125,24 @@ export function absenceListName(kind: AbsenceKind): (typeof LIST_OF_KIND)[Absenc
 
 /** The records of a kind; a damaged list reads as empty. */
 export function absencesOfKind(employee: Employee, kind: AbsenceKind): AbsenceRecord[] {
-  const list = (employee as unknown as Record<string, unknown>)[LIST_OF_KIND[kind]];
-  return Array.isArray(list) ? (list as AbsenceRecord[]) : [];
+  return listOf<AbsenceRecord>(employee[LIST_OF_KIND[kind]]);
+}
+
+export function leaveCategoryOn(company: Pick<CompanyData, 'enabledModules'> | undefined): boolean {
+  return company?.enabledModules?.leave !== false;
+}
+
+export function sickCategoryOn(company: Pick<CompanyData, 'enabledModules'> | undefined): boolean {
+  return company?.enabledModules?.sick !== false;
 }
 
 /** Whether a record of the kind counts as an absence, with the company's category switches. */
 export function countsAsAbsence(kind: AbsenceKind, record: AbsenceRecord, company?: Pick<CompanyData, 'enabledModules'>): boolean {
-  const modules = company?.enabledModules;
   switch (kind) {
     case 'leave':
-      return (record as LeaveRecord).status !== 'otkazano' && modules?.leave !== false;
+      return (record as LeaveRecord).status !== 'otkazano' && leaveCategoryOn(company);
     case 'sick':
-      return modules?.sick !== false;
+      return sickCategoryOn(company);
     case 'unexcused':
       return (record as UnexcusedAbsenceRecord).status !== 'naknadno-opravdano';
     default:
@@ -153,8 +150,23 @@ export function countsAsAbsence(kind: AbsenceKind, record: AbsenceRecord, compan
   }
 }
 
+// Cheap text comparisons first: this runs for every day of every proposal. A damaged record
+// whose dates are no texts covers nothing.
 function covers(record: AbsenceRecord, date: IsoDate): boolean {
-  return !!record && typeof record.start === 'string' && typeof record.end === 'string' && record.start <= date && date <= record.end;
+  return !!record && record.start <= date && date <= record.end && typeof record.start === 'string' && typeof record.end === 'string';
+}
+
+function firstCounting(
+  kind: AbsenceKind,
+  list: unknown,
+  date: IsoDate,
+  company: Pick<CompanyData, 'enabledModules'> | undefined,
+): KindedAbsence | undefined {
+  if (!Array.isArray(list)) return undefined;
+  for (const record of list as AbsenceRecord[]) {
+    if (covers(record, date) && countsAsAbsence(kind, record, company)) return { kind, record } as KindedAbsence;
+  }
+  return undefined;
 }
 
 /** The absence covering the date, by precedence leave, sick, family, approved, special, unexcused. */
@@ -163,14 +175,15 @@ export function absenceOnDate(
   date: IsoDate,
   company?: Pick<CompanyData, 'enabledModules'>,
 ): KindedAbsence | undefined {
-  for (const kind of ABSENCE_KINDS) {
-    for (const record of absencesOfKind(employee, kind)) {
-      if (covers(record, date) && countsAsAbsence(kind, record, company)) {
-        return { kind, record } as KindedAbsence;
-      }
-    }
-  }
-  return undefined;
+  // Written out in the order of ABSENCE_KINDS: this runs for every day of every proposal.
+  return (
+    firstCounting('leave', employee.leaves, date, company) ??
+    firstCounting('sick', employee.sickLeaves, date, company) ??
+    firstCounting('family', employee.familyLeaves, date, company) ??
+    firstCounting('approved', employee.approvedLeaves, date, company) ??
+    firstCounting('special', employee.specialAbsences, date, company) ??
+    firstCounting('unexcused', employee.unexcusedAbsences, date, company)
+  );
 }
 
 /** Both ends included: periods touching on one day overlap. */
@@ -178,23 +191,8 @@ export function periodsOverlap(a: { start: IsoDate; end: IsoDate }, b: { start: 
   return a.start <= b.end && b.start <= a.end;
 }
 
-export function isEmployedOn(employee: Pick<Employee, 'employmentStart' | 'employmentEnd'>, date: IsoDate): boolean {
-  const start = employee.employmentStart;
-  const end = employee.employmentEnd;
-  return (!start || start <= date) && (!end || end >= date);
-}
-
-/** Employment ended before the date. */
-export function isDeparted(employee: Pick<Employee, 'employmentEnd'>, date: IsoDate): boolean {
-  return !!employee.employmentEnd && employee.employmentEnd < date;
-}
-
-function employeesOf(company: Pick<CompanyData, 'employees'>): Employee[] {
-  return Array.isArray(company.employees) ? company.employees : [];
-}
-
 export function activeEmployeesOn(company: Pick<CompanyData, 'employees'>, date: IsoDate): Employee[] {
-  return employeesOf(company).filter((e) => isEmployedOn(e, date));
+  return listOf<Employee>(company.employees).filter((e) => isEmployedOn(e, date));
 }
 
 export function absentEmployeesOn(company: Pick<CompanyData, 'employees' | 'enabledModules'>, date: IsoDate): Employee[] {

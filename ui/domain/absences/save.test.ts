@@ -3,7 +3,7 @@ import { saveAbsence, saveApprovedLeave, saveFamilyLeave, saveSpecialAbsence } f
 import { confirmDelete, replaceAbsenceWithWork } from './delete';
 import type { DomainOperation } from '../operations';
 import { company, context, dataOf, documentOf, employee, entry, link, personOf } from '../testing/fixtures';
-import type { AppState, CompanyData, Employee, LeaveRecord, LinkedCompany } from '../types';
+import type { AbsenceRecordBase, AppState, CompanyData, Employee, LeaveRecord, LinkedCompany } from '../types';
 
 // Alfa (active) and Beta hold the same person, ANA HORVAT, under one OIB.
 // Alfa links to Beta with leave sync on and sick sync off.
@@ -220,6 +220,19 @@ describe('saving annual leave, sick leave and unexcused absences', () => {
     ]);
   });
 
+  it('edits the leave itself when it moves onto the dates of a cancelled leave listed before it', () => {
+    const cancelled = leave('2025-08-01', '2025-08-05', { id: 'l-y', sharedId: 'l-y', status: 'otkazano' });
+    const active = leave('2025-08-11', '2025-08-14', { id: 'l-x', sharedId: 'l-x' });
+    const doc = register({
+      alfa: { leaves: [cancelled, active] },
+      beta: { leaves: [{ ...cancelled, id: 'b-y' }, { ...active, id: 'b-x' }] },
+    });
+    const moved = { ...active, start: '2025-08-01', end: '2025-08-05' };
+    const result = run(saveAbsence, doc, { kind: 'leave', employeeId: 'a-ana', record: moved, editing: true });
+    expect(personOf(result, 'alfa', 'a-ana').leaves).toEqual([cancelled, moved]);
+    expect(personOf(result, 'beta', 'b-ana').leaves).toEqual([{ ...cancelled, id: 'b-y' }, { ...moved, id: 'b-x' }]);
+  });
+
   it('asks before replacing work hours and then keeps only the absence hours', () => {
     const doc = register({
       alfa: { workTimeEntries: [entry('2025-03-03', { regularHours: 8, startTime: '08:00', endTime: '16:00' }), entry('2025-03-04', { regularHours: 8 })] },
@@ -294,6 +307,30 @@ describe('saving family, approved and special absences', () => {
     expect(dataOf(result, 'beta').auditLog[0]).toMatchObject({ action: actions[1], detail });
     const days = personOf(result, 'beta', 'b-ana').workTimeEntries;
     expect(days).toEqual([]);
+  });
+
+  const standalone = [
+    ['a family leave', saveFamilyLeave, { id: 'fam', sharedId: 'fam', start: '2025-05-05', end: '2025-05-09', type: 'ocinski', note: '' }, 'familyLeaves'],
+    ['an approved leave', saveApprovedLeave, { id: 'ap', sharedId: 'ap', start: '2025-05-05', end: '2025-05-06', kind: 'unpaid', reason: 'selidba', note: '' }, 'approvedLeaves'],
+    ['a special absence', saveSpecialAbsence, { id: 'sp', sharedId: 'sp', start: '2025-05-05', end: '2025-05-05', kind: 'candidate', documentNumber: '', note: '' }, 'specialAbsences'],
+  ] as const;
+  const closedMay = { closedWorkTimeMonths: [{ month: '2025-05', closedAt: '2025-06-01T08:00:00.000Z' }] };
+  const mayMessage = 'Razdoblje zahvaća zaključanu evidenciju za 2025-05. Prvo ponovno otvorite taj mjesec u Evidencijama.';
+
+  it.each(standalone)('refuses %s that touches a month closed for payroll, here or in the partner company', (_name, operation, given, list) => {
+    const op = operation as unknown as DomainOperation<{ employeeId: string; record: AbsenceRecordBase; editing: boolean }>;
+    const record: AbsenceRecordBase = given;
+    const input = { employeeId: 'a-ana', record, editing: false };
+    const here = { ...register(), ...closedMay };
+    expect(op.check(here, input, context)).toEqual({ kind: 'refuse', message: mayMessage });
+    expect(op.check(register({ betaData: closedMay }), input, context)).toEqual({
+      kind: 'refuse',
+      message: `Beta: ${mayMessage} Sinkronizacija je zaustavljena.`,
+    });
+    const stored = { alfa: { [list]: [record] }, beta: { [list]: [{ ...record, id: `${record.id}-b` }] } };
+    const movedAway = { ...input, record: { ...record, start: '2025-06-02', end: '2025-06-03' }, editing: true };
+    expect(op.check({ ...register(stored), ...closedMay }, movedAway, context)).toEqual({ kind: 'refuse', message: mayMessage });
+    expect(op.check(register(stored), movedAway, context).kind).toBe('proceed');
   });
 
   it('refuses when the partner has another absence in the period, also a sick leave with sick sync off', () => {

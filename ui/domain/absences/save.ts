@@ -1,15 +1,17 @@
+// Saving absences of every kind, in the active company and in the linked companies where the same person works.
 import {
   type Period,
   clearWorkHoursIn,
-  employedDuring,
   recordsOf,
   samePeriod,
   sortByStart,
   withRecords,
   workHoursDays,
 } from './periods';
-import { auditEntry, commitCompanies, replaceEmployee } from '../register/companies';
-import { companyDisplayName, withAudit } from '../register/document';
+import { auditEntry, withAudit } from '../register/audit';
+import { commitCompanies, replaceEmployee } from '../register/companies';
+import { companyDisplayName } from '../register/companyDetails';
+import { employedDuring } from '../employees/employment';
 import { formatDate } from '../calendar/dates';
 import { participants, type Participant } from '../register/links';
 import { noop, proceed, refuse, type Confirmation, type DomainOperation } from '../operations';
@@ -88,7 +90,11 @@ function sharedIdOf(record: AbsenceRecordBase, old: AbsenceRecordBase | undefine
   return record.sharedId || old?.sharedId || record.id;
 }
 
-/** The copy of the record in a linked company, or the record itself in the active company. */
+/**
+ * The copy of the record in a linked company, or the record itself in the active company.
+ * The record's own id wins, then its shared id, and equal dates only after both: an edit that
+ * moves a leave onto the dates of a cancelled one must replace the edited leave, not the other.
+ */
 function matchingRecord(
   list: AbsenceRecordBase[],
   sharedId: string,
@@ -97,7 +103,8 @@ function matchingRecord(
   editing: boolean,
   tryOldPeriod: boolean,
 ): AbsenceRecordBase | undefined {
-  const direct = list.find((r) => r.sharedId === sharedId || r.id === record.id || samePeriod(r, record));
+  const direct =
+    list.find((r) => r.id === record.id) ?? list.find((r) => r.sharedId === sharedId) ?? list.find((r) => samePeriod(r, record));
   if (direct) return direct;
   if (tryOldPeriod && old) {
     const byOld = list.find((r) => samePeriod(r, old));
@@ -219,12 +226,21 @@ interface StandaloneKind<R extends AbsenceRecordBase> {
 function saveStandalone<R extends AbsenceRecordBase>(rules: StandaloneKind<R>): DomainOperation<SaveStandaloneInput<R>> {
   return {
     check(document, { employeeId, record, editing }) {
-      if (!activeEmployee(document, employeeId)) return noop();
+      const employee = activeEmployee(document, employeeId);
+      if (!employee) return noop();
       const sharedId = record.sharedId || record.id;
+      // The save clears work hours in the period, so a month closed for payroll must stay as it is.
+      const stored = rules.existing(recordsOf(employee, rules.kind), record, sharedId, editing);
+      const closedHere = closedMonthsOfPeriods(document, [record, stored]);
+      if (closedHere.length) return refuse(closedMonthMessage(closedHere));
       const found: Array<{ company: string; employee: string; count: number }> = [];
       for (const p of targets(document, employeeId, rules.kind, record)) {
         const company = companyDisplayName(p.data);
         const existing = rules.existing(recordsOf(p.employee, rules.kind), record, sharedId, editing);
+        if (!p.active) {
+          const closed = closedMonthsOfPeriods(p.data, [record, existing]);
+          if (closed.length) return refuse(`${company}: ${closedMonthMessage(closed)} Sinkronizacija je zaustavljena.`);
+        }
         if (otherAbsenceOverlaps(p.employee, record, existing)) {
           return refuse(`${company}: ${p.employee.name} već ima drugu odsutnost u odabranom razdoblju.`);
         }

@@ -1,10 +1,10 @@
+// Calendar dates as YYYY-MM-DD texts: arithmetic, months, years and display formats.
 import type { InterfaceLanguage, IsoDate, IsoMonth, Moment } from '../types';
 
 // Calendar arithmetic works on whole day numbers (days since 1970-01-01 in the proleptic
 // Gregorian calendar), so no time zone or daylight-saving change can move a day.
 // Date objects appear only at the edges, always at local noon.
 
-const ISO_DATE = /^(\d{4})-(\d{2})-(\d{2})$/;
 const ISO_MONTH = /^(\d{4})-(\d{2})$/;
 
 function pad2(n: number): string {
@@ -52,13 +52,8 @@ export function civilDate(days: number): { year: number; month: number; day: num
 
 /** True for a real calendar date written YYYY-MM-DD (2025-02-30 is not). */
 export function isIsoDate(value: unknown): value is IsoDate {
-  if (typeof value !== 'string') return false;
-  const m = ISO_DATE.exec(value);
-  if (!m) return false;
-  const year = Number(m[1]);
-  const month = Number(m[2]);
-  const day = Number(m[3]);
-  return month >= 1 && month <= 12 && day >= 1 && day <= monthLength(year, month);
+  const p = readParts(value);
+  return p !== undefined && p.month >= 1 && p.month <= 12 && p.day >= 1 && p.day <= monthLength(p.year, p.month);
 }
 
 /** True for a month written YYYY-MM. */
@@ -68,10 +63,27 @@ export function isIsoMonth(value: unknown): value is IsoMonth {
   return m !== null && Number(m[2]) >= 1 && Number(m[2]) <= 12;
 }
 
+// Reads YYYY-MM-DD digit by digit; nothing for any other text. Runs for every day of every proposal and count.
+function readParts(date: unknown): { year: number; month: number; day: number } | undefined {
+  if (typeof date !== 'string' || date.length !== 10 || date.charCodeAt(4) !== 45 || date.charCodeAt(7) !== 45) return undefined;
+  const y0 = date.charCodeAt(0) - 48;
+  const y1 = date.charCodeAt(1) - 48;
+  const y2 = date.charCodeAt(2) - 48;
+  const y3 = date.charCodeAt(3) - 48;
+  const m0 = date.charCodeAt(5) - 48;
+  const m1 = date.charCodeAt(6) - 48;
+  const d0 = date.charCodeAt(8) - 48;
+  const d1 = date.charCodeAt(9) - 48;
+  // A character below '0' wraps to a large unsigned value, so one bound checks each digit.
+  const digits = y0 >>> 0 <= 9 && y1 >>> 0 <= 9 && y2 >>> 0 <= 9 && y3 >>> 0 <= 9;
+  if (!digits || m0 >>> 0 > 9 || m1 >>> 0 > 9 || d0 >>> 0 > 9 || d1 >>> 0 > 9) return undefined;
+  return { year: y0 * 1000 + y1 * 100 + y2 * 10 + y3, month: m0 * 10 + m1, day: d0 * 10 + d1 };
+}
+
 function parts(date: IsoDate): { year: number; month: number; day: number } {
-  const m = ISO_DATE.exec(date);
-  if (!m) throw new RangeError(`Neispravan datum: ${date}`);
-  return { year: Number(m[1]), month: Number(m[2]), day: Number(m[3]) };
+  const p = readParts(date);
+  if (!p) throw new RangeError(`Neispravan datum: ${date}`);
+  return p;
 }
 
 /** Day number of an IsoDate. An impossible day of a month rolls over (2025-02-30 → 2 March). */
@@ -113,8 +125,7 @@ export function addMonths(date: IsoDate, n: number): IsoDate {
   const index = p.year * 12 + (p.month - 1) + n;
   const year = Math.floor(index / 12);
   const month = index - year * 12 + 1;
-  const day = Math.min(p.day, monthLength(year, month));
-  return `${pad4(year)}-${pad2(month)}-${pad2(day)}`;
+  return isoDateOf(year, month, Math.min(p.day, monthLength(year, month)));
 }
 
 /** Days from start to end, both included; 0 when end is before start. */
@@ -154,6 +165,24 @@ export function daysOfMonth(month: IsoMonth): IsoDate[] {
   const days: IsoDate[] = [];
   for (let d = 1; d <= n; d += 1) days.push(`${month}-${pad2(d)}`);
   return days;
+}
+
+/** A business year written with four digits. */
+export function yearText(year: number): string {
+  return pad4(year);
+}
+
+export function firstDayOfYear(year: number): IsoDate {
+  return `${pad4(year)}-01-01`;
+}
+
+export function lastDayOfYear(year: number): IsoDate {
+  return `${pad4(year)}-12-31`;
+}
+
+/** The date of a year, a month 1–12 and a day, written YYYY-MM-DD. */
+export function isoDateOf(year: number, month: number, day: number): IsoDate {
+  return `${pad4(year)}-${pad2(month)}-${pad2(day)}`;
 }
 
 export function addMonthsToMonth(month: IsoMonth, n: number): IsoMonth {

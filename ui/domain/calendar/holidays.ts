@@ -1,5 +1,6 @@
-import { addDays, dayNumber, isIsoDate, isoDayNumber, weekdayOfDayNumber } from './dates';
-import type { Holiday, IsoDate } from '../types';
+// Croatian public holidays and the working-day rule every count and proposal uses.
+import { addDays, dayNumber, isIsoDate, isoDateOf, isoDayNumber, weekdayOfDayNumber, yearText } from './dates';
+import type { CompanyData, Employee, Holiday, IsoDate } from '../types';
 
 /** Easter Sunday of the Gregorian calendar (anonymous algorithm of Meeus/Jones/Butcher). */
 export function easterSunday(year: number): IsoDate {
@@ -17,12 +18,12 @@ export function easterSunday(year: number): IsoDate {
   const m = Math.floor((a + 11 * h + 22 * l) / 451);
   const month = Math.floor((h + l - 7 * m + 114) / 31);
   const day = ((h + l - 7 * m + 114) % 31) + 1;
-  return `${String(year).padStart(4, '0')}-${month < 10 ? '0' : ''}${month}-${day < 10 ? '0' : ''}${day}`;
+  return isoDateOf(year, month, day);
 }
 
 /** The fourteen Croatian public holidays of a year, sorted by date. */
 export function publicHolidays(year: number): Holiday[] {
-  const y = String(year).padStart(4, '0');
+  const y = yearText(year);
   const easter = easterSunday(year);
   const list: Holiday[] = [
     { date: `${y}-01-01`, name: 'Nova godina' },
@@ -41,6 +42,16 @@ export function publicHolidays(year: number): Holiday[] {
     { date: `${y}-12-26`, name: 'Sveti Stjepan' },
   ];
   return list.sort((p, q) => (p.date < q.date ? -1 : p.date > q.date ? 1 : 0));
+}
+
+/** The list with the public holidays of the year merged in; an entry the list already has for a date wins. */
+export function withPublicHolidays(holidays: readonly Holiday[], year: number): Holiday[] {
+  const prefix = `${yearText(year)}-`;
+  const kept = holidays.filter((h) => !h.date.startsWith(prefix));
+  const byDate = new Map<string, Holiday>();
+  for (const h of publicHolidays(year)) byDate.set(h.date, h);
+  for (const h of holidays) if (h.date.startsWith(prefix)) byDate.set(h.date, h);
+  return [...kept, ...byDate.values()].sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
 }
 
 /** Holidays as records, as bare dates, or as a ready set. */
@@ -85,9 +96,41 @@ function isWorkingDayNumber(day: number, holidays: HolidayDays, workWeek: number
   return isWeekWorkday(weekdayOfDayNumber(day), workWeek) && !holidays.has(day);
 }
 
+/** How the working-day rule sees a date: a holiday whatever its weekday, a rest day of the week, or a working day. */
+export type DayKind = 'holiday' | 'rest' | 'working';
+
+export function dayKind(date: IsoDate, holidays: HolidayInput, workWeek: number = 5): DayKind {
+  const day = isoDayNumber(date);
+  if (holidayDays(holidays).has(day)) return 'holiday';
+  return isWeekWorkday(weekdayOfDayNumber(day), workWeek) ? 'working' : 'rest';
+}
+
 /** Not a Sunday, not a Saturday unless the week has six days, not a holiday. */
 export function isWorkingDay(date: IsoDate, holidays: HolidayInput, workWeek: number = 5): boolean {
-  return isWorkingDayNumber(isoDayNumber(date), holidayDays(holidays), workWeek);
+  return dayKind(date, holidays, workWeek) === 'working';
+}
+
+/** The date is in the holiday list (public holiday or the company's own non-working day). */
+export function isHoliday(date: IsoDate, holidays: HolidayInput): boolean {
+  return holidayDays(holidays).has(isoDayNumber(date));
+}
+
+/** The day as the employee's schedule sees it: the company's holidays and the employee's work week. */
+export function scheduledDayKind(
+  employee: Pick<Employee, 'workweekDays'>,
+  date: IsoDate,
+  company: Pick<CompanyData, 'holidays'>,
+): DayKind {
+  return dayKind(date, company.holidays, workWeekOf(employee.workweekDays));
+}
+
+/** A working day by the company's holidays and the employee's work week. */
+export function isScheduledDay(
+  employee: Pick<Employee, 'workweekDays'>,
+  date: IsoDate,
+  company: Pick<CompanyData, 'holidays'>,
+): boolean {
+  return scheduledDayKind(employee, date, company) === 'working';
 }
 
 /** Working days from start to end, both included; 0 when a date is missing or start is after end. */

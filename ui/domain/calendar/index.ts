@@ -1,3 +1,47 @@
-// What views use of the calendar rules.
-export * from './dates';
-export * from './holidays';
+// What views use of the calendar rules: dates, formats, public holidays and working days.
+// Day numbers and the holiday cache stay inside: views work with IsoDate texts.
+export {
+  isLeapYear,
+  monthLength,
+  dayNumber,
+  isIsoDate,
+  isIsoMonth,
+  isoDayNumber,
+  isoFromDayNumber,
+  parseIsoDate,
+  formatIsoDate,
+  today,
+  addDays,
+  addMonths,
+  calendarDays,
+  weekday,
+  monthOf,
+  firstDayOfMonth,
+  lastDayOfMonth,
+  daysInMonth,
+  daysOfMonth,
+  yearText,
+  firstDayOfYear,
+  lastDayOfYear,
+  isoDateOf,
+  addMonthsToMonth,
+  laterDate,
+  earlierDate,
+  dateOfMoment,
+  formatDate,
+  formatMonth,
+  formatDateTime,
+} from './dates';
+export {
+  easterSunday,
+  publicHolidays,
+  withPublicHolidays,
+  workWeekOf,
+  isWorkingDay,
+  isHoliday,
+  isScheduledDay,
+  workingDays,
+  workingDaysWithin,
+  nextWorkingDay,
+  type HolidayInput,
+} from './holidays';

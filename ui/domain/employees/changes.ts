@@ -1,5 +1,6 @@
-import { activeCompanyIdOf, auditEntry, commitCompanies, currentCompanies, replaceEmployee } from '../register/companies';
-import { withAudit } from '../register/document';
+// Saving the employee form and writing employee fields, also into linked companies.
+import { auditEntry, withAudit } from '../register/audit';
+import { activeCompanyIdOf, commitCompanies, currentCompanies, replaceEmployee } from '../register/companies';
 import { annualLeaveFingerprint, linkSyncs, participants, personIn } from '../register/links';
 import type { OperationContext } from '../operations';
 import type { AppState, CompanyData, Employee } from '../types';

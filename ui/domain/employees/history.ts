@@ -1,8 +1,9 @@
+// The two employment-history answers behind the statutory calculation.
 import { replaceEmployee } from '../register/companies';
 import { updateDocument } from '../register/document';
 import { isHistoryInvalid } from '../leave/entitlement';
 import { noop, proceed, refuse, type DomainOperation } from '../operations';
-import { isDeparted } from '../absences/records';
+import { isDeparted } from './employment';
 import type { Employee } from '../types';
 
 export type EmploymentHistoryField = 'workedForAnotherEmployerInStartYear' | 'sixMonthWaitingApplies';

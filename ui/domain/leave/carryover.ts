@@ -1,7 +1,14 @@
+// Correcting and deleting carried-over days, and the statutory exception that extends their use.
 import { formatDate } from '../calendar/dates';
 import { updateEmployeeFields } from '../employees/changes';
 import { noop, proceed, type DomainOperation } from '../operations';
 import type { AppState, CarryoverExceptionBasis, Employee, IsoDate } from '../types';
+
+export const CARRYOVER_EXCEPTION_BASIS_TEXTS: Record<CarryoverExceptionBasis, string> = {
+  roditeljski: 'Rodiljni, roditeljski ili posvojiteljski dopust',
+  inozemstvo: 'Rad u inozemstvu, obrana ili druga posebna služba',
+  drugo: 'Druga provjerena zakonska osnova',
+};
 
 const EXCEPTION_CLEARED: Partial<Employee> = {
   carryoverException: false,

@@ -1,5 +1,7 @@
-import { addMonths, calendarDays, dateOfMoment, isIsoDate, isoDayNumber, monthLength } from '../calendar/dates';
+// The statutory annual-leave entitlement and the balance of one employee at a reference date.
+import { addMonths, calendarDays, dateOfMoment, isIsoDate, isoDayNumber, monthLength, yearText } from '../calendar/dates';
 import { countWorkingDays, holidayDays, workWeekOf, type HolidayDays } from '../calendar/holidays';
+import { listOf, numberOf } from '../register/values';
 import type {
   BalanceStatus,
   CompanyData,
@@ -64,7 +66,7 @@ export function statutoryBase(
 ): StatutoryBase {
   const start = validDate(employmentStart);
   const end = validDate(employmentEnd);
-  const y = String(year).padStart(4, '0');
+  const y = yearText(year);
   const J = `${y}-01-01`;
   const L = `${y}-12-31`;
   const F = referenceDate > L ? L : referenceDate;
@@ -120,13 +122,9 @@ export function payableDays(balance: number): number {
   return Math.max(0, Math.floor(balance + 1e-9));
 }
 
+/** A stored figure; what is no number counts as 0. */
 function num(value: unknown): number {
-  const n = typeof value === 'number' ? value : typeof value === 'string' && value.trim() !== '' ? Number(value) : NaN;
-  return Number.isFinite(n) ? n : 0;
-}
-
-function list<T>(value: unknown): T[] {
-  return Array.isArray(value) ? (value as T[]) : [];
+  return numberOf(value) ?? 0;
 }
 
 /** Working days of the days s…e between two day numbers, both included. */
@@ -148,7 +146,7 @@ export function fullAnnualDays(workweekDays: unknown, defaultAnnualDays: unknown
 export function computeEntitlement(employee: Employee, company: EntitlementCompany, referenceDate: IsoDate): EntitlementCalc {
   // Keeps the year's dates well-formed even for a company that was never normalised.
   const Y = Math.min(9999, Math.max(1, Math.trunc(num(company.year))));
-  const y = String(Y).padStart(4, '0');
+  const y = yearText(Y);
   const J = `${y}-01-01`;
   const L = `${y}-12-31`;
   const T = `${y}-06-30`;
@@ -197,7 +195,7 @@ export function computeEntitlement(employee: Employee, company: EntitlementCompa
   let reserved = 0;
   let byDeadline = 0;
   let inException = 0;
-  for (const leave of list<LeaveRecord>(employee.leaves)) {
+  for (const leave of listOf<LeaveRecord>(employee.leaves)) {
     if (!leave || leave.status === 'otkazano') continue;
     // Dates compare as text: leaves of other years are passed over before any parsing.
     if (!(leave.end >= J) || !(leave.start <= L) || !isIsoDate(leave.start) || !isIsoDate(leave.end)) continue;
@@ -211,7 +209,7 @@ export function computeEntitlement(employee: Employee, company: EntitlementCompa
   }
 
   let paidOut = 0;
-  for (const payout of list<LeavePayout>(employee.leavePayouts)) {
+  for (const payout of listOf<LeavePayout>(employee.leavePayouts)) {
     if (payout && num(payout.entitlementYear) === Y && payout.status === 'isplaceno') paidOut += Math.max(0, num(payout.days));
   }
 

@@ -1,4 +1,4 @@
-// What views use of the leave rules.
+// What views use of the leave rules: entitlement, carry-over, settlement and the year opening.
 export * from './carryover';
 export * from './entitlement';
 export * from './settlement';

@@ -97,10 +97,21 @@ describe('recording a payout', () => {
     ['-3', Number.NaN],
     ['12a', Number.NaN],
     ['245,00', 245],
-    ['1.234,50', Number.NaN],
+    ['1.234,50', 1234.5],
     ['245,', 245],
     [',5', 0.5],
     ['1e3', Number.NaN],
+    ['1.500', 1500],
+    ['1.500,50', 1500.5],
+    ['1500,5', 1500.5],
+    ['1,5', 1.5],
+    ['12.345.678,9', 12345678.9],
+    ['0.500', 0.5],
+    ['1.50', 1.5],
+    ['1,500.50', Number.NaN],
+    ['1.500.5', Number.NaN],
+    ['1,500,000', Number.NaN],
+    ['1 500', Number.NaN],
   ])('reads the gross amount "%s"', (text, value) => {
     expect(parseGrossAmount(text)).toBe(value);
   });
@@ -139,6 +150,18 @@ describe('final settlement and the archive', () => {
     const who = { ...march, ...fields };
     const doc = documentOf({ id: 'a', data: company({ employees: [who] }) });
     expect(isWaitingForSettlement(who, computeEntitlement(who, doc, day), day, 2025)).toBe(waiting);
+  });
+
+  it('is ready with part of a day left once the whole days are paid out', () => {
+    const doc = register();
+    const before = computeEntitlement(doc.employees[0], doc, '2025-04-01');
+    expect(isReadyForArchive(doc.employees[0], before, '2025-04-01')).toBe(false);
+    const paid = recordLeavePayout.apply(doc, { employeeId: 'emp-1' }, dayAfter);
+    const after = computeEntitlement(paid.employees[0], paid, '2025-04-01');
+    expect(after.balance).toBe(0.5);
+    expect(isReadyForArchive(paid.employees[0], after, '2025-04-01')).toBe(true);
+    expect(settlementStatusText(paid.employees[0], after, '2025-04-01')).toBeNull();
+    expect(recordLeavePayout.check(paid, { employeeId: 'emp-1' }, dayAfter)).toEqual({ kind: 'refuse', message: 'Radnik nema preostalih dana godišnjeg za isplatu.' });
   });
 
   it('waits for an open leave to end', () => {

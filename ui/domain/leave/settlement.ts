@@ -1,6 +1,8 @@
+// Payouts of unused leave after the employment ended, and the final settlement with the archive.
 import { replaceEmployee } from '../register/companies';
-import { formatDate } from '../calendar/dates';
-import { newId, updateDocument } from '../register/document';
+import { firstDayOfYear, formatDate } from '../calendar/dates';
+import { updateDocument } from '../register/document';
+import { newId } from '../register/ids';
 import { computeEntitlement, payableDays } from './entitlement';
 import { noop, proceed, refuse, type DomainOperation } from '../operations';
 import type { AppState, EntitlementCalc, Employee, IsoDate, LeavePayout, LeaveRecord } from '../types';
@@ -9,13 +11,24 @@ function findEmployee(document: AppState, employeeId: string): Employee | undefi
   return document.employees.find((e) => e.id === employeeId);
 }
 
-/** The gross amount typed with a decimal comma or point: a number, nothing for an empty field, NaN when invalid. */
+// Croatian writing: dots group the thousands, a comma marks the decimals ("1.500" or "1.500,50").
+const GROUPED_AMOUNT = /^[1-9]\d{0,2}(\.\d{3})+(,\d*)?$/;
+// One decimal mark, comma or point, and no grouping ("1500,5", "99.9", ",5"). An exponent or a
+// hexadecimal number is no amount an office types.
+const PLAIN_AMOUNT = /^(\d+([.,]\d*)?|[.,]\d+)$/;
+
+/**
+ * The gross amount as the office types it: a number, nothing for an empty field, NaN when it is
+ * no amount. A point followed by groups of three digits groups thousands, as in Croatian
+ * writing; mixed or repeated marks that fit neither form ("1,500.50", "1.500.5") are refused
+ * rather than guessed.
+ */
 export function parseGrossAmount(text: string): number | undefined {
   const trimmed = text.trim();
   if (trimmed === '') return undefined;
-  // Plain decimals only: an exponent or a hexadecimal number is no amount an office types.
-  if (!/^(\d+([.,]\d*)?|[.,]\d+)$/.test(trimmed)) return Number.NaN;
-  return Number(trimmed.replace(',', '.'));
+  if (GROUPED_AMOUNT.test(trimmed)) return Number(trimmed.replace(/\./g, '').replace(',', '.'));
+  if (PLAIN_AMOUNT.test(trimmed)) return Number(trimmed.replace(',', '.'));
+  return Number.NaN;
 }
 
 export const INVALID_GROSS_AMOUNT = 'Upišite ispravan bruto iznos ili ostavite polje prazno.';
@@ -116,7 +129,7 @@ export const cancelLeavePayout: DomainOperation<CancelPayoutInput> = {
 export function isWaitingForSettlement(employee: Employee, _calc: EntitlementCalc, today: IsoDate, year: number): boolean {
   const end = employee.employmentEnd;
   if (!end || employee.offboardingCompletedAt) return false;
-  return end >= `${String(year).padStart(4, '0')}-01-01` && end <= today;
+  return end >= firstDayOfYear(year) && end <= today;
 }
 
 /** The non-cancelled leave with the latest end among those ending today or later. */
@@ -129,8 +142,13 @@ export function lastOpenLeave(employee: Employee, today: IsoDate): LeaveRecord |
   return open;
 }
 
+/**
+ * Nothing left to take or to pay, and no leave still open. A part of a day left over (3.5 days
+ * less a payout of 3) can be neither taken, since leave is taken in whole days, nor paid, since
+ * only whole days are paid out; it must not keep the file open for ever.
+ */
 export function isReadyForArchive(employee: Employee, calc: EntitlementCalc, today: IsoDate): boolean {
-  return calc.balance <= 0 && !lastOpenLeave(employee, today);
+  return payableDays(calc.balance) === 0 && !lastOpenLeave(employee, today);
 }
 
 /** What still holds a departed employee back from the archive, as the overview shows it. */

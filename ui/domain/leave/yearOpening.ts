@@ -1,25 +1,23 @@
+// Closing the business year into its archive and opening the next one.
 import { updateDocument } from '../register/document';
 import { compareNames } from '../employees/search';
 import { computeEntitlement } from './entitlement';
-import { publicHolidays } from '../calendar/holidays';
+import { firstDayOfYear, isoDateOf, lastDayOfYear, yearText } from '../calendar/dates';
+import { withPublicHolidays } from '../calendar/holidays';
 import { proceed, refuse, type DomainOperation } from '../operations';
-import type { CompanyData, Employee, EmployeeYearState, EntitlementCalc, Holiday, YearArchive } from '../types';
+import type { CompanyData, Employee, EmployeeYearState, EntitlementCalc, YearArchive } from '../types';
 
 const copy = <T>(list: T[] | undefined): T[] => (Array.isArray(list) ? list.map((item) => ({ ...item })) : []);
 
-function closingDate(year: number): string {
-  return `${String(year).padStart(4, '0')}-12-31`;
-}
-
 /** Still employed on 1 January of the next year: no end, or an end on or after that day. */
 export function isCarriedIntoNextYear(employee: Employee, year: number): boolean {
-  return !employee.employmentEnd || employee.employmentEnd >= `${String(year + 1).padStart(4, '0')}-01-01`;
+  return !employee.employmentEnd || employee.employmentEnd >= firstDayOfYear(year + 1);
 }
 
 /** Days an employee takes into the next year: only the positive rest of the closing year's own entitlement. */
 export function carryoverIntoNextYear(employee: Employee, company: CompanyData): number {
   if (!isCarriedIntoNextYear(employee, company.year)) return 0;
-  return carriedDays(employee, company.year, computeEntitlement(employee, company, closingDate(company.year)));
+  return carriedDays(employee, company.year, computeEntitlement(employee, company, lastDayOfYear(company.year)));
 }
 
 function carriedDays(employee: Employee, year: number, closing: EntitlementCalc): number {
@@ -35,7 +33,7 @@ export interface YearOpeningPreview {
 
 /** The figures shown before the office confirms the opening. */
 export function yearOpeningPreview(company: CompanyData): YearOpeningPreview {
-  const D = closingDate(company.year);
+  const D = lastDayOfYear(company.year);
   const carried = company.employees.filter((e) => isCarriedIntoNextYear(e, company.year));
   let daysToCarry = 0;
   const balances: YearOpeningPreview['balances'] = [];
@@ -50,7 +48,7 @@ export function yearOpeningPreview(company: CompanyData): YearOpeningPreview {
 
 /** Months of the year with work-time entries that are not closed yet. */
 export function unclosedMonthsOfYear(company: CompanyData): string[] {
-  const prefix = `${String(company.year).padStart(4, '0')}-`;
+  const prefix = `${yearText(company.year)}-`;
   const closed = new Set((company.closedWorkTimeMonths ?? []).map((c) => c.month));
   const months = new Set<string>();
   for (const employee of company.employees) {
@@ -86,23 +84,13 @@ function employeeState(employee: Employee, calc: EntitlementCalc): EmployeeYearS
   };
 }
 
-/** Holidays of every other year stay; the new year gets its statutory holidays, an existing entry winning. */
-function holidaysForYear(holidays: Holiday[], year: number): Holiday[] {
-  const prefix = `${String(year).padStart(4, '0')}-`;
-  const kept = holidays.filter((h) => !h.date.startsWith(prefix));
-  const byDate = new Map<string, Holiday>();
-  for (const h of publicHolidays(year)) byDate.set(h.date, h);
-  for (const h of holidays) if (h.date.startsWith(prefix)) byDate.set(h.date, h);
-  return [...kept, ...byDate.values()].sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
-}
-
 export type YearOpeningInput = Record<string, never>;
 
 /** Closes the business year into its archive and opens the next one with the positive rest carried over. */
 export const openNextYear: DomainOperation<YearOpeningInput> = {
   check(document, _input, { today }) {
     const Y = document.year;
-    if (today < `${String(Y).padStart(4, '0')}-12-01`) {
+    if (today < isoDateOf(Y, 12, 1)) {
       return refuse(`Otvaranje ${Y + 1}. godine dostupno je od 1. 12. ${Y}.`);
     }
     if (document.enabledModules?.timesheets !== false) {
@@ -123,14 +111,14 @@ export const openNextYear: DomainOperation<YearOpeningInput> = {
   apply(document, _input, { now }) {
     const Y = document.year;
     if (!Number.isInteger(Y)) return document;
-    const D = closingDate(Y);
+    const D = lastDayOfYear(Y);
     const closing = document.employees.map((e) => computeEntitlement(e, document, D));
     const archive: YearArchive = {
       year: Y,
       closedAt: now.toISOString(),
       locked: true,
       calculationDate: D,
-      holidays: (document.holidays ?? []).filter((h) => h.date.startsWith(`${String(Y).padStart(4, '0')}-`)).map((h) => ({ ...h })),
+      holidays: (document.holidays ?? []).filter((h) => h.date.startsWith(`${yearText(Y)}-`)).map((h) => ({ ...h })),
       employeeStates: document.employees.map((e, i) => employeeState(e, closing[i])),
     };
     const employees = document.employees.map((employee, i) => {
@@ -152,8 +140,8 @@ export const openNextYear: DomainOperation<YearOpeningInput> = {
       (doc) => ({
         ...doc,
         year: Y + 1,
-        calculationDate: `${String(Y + 1).padStart(4, '0')}-01-01`,
-        holidays: holidaysForYear(doc.holidays ?? [], Y + 1),
+        calculationDate: firstDayOfYear(Y + 1),
+        holidays: withPublicHolidays(doc.holidays ?? [], Y + 1),
         yearArchives: [...(doc.yearArchives ?? []).filter((a) => a.year !== Y), archive],
         employees,
       }),

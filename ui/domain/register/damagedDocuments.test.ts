@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { readStoredDocument, switchCompany, updateDocument } from './document';
+import { switchCompany } from './companies';
+import { readStoredDocument, updateDocument } from './document';
 import { computeEntitlement } from '../leave/entitlement';
 import { presenceViolations } from '../absences/records';
 import { absencesInMonth } from '../absences/month';

@@ -1,21 +1,18 @@
 import { describe, expect, it } from 'vitest';
 import {
   addCompany,
-  companyDataProblem,
-  companyHeadingLines,
   dropPlaceholderCompanies,
-  isImportableDocument,
   isPlaceholderCompany,
   mergeActiveCompany,
-  newId,
-  newRegister,
-  readStoredDocument,
   saveLinkSettings,
   stripWrapper,
   switchCompany,
-  updateDocument,
-} from './document';
+} from './companies';
+import { companyDataProblem, companyHeadingLines } from './companyDetails';
+import { isImportableDocument, newRegister, readStoredDocument, updateDocument } from './document';
+import { newId } from './ids';
 import { normaliseCompanyData } from './normalise';
+import { publicHolidays, workingDays } from '../calendar/holidays';
 import type { AppState, CompanyData, CompanyDetails, CompanyEntry, LinkedCompany } from '../types';
 
 const TODAY = '2025-05-10';
@@ -248,7 +245,7 @@ describe('a new register', () => {
       calculationDate: TODAY,
       defaultAnnualDays: 20,
       standardDailyHours: 8,
-      holidays: [],
+      holidays: publicHolidays(2025),
       employees: [],
       linkedCompanies: [],
       workTimeFieldSelectionVersion: 3,
@@ -257,6 +254,35 @@ describe('a new register', () => {
     expect(doc.visibleWorkTimeFields).toHaveLength(13);
     expect(doc.companies).toEqual([{ id: 'initial-company', data: stripWrapper(doc) }]);
     expect(isPlaceholderCompany(doc.companies[0])).toBe(true);
+  });
+
+  it('counts Easter Monday and the other public holidays of its year as no working days', () => {
+    const doc = newRegister('2026-03-10');
+    expect(workingDays('2026-04-06', '2026-04-10', doc.holidays)).toBe(4);
+    expect(workingDays('2026-12-21', '2026-12-31', doc.holidays)).toBe(8);
+  });
+});
+
+describe('the public holidays of a new company', () => {
+  it('reach a company added to a register stored without them, next to its own days and names', () => {
+    const stored = readStoredDocument(
+      { ...olderRegister, holidays: [{ date: '2024-12-25', name: 'Božić (naš naziv)' }, { date: '2024-08-14', name: 'Kolektivni odmor' }, { date: '2023-12-25', name: 'Božić' }] },
+      TODAY,
+    );
+    const added = addCompany(stored, { ...details, shortName: 'Beta' }, { now: NOW, today: TODAY });
+    expect(added.year).toBe(2024);
+    const dates = added.holidays.map((h) => h.date);
+    expect(dates).toEqual([...new Set(dates)].sort());
+    expect(dates).toEqual(expect.arrayContaining(['2023-12-25', '2024-08-14', ...publicHolidays(2024).map((h) => h.date)]));
+    expect(added.holidays).toHaveLength(15);
+    expect(added.holidays.find((h) => h.date === '2024-12-25')?.name).toBe('Božić (naš naziv)');
+    expect(added.holidays.find((h) => h.date === '2024-04-01')?.name).toBe('Uskrsni ponedjeljak');
+  });
+
+  it('leave a stored register as it is', () => {
+    const stored = readStoredDocument({ ...olderRegister, holidays: [] }, TODAY);
+    expect(stored.holidays).toEqual([]);
+    expect(readStoredDocument(JSON.parse(JSON.stringify(newRegister('2026-03-10'))), TODAY).holidays).toEqual(publicHolidays(2026));
   });
 });
 
@@ -272,17 +298,25 @@ describe('changing the register', () => {
 
   it('keeps the newest 1000 audit entries', () => {
     const log = Array.from({ length: 1000 }, (_, i) => ({ id: `a${i}`, createdAt: '', actor: 'Ured', action: 'x', detail: '' }));
-    const doc = updateDocument(newRegister(TODAY), (d) => ({ ...d, auditLog: log }));
+    const doc = updateDocument(newRegister(TODAY), (d) => ({ ...d, auditLog: log }), null, NOW);
     const next = updateDocument(doc, (d) => d, { action: 'Novo' }, NOW);
     expect(next.auditLog).toHaveLength(1000);
     expect(next.auditLog[0].action).toBe('Novo');
     expect(next.auditLog[999].id).toBe('a998');
   });
 
+  it('takes the moment of the audit entry only from the caller, never from the clock', () => {
+    const doc = newRegister(TODAY);
+    // @ts-expect-error the moment is a required argument
+    expect(() => updateDocument(doc, (d) => d, { action: 'Novo' })).toThrow(TypeError);
+    const later = new Date(Date.UTC(2031, 0, 2, 3, 4, 5));
+    expect(updateDocument(doc, (d) => d, { action: 'Novo' }, later).auditLog[0].createdAt).toBe('2031-01-02T03:04:05.000Z');
+  });
+
   it('does nothing without a document, and a change without effect returns the same document', () => {
     expect(updateDocument(null, (d) => d, { action: 'x' }, NOW)).toBeNull();
     const doc = newRegister(TODAY);
-    expect(updateDocument(doc, (d) => d)).toBe(doc);
+    expect(updateDocument(doc, (d) => d, null, NOW)).toBe(doc);
   });
 
   it('merges a changed top level into an older document without a company list', () => {
@@ -317,7 +351,7 @@ describe('changing the register', () => {
 
   it('keeps the edits of the active company when switching', () => {
     const doc = twoCompanies();
-    const edited = updateDocument(doc, (d) => ({ ...d, maxAbsentEmployees: 5 }));
+    const edited = updateDocument(doc, (d) => ({ ...d, maxAbsentEmployees: 5 }), null, NOW);
     const switched = switchCompany(edited, 'initial-company');
     expect(switchCompany(switched, doc.activeCompanyId).maxAbsentEmployees).toBe(5);
   });

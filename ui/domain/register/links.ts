@@ -1,5 +1,6 @@
 import { activeCompanyIdOf, currentCompanies } from './companies';
-import { companyDisplayName } from './document';
+import { companyDisplayName } from './companyDetails';
+import { finiteNumber, textOf } from './values';
 import { compareNames } from '../employees/search';
 import type { AppState, CompanyData, Employee, LinkedCompany } from '../types';
 
@@ -67,8 +68,6 @@ export function participants(document: AppState, employeeId: string, kind: SyncK
 
 // ---------------------------------------------------------------- alignment of linked persons
 
-const num = (value: unknown) => (typeof value === 'number' && Number.isFinite(value) ? value : 0);
-const text = (value: unknown) => (typeof value === 'string' ? value : '');
 const byPeriod = <T extends { start: string; end: string }>(list: T[]) =>
   [...list].sort((a, b) => {
     const ka = `${a.start}:${a.end}`;
@@ -78,20 +77,20 @@ const byPeriod = <T extends { start: string; end: string }>(list: T[]) =>
 
 export function annualLeaveFingerprint(employee: Employee): string {
   return JSON.stringify([
-    num(employee.carryover),
-    num(employee.excelEntitlement),
-    num(employee.excelUsed),
-    num(employee.excelBalance),
+    finiteNumber(employee.carryover),
+    finiteNumber(employee.excelEntitlement),
+    finiteNumber(employee.excelUsed),
+    finiteNumber(employee.excelBalance),
     Boolean(employee.carryoverException),
-    num(employee.annualAdjustment),
-    text(employee.annualAdjustmentReason),
-    num(employee.permanentAnnualBonus),
-    text(employee.permanentAnnualBonusReason),
-    text(employee.permanentAnnualBonusFrom),
+    finiteNumber(employee.annualAdjustment),
+    textOf(employee.annualAdjustmentReason),
+    finiteNumber(employee.permanentAnnualBonus),
+    textOf(employee.permanentAnnualBonusReason),
+    textOf(employee.permanentAnnualBonusFrom),
     byPeriod(employee.leaves ?? []).map((l) => [
       l.start,
       l.end,
-      text(l.note),
+      textOf(l.note),
       l.status || 'planirano',
       Boolean(l.afterTerminationConfirmed),
     ]),
@@ -100,16 +99,16 @@ export function annualLeaveFingerprint(employee: Employee): string {
 
 export function absenceFingerprint(employee: Employee): string {
   return JSON.stringify([
-    byPeriod(employee.sickLeaves ?? []).map((r) => [r.start, r.end, text(r.note)]),
-    byPeriod(employee.unexcusedAbsences ?? []).map((r) => [r.start, r.end, text(r.note), num(r.hours), text(r.status)]),
-    byPeriod(employee.familyLeaves ?? []).map((r) => [r.start, r.end, text(r.type), text(r.note)]),
+    byPeriod(employee.sickLeaves ?? []).map((r) => [r.start, r.end, textOf(r.note)]),
+    byPeriod(employee.unexcusedAbsences ?? []).map((r) => [r.start, r.end, textOf(r.note), finiteNumber(r.hours), textOf(r.status)]),
+    byPeriod(employee.familyLeaves ?? []).map((r) => [r.start, r.end, textOf(r.type), textOf(r.note)]),
     byPeriod(employee.approvedLeaves ?? []).map((r) => [
       r.start,
       r.end,
-      text(r.kind),
-      text(r.reason),
-      text(r.documentNumber),
-      text(r.note),
+      textOf(r.kind),
+      textOf(r.reason),
+      textOf(r.documentNumber),
+      textOf(r.note),
     ]),
   ]);
 }

@@ -1,49 +1,16 @@
+// The defaulting and migration rule applied to every company on every load.
+import { companyDisplayName } from './companyDetails';
+import { isEmploymentType } from '../employees/employment';
 import { isHistoryRequired } from '../leave/entitlement';
 import type { CompanyData, CompanyDetails, Employee, EnabledModules, Holiday, IsoDate, WorkTimeFieldKey } from '../types';
 import { DEFAULT_VISIBLE_WORK_TIME_FIELDS, WORK_TIME_FIELD_KEYS } from '../worktime/fields';
+import { isMissing, isObject, listOf, numberOf, recordsOf, textOf, type Loose } from './values';
 
 // Normalisation keeps every field it does not know and never drops a record of the office:
 // wrong types get the defaults of the document, missing lists become empty lists.
 
-type Loose = Record<string, unknown>;
-
-function isObject(value: unknown): value is Loose {
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
-}
-
-/** "Missing" means absent or null; a stored 0, false or empty text is a value. */
-function isMissing(value: unknown): boolean {
-  return value === undefined || value === null;
-}
-
-/** A finite number, also from a numeric text; otherwise nothing. */
-function numberOf(value: unknown): number | undefined {
-  if (typeof value === 'number') return Number.isFinite(value) ? value : undefined;
-  if (typeof value === 'string' && value.trim() !== '') {
-    const n = Number(value.replace(',', '.'));
-    return Number.isFinite(n) ? n : undefined;
-  }
-  return undefined;
-}
-
-function textOf(value: unknown): string {
-  if (typeof value === 'string') return value;
-  if (typeof value === 'number' && Number.isFinite(value)) return String(value);
-  return '';
-}
-
 function clamp(x: number, low: number, high: number): number {
   return Math.min(high, Math.max(low, x));
-}
-
-function listOf<T>(value: unknown): T[] {
-  return Array.isArray(value) ? (value as T[]) : [];
-}
-
-/** Lists of records keep their objects; entries that are not objects are no records and go. */
-function recordsOf<T>(value: unknown): T[] {
-  if (!Array.isArray(value)) return [];
-  return value.every(isObject) ? (value as T[]) : (value.filter(isObject) as T[]);
 }
 
 const DETAIL_KEYS = ['oib', 'address', 'postalCode', 'city', 'email', 'phone', 'iban'] as const;
@@ -98,7 +65,6 @@ function normaliseHolidays(stored: unknown): Holiday[] {
   return result;
 }
 
-const EMPLOYMENT_TYPES = new Set(['puno', 'nepuno', 'dodatni']);
 const RECORD_LISTS = [
   'sickLeaves',
   'familyLeaves',
@@ -134,7 +100,7 @@ export function normaliseEmployee(
   for (const key of ['code', 'name', 'oib'] as const) if (typeof e[key] !== 'string') set(key, textOf(e[key]));
   const workweek = numberOf(e.workweekDays) === 6 ? 6 : 5;
   set('workweekDays', workweek);
-  if (typeof e.employmentType !== 'string' || !EMPLOYMENT_TYPES.has(e.employmentType)) set('employmentType', 'puno');
+  if (!isEmploymentType(e.employmentType)) set('employmentType', 'puno');
   const weekly = numberOf(e.weeklyHours);
   if (isMissing(e.weeklyHours) || weekly === undefined) {
     const day = numberOf(company.standardDailyHours);
@@ -170,7 +136,6 @@ export function normaliseCompanyData(stored: unknown, today: IsoDate): CompanyDa
   const d: Loose = isObject(stored) ? stored : {};
   const storedCompany = textOf(d.company);
   const companyDetails = normaliseDetails(d.companyDetails, storedCompany);
-  const shortName = companyDetails.shortName.trim();
   const todayYear = Number(today.slice(0, 4));
   const yearValue = numberOf(d.year);
   // Dates of the business year are written with four digits, so only such years can be one.
@@ -188,7 +153,7 @@ export function normaliseCompanyData(stored: unknown, today: IsoDate): CompanyDa
 
   const result: Loose = {
     ...d,
-    company: shortName !== '' ? shortName : storedCompany,
+    company: companyDisplayName({ company: storedCompany, companyDetails }),
     companyDetails,
     year,
     calculationDate: typeof d.calculationDate === 'string' ? d.calculationDate : '',

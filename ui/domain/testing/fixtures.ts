@@ -3,7 +3,7 @@ import { newCompanyData } from '../register/document';
 import type { AppState, CompanyData, Employee, LinkedCompany, WorkTimeEntry } from '../types';
 import { emptyWorkTimeEntry } from '../worktime/fields';
 
-/** A newly created company, named and dated for the tests, showing no work-time fields. */
+/** A newly created company, named and dated for the tests, showing no work-time fields and with no holidays unless given. */
 export function company(overrides: Partial<CompanyData> = {}): CompanyData {
   const name = overrides.company ?? 'Alfa';
   const created = newCompanyData('2025-01-01');
@@ -12,6 +12,7 @@ export function company(overrides: Partial<CompanyData> = {}): CompanyData {
     company: name,
     companyDetails: { ...created.companyDetails, shortName: name, legalName: `${name} d.o.o.` },
     visibleWorkTimeFields: [],
+    holidays: [],
     ...overrides,
   };
 }

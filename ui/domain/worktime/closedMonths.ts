@@ -1,10 +1,10 @@
-import { employedDuring } from '../absences/periods';
-import { activeCompanyIdOf, auditEntry, commitCompanies } from '../register/companies';
-import { stripWrapper, withAudit } from '../register/document';
-import { daysOfMonth, firstDayOfMonth, isIsoDate, isIsoMonth, lastDayOfMonth } from '../calendar/dates';
+// Months closed for payroll: which months a period touches, and closing and reopening them.
+import { auditEntry, withAudit } from '../register/audit';
+import { activeCompanyIdOf, commitCompanies, stripWrapper } from '../register/companies';
+import { daysOfMonth, firstDayOfMonth, isIsoDate, isIsoMonth, isoDateOf, lastDayOfMonth } from '../calendar/dates';
+import { employedDuring, isWorkdayFor } from '../employees/employment';
 import { noop, proceed, type DomainOperation } from '../operations';
 import type { CompanyData, IsoDate, IsoMonth } from '../types';
-import { isWorkdayFor } from '../absences/month';
 import { isProcessed } from './proposal';
 
 /** Every month from the start's to the end's, both included. */
@@ -15,7 +15,7 @@ export function monthsOfPeriod(start: IsoDate, end: IsoDate): IsoMonth[] {
   let month = Number(start.slice(5, 7));
   const last = end.slice(0, 7);
   for (;;) {
-    const text = `${String(year).padStart(4, '0')}-${month < 10 ? '0' : ''}${month}`;
+    const text = isoDateOf(year, month, 1).slice(0, 7);
     months.push(text);
     if (text >= last) break;
     month += 1;

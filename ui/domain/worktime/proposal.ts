@@ -1,60 +1,14 @@
+// The automatic proposal of a day's work-time entry, the effective entries of a month and their totals.
 import { daysOfMonth } from '../calendar/dates';
-import { approvedLeaveKindText, familyLeaveTypeText, isEmployedOn } from '../absences/records';
-import type {
-  CompanyData,
-  Employee,
-  Holiday,
-  IsoDate,
-  IsoMonth,
-  KindedAbsence,
-  LeaveRecord,
-  UnexcusedAbsenceRecord,
-  WorkTimeEntry,
-} from '../types';
+import { isScheduledDay, scheduledDayKind } from '../calendar/holidays';
+import { absenceOnDate, approvedLeaveKindText, familyLeaveTypeText, leaveCategoryOn, sickCategoryOn } from '../absences/records';
+import { isEmployedOn } from '../employees/employment';
+import { finiteNumber } from '../register/values';
+import type { CompanyData, Employee, IsoDate, IsoMonth, WorkTimeEntry } from '../types';
 import { NOT_PROCESSED_NOTE, SPECIAL_KIND_FIELDS, absenceHours, emptyWorkTimeEntry, entrySum } from './fields';
 
 // The parts of a company the work-time rules read; any CompanyData (or AppState) fits.
 export type WorkTimeCompany = Pick<CompanyData, 'holidays' | 'enabledModules' | 'standardDailyHours'>;
-
-const holidaySets = new WeakMap<Holiday[], { size: number; dates: Set<IsoDate> }>();
-
-/** Holiday dates of a company, built once per holiday list. */
-export function holidayDateSet(holidays: Holiday[] | undefined): Set<IsoDate> {
-  if (!holidays) return new Set();
-  const cached = holidaySets.get(holidays);
-  // The size check catches a list that was grown or shrunk in place, as the day-number sets do.
-  if (cached && cached.size === holidays.length) return cached.dates;
-  const dates = new Set(holidays.map((h) => h.date));
-  holidaySets.set(holidays, { size: holidays.length, dates });
-  return dates;
-}
-
-const digit = (text: string, i: number) => text.charCodeAt(i) - 48;
-
-/** 0 = Sunday … 6 = Saturday, read straight from the digits (Sakamoto's method). */
-function weekdayOf(date: IsoDate): number {
-  let y = digit(date, 0) * 1000 + digit(date, 1) * 100 + digit(date, 2) * 10 + digit(date, 3);
-  const m = digit(date, 5) * 10 + digit(date, 6);
-  const d = digit(date, 8) * 10 + digit(date, 9);
-  if (m < 3) y -= 1;
-  return (y + Math.floor(y / 4) - Math.floor(y / 100) + Math.floor(y / 400) + MONTH_OFFSETS[m - 1] + d) % 7;
-}
-const MONTH_OFFSETS = [0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4];
-
-/** A working day of the employee's week that is not a holiday of the company (the rule of isScheduledDay). */
-function scheduled(employee: Employee, date: IsoDate, company: WorkTimeCompany): boolean {
-  const day = weekdayOf(date);
-  if (day === 0 || (day === 6 && employee.workweekDays !== 6)) return false;
-  return !holidayDateSet(company.holidays).has(date);
-}
-
-export function leaveCategoryOn(company: Pick<CompanyData, 'enabledModules'>): boolean {
-  return company.enabledModules?.leave !== false;
-}
-
-export function sickCategoryOn(company: Pick<CompanyData, 'enabledModules'>): boolean {
-  return company.enabledModules?.sick !== false;
-}
 
 /** "Planirani broj sati": the hours every absence day is worth in this company. */
 export function plannedDailyHours(employee: Employee, company: Pick<CompanyData, 'standardDailyHours'>): number {
@@ -64,48 +18,8 @@ export function plannedDailyHours(employee: Employee, company: Pick<CompanyData,
   return Math.round((weekly / days) * 100) / 100;
 }
 
-function covers(record: { start: IsoDate; end: IsoDate }, date: IsoDate): boolean {
-  return record.start <= date && date <= record.end;
-}
-
-function firstCovering<T extends { start: IsoDate; end: IsoDate }>(
-  list: T[] | undefined,
-  date: IsoDate,
-  counts: (record: T) => boolean = () => true,
-): T | undefined {
-  if (!list) return undefined;
-  for (const record of list) if (covers(record, date) && counts(record)) return record;
-  return undefined;
-}
-
 function specialKindEntry(kind: string | undefined) {
   return SPECIAL_KIND_FIELDS.find((s) => s.kind === kind) ?? SPECIAL_KIND_FIELDS[SPECIAL_KIND_FIELDS.length - 1];
-}
-
-const notCancelled = (leave: LeaveRecord) => leave.status !== 'otkazano';
-const notExcused = (record: UnexcusedAbsenceRecord) => record.status !== 'naknadno-opravdano';
-
-/** The absence that decides the proposal of a working day, by the precedence of the proposal rule. */
-export type CoveringAbsence = KindedAbsence;
-
-export function coveringAbsence(employee: Employee, date: IsoDate, company: WorkTimeCompany): CoveringAbsence | undefined {
-  if (leaveCategoryOn(company)) {
-    const leave = firstCovering(employee.leaves, date, notCancelled);
-    if (leave) return { kind: 'leave', record: leave };
-  }
-  if (sickCategoryOn(company)) {
-    const sick = firstCovering(employee.sickLeaves, date);
-    if (sick) return { kind: 'sick', record: sick };
-  }
-  const family = firstCovering(employee.familyLeaves, date);
-  if (family) return { kind: 'family', record: family };
-  const approved = firstCovering(employee.approvedLeaves, date);
-  if (approved) return { kind: 'approved', record: approved };
-  const special = firstCovering(employee.specialAbsences, date);
-  if (special) return { kind: 'special', record: special };
-  const unexcused = firstCovering(employee.unexcusedAbsences, date, notExcused);
-  if (unexcused) return { kind: 'unexcused', record: unexcused };
-  return undefined;
 }
 
 /** The automatic proposal of a day; `createdMs` goes into the id of an entry made from it. */
@@ -113,13 +27,14 @@ export function proposeDay(employee: Employee, date: IsoDate, company: WorkTimeC
   const entry = emptyWorkTimeEntry(`work-${date}-${createdMs}`, date);
   if (!isEmployedOn(employee, date)) return entry;
   const h = plannedDailyHours(employee, company);
-  if (holidayDateSet(company.holidays).has(date)) {
+  const kind = scheduledDayKind(employee, date, company);
+  if (kind === 'holiday') {
     entry.holidayNonWorkHours = h;
     entry.note = 'Blagdan / neradni dan';
     return entry;
   }
-  if (!scheduled(employee, date, company)) return entry;
-  const absence = coveringAbsence(employee, date, company);
+  if (kind === 'rest') return entry;
+  const absence = absenceOnDate(employee, date, company);
   if (!absence) {
     entry.note = NOT_PROCESSED_NOTE;
     return entry;
@@ -189,7 +104,7 @@ function withoutSwitchedOff(entry: WorkTimeEntry, leaveOff: boolean, sickOff: bo
 /** A working day without absence counts only once the office has confirmed or entered it. */
 export function isProcessed(employee: Employee, date: IsoDate, company: WorkTimeCompany): boolean {
   if (!isEmployedOn(employee, date)) return false;
-  if (!scheduled(employee, date, company)) return true;
+  if (!isScheduledDay(employee, date, company)) return true;
   const stored = storedEntry(employee, date);
   if (stored && entrySum(stored) > 0) return true;
   return absenceHours(proposeDay(employee, date, company)) > 0;
@@ -235,7 +150,9 @@ export function emptyMonthTotals(): MonthTotals {
   };
 }
 
-const finite = (value: unknown): number => (typeof value === 'number' && Number.isFinite(value) ? value : 0);
+// Bound once: it runs for every hour field of every entry, and a module loaded through export
+// getters (as the benchmarks load it) would otherwise pay a getter per call.
+const finite = finiteNumber;
 
 function addEntry(totals: MonthTotals, e: WorkTimeEntry): void {
   totals.regular += finite(e.regularHours);

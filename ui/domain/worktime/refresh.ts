@@ -1,6 +1,8 @@
 import type { Employee, WorkTimeEntry, WorkTimeFieldKey } from '../types';
-import { isScheduledDay } from '../absences/month';
-import { coveringAbsence, proposeDay, type WorkTimeCompany } from './proposal';
+// Stored work-time entries brought up to date after an absence or the holiday list changed.
+import { absenceOnDate } from '../absences/records';
+import { isScheduledDay } from '../calendar/holidays';
+import { proposeDay, type WorkTimeCompany } from './proposal';
 import {
   FAMILY_LEAVE_NOTES,
   SPECIAL_KIND_HOUR_FIELDS,
@@ -61,7 +63,7 @@ export function refreshWorkTimeEntries(employee: Employee, company: WorkTimeComp
   const next: WorkTimeEntry[] = [];
   for (const entry of entries) {
     let result: WorkTimeEntry = entry;
-    if (coveringAbsence(employee, entry.date, company)) {
+    if (absenceOnDate(employee, entry.date, company)) {
       const keepsWork = hasWorkHours(entry) && !isScheduledDay(employee, entry.date, company);
       if (!keepsWork) {
         const proposal = proposeDay(employee, entry.date, company);
