@@ -3,7 +3,7 @@ import { addMonths, approvedLeaveKindText, familyLeaveTypeText, formatDate, spec
 import type { AbsenceKind, ApprovedLeaveRecord, CompanyData, Employee, FamilyLeaveRecord, InterfaceLanguage, IsoDate, SpecialAbsenceRecord } from '../domain';
 import { localeOf } from '../i18n';
 import type { Alert, EmployeeCalc } from './alerts';
-import type { Offboarding, UpcomingAbsence } from './overviewData';
+import type { Offboarding, OverviewData, UpcomingAbsence } from './overviewData';
 
 /** A fixed piece (translated with the page) or an employee's name (left as entered). */
 export type TextPart = string | { name: string };
@@ -137,4 +137,18 @@ export function upcomingDetail(item: UpcomingAbsence, company: Pick<CompanyData,
     return `${label} · ${days} radnih dana`;
   }
   return `${label} · ${formatDate(item.record.start, language)}–${formatDate(item.record.end, language)}`;
+}
+
+/** What the attention list says of an employee listed for a record check rather than a balance. */
+export function attentionFlags(data: Pick<OverviewData, 'overlaps' | 'problems' | 'afterTermination'>): AttentionFlags {
+  const overlapping = new Set(data.overlaps.map((o) => o.employee.id));
+  const otherReason = new Map<string, string>();
+  const note = (id: string, text: string) => {
+    if (!otherReason.has(id)) otherReason.set(id, text);
+  };
+  for (const problem of data.problems) {
+    note(problem.employee.id, problem.kind === 'code' ? 'Nedostaje šifra radnika' : problem.kind === 'start' ? 'Nedostaje datum zaposlenja' : 'OIB se ponavlja');
+  }
+  for (const item of data.afterTermination) note(item.employee.id, 'Izostanak nakon odjave');
+  return { overlapping, otherReason };
 }
