@@ -1,5 +1,5 @@
 // The overview's assembled texts: fixed Croatian pieces around names, numbers and dates.
-import { addMonths, approvedLeaveKindText, familyLeaveTypeText, formatDate, specialAbsenceKindText, workingDays, workWeekOf } from '../domain';
+import { addMonths, approvedLeaveKindText, familyLeaveTypeText, formatDate, isIsoDate, specialAbsenceKindText, workingDays, workWeekOf } from '../domain';
 import type { AbsenceKind, ApprovedLeaveRecord, CompanyData, Employee, FamilyLeaveRecord, InterfaceLanguage, IsoDate, SpecialAbsenceRecord } from '../domain';
 import { localeOf } from '../i18n';
 import type { Alert, EmployeeCalc } from './alerts';
@@ -101,7 +101,7 @@ export function attentionReason({ employee, calc }: EmployeeCalc, flags: Attenti
 
 export function historyLine(employee: Employee, earlier: boolean, language: InterfaceLanguage): string {
   const start = employee.employmentStart;
-  const sixMonths = earlier && start ? ` · šest mjeseci ${formatDate(addMonths(start, 6), language)}` : '';
+  const sixMonths = earlier && isIsoDate(start) ? ` · šest mjeseci ${formatDate(addMonths(start, 6), language)}` : '';
   return `Zaposlen ${formatDate(start, language)}${sixMonths} · otvori karticu`;
 }
 
