@@ -124,6 +124,8 @@ async function main(): Promise<void> {
       await active.click();
     }
     const change = await clickFigures(app, runs);
+    // Each change above saves the whole register; let those saves finish before timing the calendar.
+    await app.waitForTimeout(5000);
 
     await app.getByRole('tab', { name: 'Kalendar' }).click();
     await app.locator('.calendar-cell').first().waitFor();
