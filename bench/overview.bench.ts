@@ -33,7 +33,16 @@ function computeInPage(options: { text: string; today: string; runs: number; war
     alerts += m.monthView(changed, options.today.slice(0, 7), options.today).records.length;
     if (i >= options.warmUp) month.push(performance.now() - t);
   }
-  return { lists, month, alerts };
+  // A register just read: no record list has been seen before.
+  const cold: number[] = [];
+  for (let i = 0; i < 5; i++) {
+    const fresh = JSON.parse(options.text);
+    const freshRows = fresh.employees.map((employee: never) => ({ employee, calc: m.computeEntitlement(employee, fresh, options.today) }));
+    const t = performance.now();
+    alerts += m.computeOverview(fresh, freshRows, options.today).alerts.length;
+    cold.push(performance.now() - t);
+  }
+  return { lists, month, cold, alerts };
 }
 
 // Runs inside the page: the browser mode's own store of the register.
@@ -115,6 +124,8 @@ async function main(): Promise<void> {
       await active.click();
     }
     const change = await clickFigures(app, runs);
+    // Each change above saves the whole register; let those saves finish before timing the calendar.
+    await app.waitForTimeout(5000);
 
     await app.getByRole('tab', { name: 'Kalendar' }).click();
     await app.locator('.calendar-cell').first().waitFor();
@@ -133,6 +144,7 @@ async function main(): Promise<void> {
       `overview and calendar: ${employees} employees, 5 years of records and a year of work time (${(text.length / 1e6).toFixed(1)} MB), reference ${today}, Chromium, ${runs} runs`,
     );
     console.log(`  compute all overview lists:            median ${median(computed.lists).toFixed(1)} ms (target ≤ 30 ms)`);
+    console.log(`    … on a register just read (5 runs):  median ${median(computed.cold).toFixed(1)} ms`);
     console.log(`  compute one calendar month:            median ${median(computed.month).toFixed(1)} ms`);
     console.log(`  register change → repainted overview:  median ${shown(change, runs)} (max ${change.max.toFixed(0)}; target ≤ 100 ms)`);
     console.log(`  calendar month switch → repainted:     median ${shown(switching, runs)} (max ${switching.max.toFixed(0)}; ${entries} entries shown; target ≤ 100 ms)`);

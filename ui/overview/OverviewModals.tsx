@@ -1,10 +1,12 @@
 // The overview's modal lists; pressing an employee closes the list and opens the record card.
 import type { ReactNode } from 'react';
-import { compareNames, formatDate, isDeparted, plannedDailyHours } from '../domain';
-import type { AppState, Employee, InterfaceLanguage, LinkedPair } from '../domain';
+import { formatDate, isDeparted } from '../domain';
+import type { AppState, Employee, InterfaceLanguage } from '../domain';
 import { Modal } from '../widgets/Modal';
 import type { OverviewData } from './overviewData';
-import { attentionReason, carryoverLine, formatDays, historyLine, offboardingLine, offboardingState, type AttentionFlags } from './overviewText';
+import { attentionReason, carryoverLine, historyLine, offboardingLine, offboardingState, type AttentionFlags } from './overviewText';
+import { LinkedList } from './LinkedEmployees';
+import { TodayColumns } from './TodayColumns';
 import { EmptyState, PersonRow } from './pieces';
 import { Name } from './parts';
 
@@ -211,133 +213,3 @@ export function OverviewModalView(props: OverviewModalProps) {
       );
   }
 }
-
-const TODAY_COLUMNS: ReadonlyArray<{ title: string; description: string; icon: string; has(labels: readonly string[], kinds: ReadonlySet<string>): boolean }> = [
-  { title: 'Godišnji odmor', description: 'Radnici koji danas koriste godišnji odmor.', icon: '○', has: (_, k) => k.has('leave') },
-  { title: 'Bolovanje', description: 'Radnici koji su danas evidentirani na bolovanju.', icon: '+', has: (_, k) => k.has('sick') },
-  {
-    title: 'Rodiljni / obiteljski dopust',
-    description: 'Radnici na rodiljnom, roditeljskom, očinskom ili posvojiteljskom dopustu.',
-    icon: '◌',
-    has: (_, k) => k.has('family'),
-  },
-  { title: 'Plaćeni / neplaćeni dopust', description: 'Radnici na odobrenom plaćenom ili neplaćenom dopustu.', icon: '✓', has: (_, k) => k.has('approved') },
-  { title: 'Neopravdani izostanak', description: 'Radnici s evidentiranim neopravdanim izostankom.', icon: '!', has: (_, k) => k.has('unexcused') },
-];
-
-function TodayColumns({ data, onOpen }: { data: OverviewData; onOpen(id: string): void }) {
-  return (
-    <div className="today-columns">
-      {TODAY_COLUMNS.map((column) => {
-        const people = data.absentees
-          .filter((a) => column.has(a.labels, a.kinds))
-          .sort((a, b) => compareNames(a.employee.name ?? '', b.employee.name ?? ''));
-        return (
-          <section key={column.title} className="today-column">
-            <h3>
-              <span className="today-column__icon" aria-hidden="true">
-                {column.icon}
-              </span>
-              {column.title}
-            </h3>
-            <p className="today-column__description">{column.description}</p>
-            {people.length === 0 ? (
-              <p className="today-column__empty">Nema radnika u ovoj skupini.</p>
-            ) : (
-              <div className="person-list">
-                {people.map(({ employee }) => (
-                  <PersonRow key={employee.id} name={employee.name} detail={column.title} departed={isDeparted(employee, data.today)} onPress={() => onOpen(employee.id)} />
-                ))}
-              </div>
-            )}
-          </section>
-        );
-      })}
-    </div>
-  );
-}
-
-function partnerData(document: AppState, companyId: string) {
-  return companyId === document.activeCompanyId ? document : document.companies.find((c) => c.id === companyId)?.data;
-}
-
-function LinkedList(props: { pairs: LinkedPair[]; document: AppState; language: InterfaceLanguage; onOpenInCompany(companyId: string, employeeId: string): void; onClose(): void }) {
-  const hours = (employee: Employee, companyId: string) => {
-    const data = partnerData(props.document, companyId);
-    return formatDays(plannedDailyHours(employee, { standardDailyHours: data?.standardDailyHours ?? 8 }), props.language);
-  };
-  const openIn = (companyId: string, employeeId: string) => {
-    props.onClose();
-    props.onOpenInCompany(companyId, employeeId);
-  };
-  return (
-    <>
-      <p className="overview-modal__help">
-        {`${props.pairs.length} radnika povezano je prema OIB-u. `}
-        {'Godišnji odmori i izostanci se usklađuju, a radni sati vode se zasebno u svakom poduzeću.'}
-      </p>
-      <div className="linked-list">
-        {props.pairs.map((pair) => (
-          <section key={`${pair.employee.id}-${pair.partnerCompanyId}`} className={`linked-pair ${pair.aligned ? 'is-aligned' : 'needs-check'}`}>
-            <div className="linked-pair__head">
-              <strong>
-                <Name>{pair.employee.name}</Name>
-              </strong>
-              <span className="linked-pair__oib">
-                {'OIB '}
-                <span data-no-translate>{pair.employee.oib}</span>
-              </span>
-              <span className="linked-pair__state">{pair.aligned ? 'Usklađeno' : 'Potrebna provjera'}</span>
-            </div>
-            <div className="linked-pair__sides">
-              <LinkedSide company={pair.companyName} employee={pair.employee} hours={hours(pair.employee, pair.companyId)} />
-              <span className="linked-pair__arrow" aria-hidden="true">
-                ↔
-              </span>
-              <LinkedSide company={pair.partnerCompanyName} employee={pair.partner} hours={hours(pair.partner, pair.partnerCompanyId)} />
-            </div>
-            <div className="linked-pair__actions">
-              <button type="button" className="button" onClick={() => openIn(pair.companyId, pair.employee.id)}>
-                {'Otvori u '}
-                <Name>{pair.companyName}</Name>
-              </button>
-              <button type="button" className="button" onClick={() => openIn(pair.partnerCompanyId, pair.partner.id)}>
-                {'Otvori u '}
-                <Name>{pair.partnerCompanyName}</Name>
-              </button>
-            </div>
-          </section>
-        ))}
-      </div>
-    </>
-  );
-}
-
-function LinkedSide({ company, employee, hours }: { company: string; employee: Employee; hours: string }) {
-  return (
-    <div className="linked-side">
-      <strong>
-        <Name>{company}</Name>
-      </strong>
-      <span>
-        {'Šifra '}
-        <span data-no-translate>{employee.code}</span>
-      </span>
-      <span>{`${hours} sati dnevno`}</span>
-    </div>
-  );
-}
-
-export function attentionFlags(data: OverviewData): AttentionFlags {
-  const overlapping = new Set(data.overlaps.map((o) => o.employee.id));
-  const otherReason = new Map<string, string>();
-  const note = (id: string, text: string) => {
-    if (!otherReason.has(id)) otherReason.set(id, text);
-  };
-  for (const problem of data.problems) {
-    note(problem.employee.id, problem.kind === 'code' ? 'Nedostaje šifra radnika' : problem.kind === 'start' ? 'Nedostaje datum zaposlenja' : 'OIB se ponavlja');
-  }
-  for (const item of data.afterTermination) note(item.employee.id, 'Izostanak nakon odjave');
-  return { overlapping, otherReason };
-}
-

@@ -1,5 +1,5 @@
 // The record checks behind the alerts: overlapping leaves, absences after termination, data problems.
-import { countedRecords, periodsOverlap, placeableRecords } from '../domain';
+import { countedRecords, placeableRecords } from '../domain';
 import type { AbsenceKind, AbsenceRecord, Employee, LeaveRecord } from '../domain';
 
 export interface LeaveOverlap {
@@ -20,15 +20,34 @@ export type DataProblem =
   | { kind: 'start'; employee: Employee }
   | { kind: 'oib'; employee: Employee; earlier: Employee };
 
+const overlapCache = new WeakMap<readonly LeaveRecord[], Array<[number, number]>>();
+
+/**
+ * The index pairs (earlier, later in stored order) of overlapping leaves, found by sweeping the
+ * leaves in order of start: years of history cost a sort, not a comparison of every pair.
+ */
+function overlappingPairs(leaves: readonly LeaveRecord[]): Array<[number, number]> {
+  const cached = overlapCache.get(leaves);
+  if (cached) return cached;
+  const order = leaves.map((_, i) => i).sort((a, b) => (leaves[a].start < leaves[b].start ? -1 : leaves[a].start > leaves[b].start ? 1 : a - b));
+  const pairs: Array<[number, number]> = [];
+  for (let x = 0; x < order.length; x += 1) {
+    const first = leaves[order[x]];
+    // Sorted by start, a later leaf overlaps exactly when it starts by the end of this one.
+    for (let y = x + 1; y < order.length && leaves[order[y]].start <= first.end; y += 1) {
+      pairs.push(order[x] < order[y] ? [order[x], order[y]] : [order[y], order[x]]);
+    }
+  }
+  pairs.sort((p, q) => p[0] - q[0] || p[1] - q[1]);
+  overlapCache.set(leaves, pairs);
+  return pairs;
+}
+
 export function leaveOverlaps(employees: readonly Employee[]): LeaveOverlap[] {
   const result: LeaveOverlap[] = [];
   for (const employee of employees) {
     const leaves = countedRecords(employee, 'leave') as LeaveRecord[];
-    for (let i = 0; i < leaves.length; i += 1) {
-      for (let j = i + 1; j < leaves.length; j += 1) {
-        if (periodsOverlap(leaves[i], leaves[j])) result.push({ employee, first: leaves[i], second: leaves[j] });
-      }
-    }
+    for (const [i, j] of overlappingPairs(leaves)) result.push({ employee, first: leaves[i], second: leaves[j] });
   }
   return result;
 }

@@ -184,3 +184,18 @@ describe('the office lists', () => {
     expect(overview.attention.map((r) => r.employee.id)).toEqual(['a']);
   });
 });
+
+describe('overlapping leaves', () => {
+  it('pairs every two overlapping leaves once, the earlier in stored order first', () => {
+    const leaves = [
+      leave('c', '2025-07-10', '2025-07-20'),
+      leave('a', '2025-07-01', '2025-07-10'),
+      leave('x', '2025-08-01', '2025-08-02'),
+      leave('b', '2025-07-05', '2025-07-06'),
+      leave('gone', '2025-07-01', '2025-07-31', 'otkazano'),
+      leave('d', '2025-07-20', '2025-07-20'),
+    ];
+    const overview = overviewOf(registerOf([person('a', 'ANA A', { leaves })]), '2025-03-10');
+    expect(overview.overlaps.map((o) => `${o.first.id}-${o.second.id}`)).toEqual(['c-a', 'c-d', 'a-b']);
+  });
+});

@@ -1,9 +1,9 @@
 // The overview's assembled texts: fixed Croatian pieces around names, numbers and dates.
-import { addMonths, approvedLeaveKindText, familyLeaveTypeText, formatDate, specialAbsenceKindText, workingDays, workWeekOf } from '../domain';
+import { addMonths, approvedLeaveKindText, familyLeaveTypeText, formatDate, isIsoDate, specialAbsenceKindText, workingDays, workWeekOf } from '../domain';
 import type { AbsenceKind, ApprovedLeaveRecord, CompanyData, Employee, FamilyLeaveRecord, InterfaceLanguage, IsoDate, SpecialAbsenceRecord } from '../domain';
 import { localeOf } from '../i18n';
 import type { Alert, EmployeeCalc } from './alerts';
-import type { Offboarding, UpcomingAbsence } from './overviewData';
+import type { Offboarding, OverviewData, UpcomingAbsence } from './overviewData';
 
 /** A fixed piece (translated with the page) or an employee's name (left as entered). */
 export type TextPart = string | { name: string };
@@ -101,7 +101,7 @@ export function attentionReason({ employee, calc }: EmployeeCalc, flags: Attenti
 
 export function historyLine(employee: Employee, earlier: boolean, language: InterfaceLanguage): string {
   const start = employee.employmentStart;
-  const sixMonths = earlier && start ? ` · šest mjeseci ${formatDate(addMonths(start, 6), language)}` : '';
+  const sixMonths = earlier && isIsoDate(start) ? ` · šest mjeseci ${formatDate(addMonths(start, 6), language)}` : '';
   return `Zaposlen ${formatDate(start, language)}${sixMonths} · otvori karticu`;
 }
 
@@ -137,4 +137,18 @@ export function upcomingDetail(item: UpcomingAbsence, company: Pick<CompanyData,
     return `${label} · ${days} radnih dana`;
   }
   return `${label} · ${formatDate(item.record.start, language)}–${formatDate(item.record.end, language)}`;
+}
+
+/** What the attention list says of an employee listed for a record check rather than a balance. */
+export function attentionFlags(data: Pick<OverviewData, 'overlaps' | 'problems' | 'afterTermination'>): AttentionFlags {
+  const overlapping = new Set(data.overlaps.map((o) => o.employee.id));
+  const otherReason = new Map<string, string>();
+  const note = (id: string, text: string) => {
+    if (!otherReason.has(id)) otherReason.set(id, text);
+  };
+  for (const problem of data.problems) {
+    note(problem.employee.id, problem.kind === 'code' ? 'Nedostaje šifra radnika' : problem.kind === 'start' ? 'Nedostaje datum zaposlenja' : 'OIB se ponavlja');
+  }
+  for (const item of data.afterTermination) note(item.employee.id, 'Izostanak nakon odjave');
+  return { overlapping, otherReason };
 }
