@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -7,6 +8,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWebChannel>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
@@ -48,6 +50,14 @@ QWebEngineProfile* createProfile(QObject* parent) {
   profile->setPersistentCookiesPolicy(QWebEngineProfile::ForcePersistentCookies);
   return profile;
 }
+
+// The page answers "wait" while it finishes a save, "close" once the host has answered it, and
+// "stay" when the office chose to keep the window open; a page without the hook has nothing to save.
+constexpr char kCloseRequest[] =
+    "typeof window.__dovrikaCloseRequest === 'function' ? String(window.__dovrikaCloseRequest()) : 'close'";
+constexpr int kClosePollMs = 100;
+// A page that does not answer at all (hung, or gone) must not keep the window open for ever.
+constexpr int kPageSilentMs = 10000;
 
 }  // namespace
 
@@ -94,6 +104,41 @@ MainWindow::~MainWindow() {
   // The page must go before its profile.
   delete view_;
   view_ = nullptr;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (closeAgreed_) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  if (!askingPage_) {
+    askingPage_ = true;
+    askPageToClose();
+  }
+}
+
+void MainWindow::askPageToClose() {
+  auto answered = std::make_shared<bool>(false);
+  QTimer::singleShot(kPageSilentMs, this, [this, answered] {
+    if (*answered) return;
+    closeAgreed_ = true;
+    close();
+  });
+  page_->runJavaScript(QString::fromLatin1(kCloseRequest), QWebEngineScript::MainWorld, [this, answered](const QVariant& value) {
+    *answered = true;
+    if (closeAgreed_) return;
+    const QString answer = value.toString();
+    if (answer == QLatin1String("wait")) {
+      // Commands keep being answered meanwhile: this thread only waits between two questions.
+      QTimer::singleShot(kClosePollMs, this, &MainWindow::askPageToClose);
+      return;
+    }
+    askingPage_ = false;
+    if (answer == QLatin1String("stay")) return;
+    closeAgreed_ = true;
+    close();
+  });
 }
 
 // DOVRIKA_TEST_PRINT_PDF (end-to-end tests only): print into this PDF file without a dialog.

@@ -8,6 +8,7 @@
 #include "answer_store.h"
 #include "dialogs.h"
 
+class QCloseEvent;
 class QPrinter;
 class QWebChannel;
 class QWebEngineDownloadRequest;
@@ -27,7 +28,12 @@ class MainWindow final : public QMainWindow {
   MainWindow();
   ~MainWindow() override;
 
+ protected:
+  // The page may still be saving the office's last change: it is asked before the window closes.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  void askPageToClose();
   void print();
   void download(QWebEngineDownloadRequest* request);
 
@@ -41,6 +47,8 @@ class MainWindow final : public QMainWindow {
   WebPage* page_ = nullptr;
   QWebEngineView* view_ = nullptr;
   std::unique_ptr<QPrinter> printer_;
+  bool askingPage_ = false;
+  bool closeAgreed_ = false;
 };
 
 }  // namespace dovrika::app

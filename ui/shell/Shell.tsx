@@ -12,13 +12,14 @@ import { TopBar } from './TopBar';
 import { SettingsStatus } from './SettingsStatus';
 import { EmployeePanel } from './EmployeePanel';
 import type { AbsenceDialogRequest } from '../dialogs/request';
+import type { SaveStatus } from '../data';
 
 export interface ShellProps {
   store: RegisterStore;
   referenceDate: IsoDate;
   language: InterfaceLanguage;
   onLanguage(language: InterfaceLanguage): void;
-  savedAt: Date | null;
+  saveStatus: SaveStatus;
   savedEmphasis: boolean;
 }
 
@@ -27,7 +28,7 @@ interface FormState {
   employeeId: string | null;
 }
 
-export function Shell({ store, referenceDate, language, onLanguage, savedAt, savedEmphasis }: ShellProps) {
+export function Shell({ store, referenceDate, language, onLanguage, saveStatus, savedEmphasis }: ShellProps) {
   const document = useSyncExternalStore(store.subscribe, store.getDocument);
   const [view, setView] = useState<ViewName>('overview');
   const [collapsed, setCollapsed] = useState(false);
@@ -111,7 +112,7 @@ export function Shell({ store, referenceDate, language, onLanguage, savedAt, sav
             timesheetsEnabled={timesheetsEnabled}
             onTimesheets={() => setView('timesheets')}
             onNewEmployee={newEmployee}
-            savedAt={savedAt}
+            saveStatus={saveStatus}
             savedEmphasis={savedEmphasis}
             language={language}
           />

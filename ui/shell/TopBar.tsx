@@ -1,5 +1,6 @@
+import type { SaveStatus } from '../data';
 import type { AppState, InterfaceLanguage } from '../domain';
-import { localeOf } from '../i18n';
+import { SaveIndicator } from './SaveIndicator';
 
 export interface TopBarProps {
   document: AppState;
@@ -7,7 +8,7 @@ export interface TopBarProps {
   timesheetsEnabled: boolean;
   onTimesheets(): void;
   onNewEmployee(): void;
-  savedAt: Date | null;
+  saveStatus: SaveStatus;
   savedEmphasis: boolean;
   language: InterfaceLanguage;
 }
@@ -15,10 +16,6 @@ export interface TopBarProps {
 export function companyLabel(data: { companyDetails?: { shortName?: string }; company?: string }): string {
   const short = data.companyDetails?.shortName?.trim();
   return short || data.company || '';
-}
-
-function savedTime(savedAt: Date, language: InterfaceLanguage): string {
-  return new Intl.DateTimeFormat(localeOf(language), { hour: '2-digit', minute: '2-digit' }).format(savedAt);
 }
 
 export function TopBar(props: TopBarProps) {
@@ -52,13 +49,7 @@ export function TopBar(props: TopBarProps) {
           + Dodaj zaposlenika
         </button>
       </div>
-      <div className={`saved-indicator${props.savedEmphasis ? ' is-emphasised' : ''}`} role="status">
-        <span className="saved-indicator__tick" aria-hidden="true">
-          ✓
-        </span>
-        <span>Spremljeno</span>
-        {props.savedAt && <span className="saved-indicator__time">{savedTime(props.savedAt, props.language)}</span>}
-      </div>
+      <SaveIndicator status={props.saveStatus} emphasised={props.savedEmphasis} language={props.language} />
     </header>
   );
 }

@@ -1,0 +1,53 @@
+// @vitest-environment happy-dom
+import { afterEach, describe, expect, it } from 'vitest';
+import { cleanup, render, screen } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import type { SaveStatus, StorageLifecycle, StorageLifecycleOptions } from '../data';
+import { newRegister, type AppState } from '../domain';
+import { App } from './App';
+
+afterEach(cleanup);
+
+/** A storage behaviour whose start answers as told, one answer per start. */
+function lifecycles(starts: Array<() => Promise<AppState>>) {
+  const saved: AppState[] = [];
+  const create = (options: StorageLifecycleOptions): StorageLifecycle => {
+    const start = starts.shift() ?? (() => Promise.reject(new Error('no more starts')));
+    let status: SaveStatus = { kind: 'starting' };
+    return {
+      start,
+      documentChanged(document) {
+        saved.push(document);
+        status = { kind: 'saved', at: '2026-03-16T09:00:00.000Z' };
+        options.onSaveStatus(status);
+      },
+      settle: async () => status,
+      getSaveStatus: () => status,
+      stop: () => undefined,
+      getReferenceDate: () => '2026-03-16',
+      getBackups: () => [],
+      getStorageInfo: () => null,
+      refreshBackups: async () => [],
+      isStoredRegisterHeld: () => false,
+      releaseStoredRegister: () => undefined,
+    };
+  };
+  return { create, saved };
+}
+
+describe('the start of the page', () => {
+  it('shows a start that failed, with its reason, saves nothing and lets the office try again', async () => {
+    const { create, saved } = lifecycles([() => Promise.reject(new Error('QuotaExceededError')), async () => newRegister('2026-03-16')]);
+    render(<App createLifecycle={create} />);
+    const alert = await screen.findByRole('alert');
+    expect(alert.textContent).toContain('Evidencija nije otvorena');
+    expect(alert.textContent).toContain('Evidenciju nije moguće pripremiti. Spremljeni podaci nisu mijenjani.');
+    expect(alert.textContent).toContain('Razlog, za osobu koja održava računalo: QuotaExceededError');
+    expect(screen.queryByText('Pripremam evidenciju…')).toBeNull();
+    expect(saved).toEqual([]);
+
+    await userEvent.click(screen.getByRole('button', { name: 'Pokušaj ponovno' }));
+    expect(await screen.findByText('Spremljeno')).toBeTruthy();
+    expect(saved).toHaveLength(1);
+  });
+});
