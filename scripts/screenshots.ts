@@ -8,6 +8,7 @@ import type { Page } from 'playwright-core';
 import { generateRegister } from '../bench/generator';
 import { launchBrowser, servePage } from '../e2e/support/browser';
 import { startDesktop, storageSettled, type Desktop } from '../e2e/support/desktop';
+import { captureDataScenes } from './screens/data';
 
 const outDir = process.argv[2] ?? 'build/screenshots';
 const desktopBinary = process.argv[3];
@@ -131,6 +132,7 @@ async function desktopMode(binary: string): Promise<void> {
 async function main(): Promise<void> {
   mkdirSync(outDir, { recursive: true });
   await browserMode();
+  await captureDataScenes(outDir);
   if (desktopBinary) await desktopMode(desktopBinary);
   writeFileSync(join(outDir, 'README.txt'), 'Employee list (40 employees), employee form, form with a refusal; hr and en; browser-* and desktop-*.\n');
   console.log(`screenshots in ${outDir}`);
