@@ -2,20 +2,21 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { cleanup, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import type { SaveStatus, StorageLifecycle, StorageLifecycleOptions } from '../data';
+import { routeAlertsToHost, storedRegisterUnreadableMessage, type DovrikaHost, type HostMessageOptions, type SaveStatus, type StorageLifecycle, type StorageLifecycleOptions } from '../data';
+import { setInterfaceLanguage } from '../i18n';
 import { newRegister, type AppState } from '../domain';
 import { App } from './App';
 
 afterEach(cleanup);
 
 /** A storage behaviour whose start answers as told, one answer per start. */
-function lifecycles(starts: Array<() => Promise<AppState>>) {
+function lifecycles(starts: Array<(options: StorageLifecycleOptions) => Promise<AppState>>) {
   const saved: AppState[] = [];
   const create = (options: StorageLifecycleOptions): StorageLifecycle => {
     const start = starts.shift() ?? (() => Promise.reject(new Error('no more starts')));
     let status: SaveStatus = { kind: 'starting' };
     return {
-      start,
+      start: () => start(options),
       documentChanged(document) {
         saved.push(document);
         status = { kind: 'saved', at: '2026-03-16T09:00:00.000Z' };
@@ -49,5 +50,42 @@ describe('the start of the page', () => {
     await userEvent.click(screen.getByRole('button', { name: 'Pokušaj ponovno' }));
     expect(await screen.findByText('Spremljeno')).toBeTruthy();
     expect(saved).toHaveLength(1);
+  });
+});
+
+describe('alerts at the start, with the host', () => {
+  it('reach the native message box in English, with its button in English too', async () => {
+    const shown: Array<{ text: string; options?: HostMessageOptions }> = [];
+    const host: DovrikaHost = {
+      invoke: async () => null,
+      chooseFolder: async () => null,
+      async message(text, options) {
+        shown.push({ text, options });
+        return 'OK';
+      },
+    };
+    window.dovrikaHost = host;
+    localStorage.setItem('orventa-go-language', 'en');
+    const platformAlert = window.alert;
+    const undo = routeAlertsToHost();
+    try {
+      const { create } = lifecycles([
+        async (options) => {
+          options.alert(storedRegisterUnreadableMessage('disk I/O error', false));
+          return newRegister('2026-03-16');
+        },
+      ]);
+      render(<App createLifecycle={create} />);
+      expect(await screen.findByText('Saved')).toBeTruthy();
+    } finally {
+      undo();
+      window.alert = platformAlert;
+      delete window.dovrikaHost;
+      localStorage.removeItem('orventa-go-language');
+      setInterfaceLanguage('hr');
+    }
+    expect(shown).toHaveLength(1);
+    expect(shown[0]!.text).toMatch(/^The saved data cannot be loaded\.\n\nReason, for whoever looks after this computer: disk I\/O error/);
+    expect(shown[0]!.options).toEqual({ okLabel: 'OK' });
   });
 });

@@ -11,7 +11,6 @@ import {
   failureText,
   installCloseGuard,
   isHostPresent,
-  routeAlertsToHost,
   startFailedMessage,
   type SaveStatus,
   type StorageLifecycle,
@@ -48,9 +47,6 @@ export function App({ createLifecycle = createStorageLifecycle }: AppProps) {
   const [closing, setClosing] = useState(false);
   const referenceRef = useRef(referenceDate);
   referenceRef.current = referenceDate;
-
-  // Installed before the interface language wraps the alert with its translation.
-  useEffect(() => routeAlertsToHost(), []);
 
   useEffect(() => {
     let live = true;
