@@ -12,8 +12,11 @@ export type SaveStatus =
   | { kind: 'starting' }
   | { kind: 'saving'; lastSavedAt: string | null }
   | { kind: 'saved'; at: string }
-  /** `reason` in Croatian, for the office; `since` the first change that is not stored. */
-  | { kind: 'unsaved'; reason: string; since: string | null };
+  /**
+   * `reason` in Croatian, for the office; `since` the first change that is not stored;
+   * `keptLocally` whether the web view holds it meanwhile (for the next start to offer).
+   */
+  | { kind: 'unsaved'; reason: string; since: string | null; keptLocally: boolean };
 
 export interface AutosaveOptions {
   storage: () => RegisterStorage;
@@ -72,6 +75,7 @@ export function createAutosave(options: AutosaveOptions): Autosave {
   let carriedSince: string | null = null;
   let marked = false;
   let heldWork: Promise<unknown> = Promise.resolve();
+  let keptLocally = true;
   let retryTimer: ReturnType<typeof setInterval> | undefined;
 
   const setStatus = (next: SaveStatus): void => {
@@ -103,7 +107,12 @@ export function createAutosave(options: AutosaveOptions): Autosave {
     const first = since();
     if (first !== null) marked = true;
     const keptAt = now().toISOString();
-    inHeldStore(() => held.keep(document, first ?? undefined, first === null ? undefined : keptAt));
+    inHeldStore(async () => {
+      const kept = await held.keep(document, first ?? undefined, first === null ? undefined : keptAt);
+      if (kept === keptLocally) return;
+      keptLocally = kept;
+      if (status.kind === 'unsaved') setStatus({ ...status, keptLocally });
+    });
   };
 
   const confirm = (done: Pending): void => {
@@ -128,7 +137,7 @@ export function createAutosave(options: AutosaveOptions): Autosave {
   const fail = (done: Pending, failure: string): void => {
     failedSeq = done.seq;
     if (latest?.seq === done.seq) keepHeld(done.document);
-    setStatus({ kind: 'unsaved', reason: saveFailedReason(failure), since: since() });
+    setStatus({ kind: 'unsaved', reason: saveFailedReason(failure), since: since(), keptLocally });
     retryLater();
   };
 
@@ -165,7 +174,7 @@ export function createAutosave(options: AutosaveOptions): Autosave {
       if (!copyFrozen) copyBehind = localCopy.write(document) ? null : latest;
       if (holding !== null) {
         keepHeld(document);
-        setStatus({ kind: 'unsaved', reason: holding, since: since() });
+        setStatus({ kind: 'unsaved', reason: holding, since: since(), keptLocally });
         return;
       }
       // A newer register is tried at once, also after a failure.
@@ -177,7 +186,7 @@ export function createAutosave(options: AutosaveOptions): Autosave {
       holding = reason;
       carriedSince = earlier;
       if (earlier !== null) marked = true;
-      setStatus({ kind: 'unsaved', reason, since: since() });
+      setStatus({ kind: 'unsaved', reason, since: since(), keptLocally });
     },
 
     release() {

@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { translateText } from '../i18n';
 import type { SaveStatus } from './autosave';
 import { closeAnywayQuestion, createCloseGuard, installCloseGuard, CLOSE_REQUEST_HOOK } from './closeGuard';
 
@@ -19,7 +20,7 @@ function guardOver(settled: boolean, outcome: SaveStatus, answer = true) {
 }
 
 const flush = () => new Promise((resolve) => setTimeout(resolve, 0));
-const unsaved: SaveStatus = { kind: 'unsaved', reason: 'Promjena nije spremljena u bazu. Razlog: database is locked. Program pokušava ponovno.', since: '2026-03-16T09:00:00.000Z' };
+const unsaved: SaveStatus = { kind: 'unsaved', reason: 'Promjena nije spremljena u bazu. Razlog: database is locked. Program pokušava ponovno.', since: '2026-03-16T09:00:00.000Z', keptLocally: true };
 
 describe('closing the window', () => {
   it('closes at once when everything is stored', () => {
@@ -49,8 +50,17 @@ describe('closing the window', () => {
     finish();
     await flush();
     expect(guard()).toBe(expected);
-    expect(asked).toEqual([closeAnywayQuestion(unsaved.reason)]);
+    expect(asked).toEqual([closeAnywayQuestion(unsaved.reason, true)]);
     if (expected === 'stay') expect(guard()).toBe('wait');
+  });
+
+  it('says so when the changes could not be kept in the web view either', async () => {
+    const { guard, finish, asked } = guardOver(false, { ...unsaved, keptLocally: false });
+    guard();
+    finish();
+    await flush();
+    expect(guard()).toBe('close');
+    expect(asked[0]).toContain('Nisu sačuvane ni u lokalnoj pohrani programa: zatvaranjem programa bit će izgubljene.');
   });
 
   it('does not ask when only the register of the start could not be stored', async () => {
@@ -69,5 +79,15 @@ describe('closing the window', () => {
     expect((target as unknown as Record<string, unknown>)[CLOSE_REQUEST_HOOK]).toBe(guard);
     remove();
     expect(CLOSE_REQUEST_HOOK in target).toBe(false);
+  });
+
+  it.each([
+    [true, "They are kept in the program's local storage and will be offered at the next start."],
+    [false, "They are not kept in the program's local storage either: closing the program loses them."],
+  ])('asks in English as well (kept in the web view: %s)', (kept, english) => {
+    expect(translateText(closeAnywayQuestion('Promjena nije spremljena u bazu. Razlog: database is locked. Program pokušava ponovno.', kept), 'en')).toBe(
+      'The latest changes have not been saved to the database. The change has not been saved to the database. Reason: database is locked. The program keeps trying.\n\n' +
+        `${english} Close the program?`,
+    );
   });
 });

@@ -18,11 +18,11 @@ export interface CloseGuardOptions {
   confirm(text: string, options: { okLabel: string; cancelLabel: string }): Promise<boolean>;
 }
 
-export function closeAnywayQuestion(reason: string): string {
-  return (
-    `Zadnje promjene nisu spremljene u bazu. ${reason}\n\n` +
-    'Sačuvane su u lokalnoj pohrani programa i bit će ponuđene pri sljedećem pokretanju. Zatvoriti program?'
-  );
+export function closeAnywayQuestion(reason: string, keptLocally: boolean): string {
+  const kept = keptLocally
+    ? 'Sačuvane su u lokalnoj pohrani programa i bit će ponuđene pri sljedećem pokretanju.'
+    : 'Nisu sačuvane ni u lokalnoj pohrani programa: zatvaranjem programa bit će izgubljene.';
+  return `Zadnje promjene nisu spremljene u bazu. ${reason}\n\n${kept} Zatvoriti program?`;
 }
 
 /** The page's answer to one close request; asking again gives the state of the same request. */
@@ -35,7 +35,7 @@ export function createCloseGuard(options: CloseGuardOptions): () => CloseAnswer 
       const status = await options.settle();
       // Changes the office made and that are not stored: ask; a start that could not save changed nothing.
       if (status.kind === 'unsaved' && status.since !== null) {
-        const close = await options.confirm(closeAnywayQuestion(status.reason), { okLabel: 'Zatvori', cancelLabel: 'Odustani' });
+        const close = await options.confirm(closeAnywayQuestion(status.reason, status.keptLocally), { okLabel: 'Zatvori', cancelLabel: 'Odustani' });
         answer = close ? 'close' : 'stay';
       }
     } catch {

@@ -199,6 +199,7 @@ describe('while running', () => {
       kind: 'unsaved',
       reason: 'Promjena nije spremljena u bazu. Razlog: database is locked. Program pokušava ponovno.',
       since: new Date(2025, 0, 15, 10, 0, 0).toISOString(),
+      keptLocally: true,
     });
     // Held in the web view, marked as not at the host, and in the key-value copy.
     expect(((await h.held.read()) as AppState).company).toBe('A');

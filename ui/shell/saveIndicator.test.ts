@@ -10,7 +10,7 @@ describe('the saved indicator', () => {
     ['before the first save', { kind: 'starting' }, { tone: 'saving', label: 'Spremam…', time: null }],
     [
       'not saved, with the reason in its tooltip',
-      { kind: 'unsaved', reason: saveFailedReason('database is locked'), since: null },
+      { kind: 'unsaved', reason: saveFailedReason('database is locked'), since: null, keptLocally: true },
       { tone: 'unsaved', label: 'Nije spremljeno', time: null, tooltip: 'Promjena nije spremljena u bazu. Razlog: database is locked. Program pokušava ponovno.' },
     ],
   ] as const)('shows %s', (_, status, expected) => {

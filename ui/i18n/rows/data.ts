@@ -33,8 +33,7 @@ export const dataRows: ReadonlyArray<readonly [string, string]> = [
   ['Nastavi u ovoj kartici', 'Continue in this tab'],
   // closing the window over changes that could not be saved
   ['Zadnje promjene nisu spremljene u bazu.', 'The latest changes have not been saved to the database.'],
-  [
-    'Sačuvane su u lokalnoj pohrani programa i bit će ponuđene pri sljedećem pokretanju. Zatvoriti program?',
-    "They are kept in the program's local storage and will be offered at the next start. Close the program?",
-  ],
+  ['Sačuvane su u lokalnoj pohrani programa i bit će ponuđene pri sljedećem pokretanju.', "They are kept in the program's local storage and will be offered at the next start."],
+  ['Nisu sačuvane ni u lokalnoj pohrani programa: zatvaranjem programa bit će izgubljene.', "They are not kept in the program's local storage either: closing the program loses them."],
+  ['Zatvoriti program?', 'Close the program?'],
 ];
