@@ -87,6 +87,22 @@ it('lets one tab write the register: a second one says so, takes it over on requ
   await context.close();
 });
 
+it('takes the register from a tab that does not answer, after waiting for it', async () => {
+  const context = await session.browser.newContext();
+  // A page of the same origin that holds the register and never lets go (frozen, or an older page).
+  const silent = await context.newPage();
+  await silent.goto(`${session.url}app.css`);
+  await silent.evaluate(() => {
+    void navigator.locks.request('orventa-lumeta-register', () => new Promise(() => undefined)).catch(() => undefined);
+  });
+  const page = await context.newPage();
+  await page.goto(session.url);
+  await page.getByRole('button', { name: 'Preuzmi evidenciju ovdje' }).click();
+  await page.getByText('Spremljeno').waitFor({ timeout: 30_000 });
+  expect(await silent.evaluate(() => navigator.locks.query().then((state) => state.held?.length ?? 0))).toBe(1);
+  await context.close();
+});
+
 it('keeps the last stored register when the browser has no database and its local storage is full', async () => {
   const context = await session.browser.newContext();
   // The browser refuses the indexed database (as a privacy setting can).

@@ -50,8 +50,9 @@ export function createRegisterLock(options: RegisterLockOptions): RegisterLock {
   let holding = false;
   let letGo: (() => void) | null = null;
   let releasing = false;
-  let granted: Promise<void> | null = null;
+  // The queued request of a tab waiting for the register, and who waits for it to be held.
   let waiting: AbortController | null = null;
+  let whenHeld: Array<() => void> = [];
   let released = false;
 
   /** Holds the lock until `letGo`; a steal by another tab ends it with an AbortError. */
@@ -63,6 +64,10 @@ export function createRegisterLock(options: RegisterLockOptions): RegisterLock {
         letGo = null;
         release();
       };
+      // However it came (queued, or taken by force), the waiting is over.
+      waiting?.abort();
+      waiting = null;
+      for (const resume of whenHeld.splice(0)) resume();
     });
 
   const lost = (): void => {
@@ -123,20 +128,14 @@ export function createRegisterLock(options: RegisterLockOptions): RegisterLock {
 
   const whenFree = (): Promise<void> => {
     if (holding) return Promise.resolve();
-    if (granted) return granted;
-    waiting = new AbortController();
-    const signal = waiting.signal;
-    granted = new Promise<void>((resolve, reject) => {
-      request({ signal }, () => {
-        waiting = null;
-        granted = null;
-        resolve();
-      }).catch((error: unknown) => {
-        granted = null;
-        if (!(error instanceof DOMException && error.name === 'AbortError')) reject(error);
-      });
-    });
-    return granted;
+    const held = new Promise<void>((resume) => whenHeld.push(resume));
+    if (!waiting) {
+      const queued = new AbortController();
+      waiting = queued;
+      // An abort (held some other way, or the page lets go) ends this request with an AbortError.
+      request({ signal: queued.signal }, () => undefined).catch(() => undefined);
+    }
+    return held;
   };
 
   return {
@@ -157,9 +156,6 @@ export function createRegisterLock(options: RegisterLockOptions): RegisterLock {
       const forced = new Promise<void>((resolve) => {
         timer = setTimeout(() => {
           // The other tab does not answer (frozen, or an older page): take the lock from it.
-          waiting?.abort();
-          waiting = null;
-          granted = null;
           void request({ steal: true }, () => undefined).then(() => resolve());
         }, waitMs);
       });
