@@ -1,6 +1,7 @@
 // One writer per register in the browser: the tab that holds the Web Lock is the only one that
 // loads and saves. Another tab waits; asked to take over, it asks the holder over a broadcast
 // channel to finish its saves and let go, and takes the lock by force only when no answer comes.
+// Where the page may not hold locks (no secure context), every tab writes, as before.
 
 export const REGISTER_LOCK_NAME = 'orventa-lumeta-register';
 /** How long a tab taking over waits for the holder to finish its saves before it takes the lock anyway. */
@@ -19,8 +20,6 @@ export interface RegisterLockOptions {
 }
 
 export interface RegisterLock {
-  /** Whether the web view can tell tabs apart at all; without it every tab writes. */
-  readonly guarded: boolean;
   /** Holds the register at once when no other tab does; answers whether it is held. */
   tryAcquire(): Promise<boolean>;
   /** Resolves once the register is held here: when the other tab closes or lets it go. */
@@ -139,11 +138,14 @@ export function createRegisterLock(options: RegisterLockOptions): RegisterLock {
   };
 
   return {
-    guarded: locks !== undefined,
-
     async tryAcquire() {
       if (holding) return true;
-      return request({ ifAvailable: true }, () => undefined);
+      try {
+        return await request({ ifAvailable: true }, () => undefined);
+      } catch {
+        // A page whose origin may not hold locks (opened from a file) works as without them.
+        return true;
+      }
     },
 
     whenFree,
