@@ -69,6 +69,7 @@ export function createAutosave(options: AutosaveOptions): Autosave {
   let copyFrozen = false;
   // A register that did not fit the key-value copy: the older copy goes once it is stored.
   let copyBehind: Pending | null = null;
+  let copyTimer: ReturnType<typeof setTimeout> | undefined;
   // The office's changes not yet confirmed, oldest first.
   let unconfirmed: Array<{ seq: number; at: string }> = [];
   // The first change of an earlier held session, still not stored.
@@ -141,6 +142,25 @@ export function createAutosave(options: AutosaveOptions): Autosave {
     retryLater();
   };
 
+  /**
+   * The key-value copy of the latest register, in a task of its own: written out with the save
+   * in one task, a large register stopped the page for both at once.
+   */
+  function writeCopyNow(): void {
+    clearTimeout(copyTimer);
+    if (stopped || copyFrozen || !latest) return;
+    const written = latest;
+    if (localCopy.write(written.document)) copyBehind = null;
+    // Stored meanwhile: the older copy must not outlive it.
+    else if (written.seq <= confirmedSeq) localCopy.makeRoom(written.document);
+    else copyBehind = written;
+  }
+
+  function writeCopySoon(): void {
+    clearTimeout(copyTimer);
+    copyTimer = setTimeout(writeCopyNow, 0);
+  }
+
   function pump(): void {
     if (inFlight || stopped || holding !== null || !latest) return;
     if (latest.seq <= confirmedSeq || latest.seq === failedSeq) return;
@@ -171,7 +191,11 @@ export function createAutosave(options: AutosaveOptions): Autosave {
       seq += 1;
       latest = { seq, document };
       if (isChange) unconfirmed.push({ seq, at: now().toISOString() });
-      if (!copyFrozen) copyBehind = localCopy.write(document) ? null : latest;
+      // While nothing is stored the copy may be all there is: then it is written at once.
+      if (!copyFrozen) {
+        if (holding !== null || status.kind === 'unsaved') writeCopyNow();
+        else writeCopySoon();
+      }
       if (holding !== null) {
         keepHeld(document);
         setStatus({ kind: 'unsaved', reason: holding, since: since(), keptLocally });
@@ -200,6 +224,7 @@ export function createAutosave(options: AutosaveOptions): Autosave {
     freezeCopy() {
       copyFrozen = true;
       copyBehind = null;
+      clearTimeout(copyTimer);
     },
 
     async settle() {
@@ -213,8 +238,10 @@ export function createAutosave(options: AutosaveOptions): Autosave {
     status: () => status,
 
     stop() {
+      // A copy still to be written is not: another tab may own the register now.
       stopped = true;
       stopRetrying();
+      clearTimeout(copyTimer);
     },
   };
 }

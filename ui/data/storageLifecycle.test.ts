@@ -221,6 +221,23 @@ describe('while running', () => {
     expect(h.storage.state.calls.filter((c) => c === 'save').length).toBe(saves);
   });
 
+  it('writes the key-value copy in a task of its own, but at once while nothing is stored', async () => {
+    const h = harness();
+    await h.boot();
+    h.change('A');
+    // Apart from the save: both in one task stopped the page for both at once.
+    expect(JSON.parse(h.kv.getItem(LOCAL_COPY_KEY)!).company).not.toBe('A');
+    await vi.advanceTimersByTimeAsync(0);
+    expect(JSON.parse(h.kv.getItem(LOCAL_COPY_KEY)!).company).toBe('A');
+
+    h.storage.state.failures.save = 'database is locked';
+    h.change('B');
+    await vi.advanceTimersByTimeAsync(0);
+    // The page may end right after a change that cannot be stored: the copy has it already.
+    h.change('C');
+    expect(JSON.parse(h.kv.getItem(LOCAL_COPY_KEY)!).company).toBe('C');
+  });
+
   it('tries a refused change again with the next change', async () => {
     const h = harness();
     await h.boot();
