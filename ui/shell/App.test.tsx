@@ -6,6 +6,7 @@ import { routeAlertsToHost, storedRegisterUnreadableMessage, type DovrikaHost, t
 import { setInterfaceLanguage } from '../i18n';
 import { newRegister, type AppState } from '../domain';
 import { App } from './App';
+import { ClosingNotice } from './SessionScreens';
 
 afterEach(cleanup);
 
@@ -87,5 +88,15 @@ describe('alerts at the start, with the host', () => {
     expect(shown).toHaveLength(1);
     expect(shown[0]!.text).toMatch(/^The saved data cannot be loaded\.\n\nReason, for whoever looks after this computer: disk I\/O error/);
     expect(shown[0]!.options).toEqual({ okLabel: 'OK' });
+  });
+});
+
+describe('the notice while the window waits for a save', () => {
+  it.each([
+    ['hr', 'Spremam…'],
+    ['en', 'Saving…'],
+  ] as const)('speaks the interface language (%s)', async (language, text) => {
+    render(<ClosingNotice language={language} />);
+    expect((await screen.findByRole('status')).textContent).toBe(text);
   });
 });

@@ -155,7 +155,7 @@ export function App({ createLifecycle = createStorageLifecycle }: AppProps) {
             saveStatus={saveStatus}
             savedEmphasis={emphasis}
           />
-          {closing && <ClosingNotice />}
+          {closing && <ClosingNotice language={language} />}
         </>
       );
   }

@@ -2,7 +2,7 @@
 // tab, and a tab whose register another tab took over.
 import { useEffect, useRef, type ReactNode } from 'react';
 import type { InterfaceLanguage } from '../domain';
-import { applyInterfaceLanguage } from '../i18n';
+import { applyInterfaceLanguage, startLiveTranslation } from '../i18n';
 import { AppIcon } from './AppIcon';
 
 function Screen({ language, role, children }: { language: InterfaceLanguage; role: 'status' | 'alert'; children: ReactNode }) {
@@ -64,10 +64,12 @@ export function LostScreen({ language, onTakeBack }: { language: InterfaceLangua
   );
 }
 
-/** Shown over the shell while the window waits for a save before it closes. */
-export function ClosingNotice() {
+/** Shown over the shell while the window waits for a save before it closes; outside the shell's own translation. */
+export function ClosingNotice({ language }: { language: InterfaceLanguage }) {
+  const ref = useRef<HTMLDivElement>(null);
+  useEffect(() => (ref.current ? startLiveTranslation(ref.current, language) : undefined), [language]);
   return (
-    <div className="closing-notice" role="status">
+    <div className="closing-notice" role="status" ref={ref}>
       <span className="closing-notice__box">Spremam…</span>
     </div>
   );
