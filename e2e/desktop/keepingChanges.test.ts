@@ -176,3 +176,16 @@ it('waits for the save of a large register when the window closes right after a 
   expect(Number(sql(dataDir, `SELECT json_array_length(data_json, '$.employees') FROM app_state`))).toBe(count + 1);
   expect(storedNames(dataDir).split('|')).toContain('ZADNJA PROMJENA');
 });
+
+it('closes after a while when the page does not answer at all', async () => {
+  const dataDir = folder();
+  const app = await open(dataDir);
+  await storageSettled(dataDir);
+  // A page stuck in a script of its own answers nothing, not even "wait".
+  await app.evaluate(`(window.__dovrikaCloseRequest = () => { const until = Date.now() + 120000; while (Date.now() < until); return 'wait'; }, true)`);
+  const started = Date.now();
+  const ended = new Promise((resolve) => app.process.once('exit', resolve));
+  app.process.kill('SIGTERM');
+  await ended;
+  expect(Date.now() - started).toBeLessThan(60_000);
+});

@@ -57,7 +57,10 @@ constexpr char kCloseRequest[] =
     "typeof window.__dovrikaCloseRequest === 'function' ? String(window.__dovrikaCloseRequest()) : 'close'";
 constexpr int kClosePollMs = 100;
 // A page that does not answer at all (hung, or gone) must not keep the window open for ever.
-constexpr int kPageSilentMs = 10000;
+// Counted in ticks of the event loop, so that time the thread spends in a command (a database
+// waiting for a lock) is not taken for silence of the page.
+constexpr int kSilenceTickMs = 500;
+constexpr int kMostSilentTicks = 20;
 
 }  // namespace
 
@@ -112,22 +115,27 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   event->ignore();
-  if (!askingPage_) {
-    askingPage_ = true;
-    askPageToClose();
+  if (askingPage_) return;
+  askingPage_ = true;
+  silentTicks_ = 0;
+  if (!silence_) {
+    silence_ = new QTimer(this);
+    silence_->setInterval(kSilenceTickMs);
+    connect(silence_, &QTimer::timeout, this, [this] {
+      if (++silentTicks_ < kMostSilentTicks) return;
+      silence_->stop();
+      closeAgreed_ = true;
+      close();
+    });
   }
+  silence_->start();
+  askPageToClose();
 }
 
 void MainWindow::askPageToClose() {
-  auto answered = std::make_shared<bool>(false);
-  QTimer::singleShot(kPageSilentMs, this, [this, answered] {
-    if (*answered) return;
-    closeAgreed_ = true;
-    close();
-  });
-  page_->runJavaScript(QString::fromLatin1(kCloseRequest), QWebEngineScript::MainWorld, [this, answered](const QVariant& value) {
-    *answered = true;
+  page_->runJavaScript(QString::fromLatin1(kCloseRequest), QWebEngineScript::MainWorld, [this](const QVariant& value) {
     if (closeAgreed_) return;
+    silentTicks_ = 0;
     const QString answer = value.toString();
     if (answer == QLatin1String("wait")) {
       // Commands keep being answered meanwhile: this thread only waits between two questions.
@@ -135,6 +143,7 @@ void MainWindow::askPageToClose() {
       return;
     }
     askingPage_ = false;
+    silence_->stop();
     if (answer == QLatin1String("stay")) return;
     closeAgreed_ = true;
     close();

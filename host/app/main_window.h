@@ -10,6 +10,7 @@
 
 class QCloseEvent;
 class QPrinter;
+class QTimer;
 class QWebChannel;
 class QWebEngineDownloadRequest;
 class QWebEngineProfile;
@@ -49,6 +50,8 @@ class MainWindow final : public QMainWindow {
   std::unique_ptr<QPrinter> printer_;
   bool askingPage_ = false;
   bool closeAgreed_ = false;
+  QTimer* silence_ = nullptr;
+  int silentTicks_ = 0;
 };
 
 }  // namespace dovrika::app
