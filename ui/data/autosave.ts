@@ -45,6 +45,10 @@ export interface Autosave {
   stop(): void;
 }
 
+function pageHidden(): boolean {
+  return typeof document !== 'undefined' && document.visibilityState === 'hidden';
+}
+
 export function saveFailedReason(failure: string): string {
   return `Promjena nije spremljena u bazu. Razlog: ${failure}. Program pokušava ponovno.`;
 }
@@ -191,9 +195,10 @@ export function createAutosave(options: AutosaveOptions): Autosave {
       seq += 1;
       latest = { seq, document };
       if (isChange) unconfirmed.push({ seq, at: now().toISOString() });
-      // While nothing is stored the copy may be all there is: then it is written at once.
+      // While nothing is stored the copy may be all there is, and a hidden page may be about to
+      // go: then it is written at once.
       if (!copyFrozen) {
-        if (holding !== null || status.kind === 'unsaved') writeCopyNow();
+        if (holding !== null || status.kind === 'unsaved' || pageHidden()) writeCopyNow();
         else writeCopySoon();
       }
       if (holding !== null) {

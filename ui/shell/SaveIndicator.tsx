@@ -12,9 +12,11 @@ export function SaveIndicator({ status, emphasised, language }: { status: SaveSt
       title={view.tooltip ?? undefined}
       data-testid="save-indicator"
     >
-      <span className="saved-indicator__tick" aria-hidden="true">
-        {view.mark}
-      </span>
+      {view.mark && (
+        <span className="saved-indicator__tick" aria-hidden="true">
+          {view.mark}
+        </span>
+      )}
       <span>{view.label}</span>
       {view.time && <span className="saved-indicator__time">{view.time}</span>}
     </div>

@@ -5,7 +5,8 @@ import { localeOf } from '../i18n';
 
 export interface SaveIndicatorView {
   tone: 'saved' | 'saving' | 'unsaved';
-  mark: string;
+  /** A sign before the label; none while saving (the label says it). */
+  mark: string | null;
   label: string;
   /** The time the storage confirmed the latest register. */
   time: string | null;
@@ -25,6 +26,6 @@ export function saveIndicatorView(status: SaveStatus, language: InterfaceLanguag
       return { tone: 'unsaved', mark: '!', label: 'Nije spremljeno', time: null, tooltip: status.reason };
     case 'saving':
     case 'starting':
-      return { tone: 'saving', mark: '…', label: 'Spremam…', time: null, tooltip: null };
+      return { tone: 'saving', mark: null, label: 'Spremam…', time: null, tooltip: null };
   }
 }
