@@ -11,6 +11,7 @@ import { startDesktop, storageSettled, type Desktop } from '../e2e/support/deskt
 import { captureDialogs } from './screens/dialogs';
 import { capturePrintedDocuments, captureReports } from './screens/reports';
 import { captureOverviewScreens } from './screens/overview';
+import { captureDataScenes } from './screens/data';
 
 const outDir = process.argv[2] ?? 'build/screenshots';
 const desktopBinary = process.argv[3];
@@ -137,6 +138,7 @@ async function desktopMode(binary: string): Promise<void> {
 async function main(): Promise<void> {
   mkdirSync(outDir, { recursive: true });
   await browserMode();
+  await captureDataScenes(outDir);
   if (desktopBinary) await desktopMode(desktopBinary);
   if (desktopBinary) await capturePrintedDocuments(desktopBinary, outDir, registerText);
   writeFileSync(join(outDir, 'README.txt'), 'Employee list (40 employees), employee form, form with a refusal; hr and en; browser-* and desktop-*.\n');

@@ -108,8 +108,9 @@ it('keeps a stored register it cannot read, and the changes made meanwhile once 
   const env = { DOVRIKA_TEST_MESSAGE_ANSWER: 'ok', DOVRIKA_TEST_DIALOG_LOG: dialogs };
   const second = await open({ dataDir, env });
   const messages = await eventually(shown, (texts) => texts.length > 0, 'the alert');
-  expect(messages[0]).toMatch(/^Spremljene podatke nije moguće učitati: /);
-  await eventually(() => pageShows(second, 'Spremljeno'), (on) => on, 'the page running');
+  expect(messages[0]).toMatch(/^Spremljene podatke nije moguće učitati\.\n\nRazlog, za osobu koja održava računalo: /);
+  // Held changes are not saved, and the indicator never says they are.
+  await eventually(() => pageShows(second, 'Nije spremljeno'), (on) => on, 'the page running');
 
   expect(await addEmployee(second, { code: 'R-8', name: 'KOVAČ IVO', oib: '12345678903', started: '01. 03. 2020.' })).toBe(true);
   await new Promise((ok) => setTimeout(ok, 1500));
@@ -120,8 +121,10 @@ it('keeps a stored register it cannot read, and the changes made meanwhile once 
   // Once the stored register reads again, the changes of the held session are kept as a backup.
   execFileSync('sqlite3', [database, `UPDATE app_state SET data_json = readfile('${good}')`]);
   const third = await open({ dataDir, env });
-  const after = await eventually(shown, (texts) => texts.length > 1, 'the second alert');
-  expect(after[1]).toMatch(/^Promjene unesene od .+, dok spremljeni podaci nisu bili dostupni, nisu spremljene u bazu\./);
+  const after = await eventually(shown, (texts) => texts.some((t) => t.startsWith('Promjene unesene od')), 'the alert about the kept changes');
+  // Closing the held session asked first, since its change was not stored at the host.
+  expect(after[1]).toMatch(/^Zadnje promjene nisu spremljene u bazu\./);
+  expect(after.at(-1)).toMatch(/^Promjene unesene od .+, dok spremljeni podaci nisu bili dostupni, nisu spremljene u bazu\./);
   const kept = await eventually(
     () => invoke<Array<{ reason: string; data: { employees: Array<{ name: string }> } }>>(third, 'list_backups'),
     (list) => list.some((b) => b.reason === 'ručna'),

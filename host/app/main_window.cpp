@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -7,6 +8,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWebChannel>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
@@ -53,6 +55,17 @@ QWebEngineProfile* createProfile(QObject* parent) {
   profile->setPersistentCookiesPolicy(QWebEngineProfile::ForcePersistentCookies);
   return profile;
 }
+
+// The page answers "wait" while it finishes a save, "close" once the host has answered it, and
+// "stay" when the office chose to keep the window open; a page without the hook has nothing to save.
+constexpr char kCloseRequest[] =
+    "typeof window.__dovrikaCloseRequest === 'function' ? String(window.__dovrikaCloseRequest()) : 'close'";
+constexpr int kClosePollMs = 100;
+// A page that does not answer at all (hung, or gone) must not keep the window open for ever.
+// Counted in ticks of the event loop, so that time the thread spends in a command (a database
+// waiting for a lock) is not taken for silence of the page.
+constexpr int kSilenceTickMs = 500;
+constexpr int kMostSilentTicks = 20;
 
 }  // namespace
 
@@ -103,6 +116,47 @@ MainWindow::~MainWindow() {
   // The page must go before its profile.
   delete view_;
   view_ = nullptr;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (closeAgreed_) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  if (askingPage_) return;
+  askingPage_ = true;
+  silentTicks_ = 0;
+  if (!silence_) {
+    silence_ = new QTimer(this);
+    silence_->setInterval(kSilenceTickMs);
+    connect(silence_, &QTimer::timeout, this, [this] {
+      if (++silentTicks_ < kMostSilentTicks) return;
+      silence_->stop();
+      closeAgreed_ = true;
+      close();
+    });
+  }
+  silence_->start();
+  askPageToClose();
+}
+
+void MainWindow::askPageToClose() {
+  page_->runJavaScript(QString::fromLatin1(kCloseRequest), QWebEngineScript::MainWorld, [this](const QVariant& value) {
+    if (closeAgreed_) return;
+    silentTicks_ = 0;
+    const QString answer = value.toString();
+    if (answer == QLatin1String("wait")) {
+      // Commands keep being answered meanwhile: this thread only waits between two questions.
+      QTimer::singleShot(kClosePollMs, this, &MainWindow::askPageToClose);
+      return;
+    }
+    askingPage_ = false;
+    silence_->stop();
+    if (answer == QLatin1String("stay")) return;
+    closeAgreed_ = true;
+    close();
+  });
 }
 
 void MainWindow::print() {

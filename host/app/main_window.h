@@ -9,7 +9,9 @@
 #include "dialogs.h"
 #include "test_seams.h"
 
+class QCloseEvent;
 class QPrinter;
+class QTimer;
 class QWebChannel;
 class QWebEngineDownloadRequest;
 class QWebEngineProfile;
@@ -31,8 +33,12 @@ class MainWindow final : public QMainWindow {
 
   // Shows the window in front of the others, also when it was minimised.
   void bringToFront();
+ protected:
+  // The page may still be saving the office's last change: it is asked before the window closes.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
+  void askPageToClose();
   void print();
   void download(QWebEngineDownloadRequest* request);
 
@@ -48,6 +54,10 @@ class MainWindow final : public QMainWindow {
   WebPage* page_ = nullptr;
   QWebEngineView* view_ = nullptr;
   std::unique_ptr<QPrinter> printer_;
+  bool askingPage_ = false;
+  bool closeAgreed_ = false;
+  QTimer* silence_ = nullptr;
+  int silentTicks_ = 0;
 };
 
 }  // namespace dovrika::app

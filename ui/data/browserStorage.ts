@@ -48,10 +48,14 @@ export function createBrowserStorage(options: BrowserStorageOptions = {}): Regis
     async save(document) {
       try {
         await inLocalStore(APP_DATA_STORE, 'readwrite', (store) => store.put(document, CURRENT_KEY), source);
-      } catch {
-        // the key-value copy still holds the register
+        return { ok: true };
+      } catch (error) {
+        return { ok: false, failure: failureText(error) };
       }
     },
+
+    // The browser's database keeps no time of its writes; its "current" is read as it is.
+    storedAt: async () => null,
 
     readBackups,
 

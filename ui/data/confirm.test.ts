@@ -6,6 +6,7 @@ import type { DovrikaHost, HostMessageOptions } from './host';
 
 const english: Record<string, string> = {
   'Izbrisati odsutnost?': 'Delete the absence?',
+  Izbriši: 'Delete',
 };
 
 function hostPressing(pick: (options: HostMessageOptions) => string | undefined) {
@@ -25,7 +26,9 @@ describe('confirmAction with the host', () => {
   it.each<[string, 'hr' | 'en', { okLabel?: string; cancelLabel?: string }, string, string, string]>([
     ['Croatian defaults', 'hr', {}, 'Izbrisati odsutnost?', 'Potvrdi', 'Odustani'],
     ['English defaults', 'en', {}, 'Delete the absence?', 'Confirm', 'Cancel'],
-    ['caller labels, shown unchanged in English', 'en', { okLabel: 'Izbriši', cancelLabel: 'Zadrži' }, 'Delete the absence?', 'Izbriši', 'Zadrži'],
+    ['caller labels, in Croatian as given', 'hr', { okLabel: 'Izbriši', cancelLabel: 'Zadrži' }, 'Izbrisati odsutnost?', 'Izbriši', 'Zadrži'],
+    // The box speaks the interface language; a label the dictionary lacks stays as given.
+    ['caller labels, translated in English', 'en', { okLabel: 'Izbriši', cancelLabel: 'Zadrži' }, 'Delete the absence?', 'Delete', 'Zadrži'],
   ])('shows a warning box titled with the product, %s', async (_, language, labels, text, okLabel, cancelLabel) => {
     const { host, shown } = hostPressing((o) => o.okLabel);
     const confirmAction = createConfirmAction({ host: () => host, language: () => language, translate: (t) => english[t] ?? t });

@@ -27,9 +27,10 @@ export function createConfirmAction(deps: ConfirmDependencies) {
   return async function confirmAction(text: string, options: ConfirmOptions = {}): Promise<boolean> {
     const language = deps.language();
     const shown = language === 'hr' ? text : deps.translate(text, language);
-    // Labels given by the caller are shown as given.
-    const okLabel = options.okLabel ?? defaultLabels[language].ok;
-    const cancelLabel = options.cancelLabel ?? defaultLabels[language].cancel;
+    // Labels given by the caller are Croatian like every text of the page: shown in the interface language.
+    const label = (given: string | undefined, fallback: string) => (given === undefined ? fallback : language === 'hr' ? given : deps.translate(given, language));
+    const okLabel = label(options.okLabel, defaultLabels[language].ok);
+    const cancelLabel = label(options.cancelLabel, defaultLabels[language].cancel);
     const host = deps.host();
     if (host) {
       try {

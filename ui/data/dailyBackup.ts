@@ -8,7 +8,7 @@ import { AUTOMATIC_REASON, type RegisterStorage, type StorageInfoOutcome } from 
  */
 export const MOST_AUTOMATIC_BACKUPS_A_DAY = 3;
 
-export type EnsureDailyBackup = (document: unknown) => Promise<boolean>;
+export type EnsureDailyBackup = (document: unknown, today?: IsoDate) => Promise<boolean>;
 
 /** Whether the external backup folder has a good copy from today (or there is no folder to copy to). */
 export function isExternalCopyCurrent(outcome: StorageInfoOutcome, day: IsoDate): boolean {
@@ -19,12 +19,17 @@ export function isExternalCopyCurrent(outcome: StorageInfoOutcome, day: IsoDate)
   return !!lastExternalBackupAt && dateOfMoment(lastExternalBackupAt) === day && !lastError;
 }
 
+/**
+ * The one daily check of a storage client. Checks run one at a time, whoever asks: two
+ * overlapping ones would both find no backup today and both make one.
+ */
 export function createDailyBackupCheck(storage: () => RegisterStorage, now: () => Date = () => new Date()): EnsureDailyBackup {
   // The day on which a backup was made without being able to read the list.
   let unlistedAttemptDay: IsoDate | null = null;
+  let chain: Promise<unknown> = Promise.resolve();
 
-  return async function ensureDailyBackup(document) {
-    const day = localDay(now());
+  const check = async (document: unknown, today?: IsoDate): Promise<boolean> => {
+    const day = today ?? localDay(now());
     const target = storage();
     const listing = await target.readBackups();
     if (!listing.ok) {
@@ -42,5 +47,12 @@ export function createDailyBackupCheck(storage: () => RegisterStorage, now: () =
     if (isExternalCopyCurrent(await target.storageInfo(), day)) return true;
     if (automaticToday >= MOST_AUTOMATIC_BACKUPS_A_DAY) return false;
     return target.backup(document, AUTOMATIC_REASON);
+  };
+
+  return (document, today) => {
+    const result = chain.then(() => check(document, today));
+    // A check that went wrong must not stop the later ones.
+    chain = result.catch(() => undefined);
+    return result;
   };
 }

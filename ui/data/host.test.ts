@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { callHost, isHostPresent, type DovrikaHost } from './host';
+import type { DatabaseInfo } from './types';
 
 const globalWithWindow = globalThis as unknown as { window?: { dovrikaHost?: DovrikaHost } };
 
@@ -31,5 +32,29 @@ describe('host client', () => {
     await expect(callHost('database_info')).resolves.toEqual({ path: '/x/lumeta.sqlite3', updatedAt: null, revision: null });
     await expect(callHost('load_app_state')).rejects.toThrow(/^database disk image is malformed$/);
     expect(calls).toEqual([['database_info', {}], ['load_app_state', {}]]);
+  });
+
+  it('takes only the declared commands, each with its own arguments', async () => {
+    const calls: Array<[string, unknown]> = [];
+    globalWithWindow.window = {
+      dovrikaHost: {
+        invoke: async (command, args) => {
+          calls.push([command, args]);
+          return null;
+        },
+        chooseFolder: async () => null,
+        message: async () => 'OK',
+      },
+    };
+    // @ts-expect-error a command the host does not have
+    await callHost('unknown', {});
+    // @ts-expect-error a misspelt argument
+    await callHost('open_storage_directory', { folder: 'data' });
+    // @ts-expect-error an argument the command needs is missing
+    await callHost('save_app_state');
+    const info: DatabaseInfo = await callHost('save_app_state', { data: { company: 'A' } });
+    await callHost('set_backup_directory', {});
+    expect(info).toBeNull();
+    expect(calls.map(([command]) => command)).toEqual(['unknown', 'open_storage_directory', 'save_app_state', 'save_app_state', 'set_backup_directory']);
   });
 });

@@ -1,4 +1,7 @@
-// The bridge the desktop host injects before any page script runs. Absent in a plain browser.
+// The bridge the desktop host injects before any page script runs (absent in a plain browser),
+// and the typed way to call its commands.
+import type { CallArguments, HostCommand, ResultOf } from './hostCommands';
+
 export interface HostMessageOptions {
   title?: string;
   kind?: 'warning' | 'info' | 'error';
@@ -6,6 +9,7 @@ export interface HostMessageOptions {
   cancelLabel?: string;
 }
 
+/** What the host injects; `invoke` takes any name, so the page calls it only through `callHost`. */
 export interface DovrikaHost {
   invoke(command: string, args: Record<string, unknown>): Promise<unknown>;
   chooseFolder(options: { title: string }): Promise<string | null>;
@@ -26,14 +30,14 @@ export function isHostPresent(): boolean {
   return pageHost() !== undefined;
 }
 
-export type HostCaller = <T>(command: string, args?: Record<string, unknown>) => Promise<T>;
+export type HostCaller = <C extends HostCommand>(command: C, ...args: CallArguments<C>) => Promise<ResultOf<C>>;
 
 /** Calls host commands over the given bridge; rejects with the host's failure text unchanged. */
 export function hostCaller(source: () => DovrikaHost | undefined): HostCaller {
-  return async <T>(command: string, args: Record<string, unknown> = {}): Promise<T> => {
+  return async <C extends HostCommand>(command: C, ...args: CallArguments<C>): Promise<ResultOf<C>> => {
     const host = source();
     if (!host) throw new Error(`Naredba ${command} nije dostupna bez aplikacije.`);
-    return (await host.invoke(command, args)) as T;
+    return (await host.invoke(command, (args[0] ?? {}) as Record<string, unknown>)) as ResultOf<C>;
   };
 }
 

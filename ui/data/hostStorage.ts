@@ -1,14 +1,14 @@
-// The register and its backups at the desktop host; saves fall back to the web view's database.
+// The register and its backups at the desktop host.
 import { callHost, type HostCaller } from './host';
-import { failureText, type BackupEntry, type BackupStorageInfo, type RegisterStorage } from './types';
+import { failureText, type RegisterStorage } from './types';
 
-export function createHostStorage(fallback: RegisterStorage, call: HostCaller = callHost): RegisterStorage {
+export function createHostStorage(webView: RegisterStorage, call: HostCaller = callHost): RegisterStorage {
   return {
     kind: 'host',
 
     async load() {
       try {
-        const document = await call<unknown>('load_app_state', {});
+        const document = await call('load_app_state');
         return document === null || document === undefined ? { kind: 'nothing' } : { kind: 'document', document };
       } catch (error) {
         // The stored register may well exist: the caller must not take this for "nothing stored".
@@ -17,16 +17,27 @@ export function createHostStorage(fallback: RegisterStorage, call: HostCaller = 
     },
 
     async save(document) {
+      // A failed save is not stored anywhere else here: the web view's database is never read
+      // while the host answers, so the caller holds the change and says it is not saved.
       try {
         await call('save_app_state', { data: document });
+        return { ok: true };
+      } catch (error) {
+        return { ok: false, failure: failureText(error) };
+      }
+    },
+
+    async storedAt() {
+      try {
+        return (await call('database_info')).updatedAt;
       } catch {
-        await fallback.save(document);
+        return null;
       }
     },
 
     async readBackups() {
       try {
-        const entries = await call<BackupEntry[]>('list_backups', {});
+        const entries = await call('list_backups');
         return { ok: true, entries: Array.isArray(entries) ? entries : [] };
       } catch (error) {
         return { ok: false, failure: failureText(error) };
@@ -46,12 +57,12 @@ export function createHostStorage(fallback: RegisterStorage, call: HostCaller = 
 
     async storageInfo() {
       try {
-        return { kind: 'info', info: await call<BackupStorageInfo>('backup_storage_info', {}) };
+        return { kind: 'info', info: await call('backup_storage_info') };
       } catch (error) {
         return { kind: 'failed', failure: failureText(error) };
       }
     },
 
-    clearLocalDocument: () => fallback.clearLocalDocument(),
+    clearLocalDocument: () => webView.clearLocalDocument(),
   };
 }

@@ -1,5 +1,6 @@
 // The page's way to the host and to storage.
-export { callHost, isHostPresent, type DovrikaHost, type HostMessageOptions } from './host';
+export { callHost, isHostPresent, pageHost, type DovrikaHost, type HostCaller, type HostMessageOptions } from './host';
+export type { ArgumentsOf, HostCommand, HostCommands, NoArguments, ResultOf } from './hostCommands';
 export { confirmAction, type ConfirmOptions } from './confirmAction';
 export {
   backupDocument,
@@ -14,7 +15,8 @@ export {
   type StorageClient,
 } from './storageClient';
 export { LOCAL_COPY_KEY, createLocalCopy, readLocalCopy, removeLocalCopy, writeLocalCopy, type LocalCopy } from './localCopy';
-export { UNSAVED_SINCE_KEY, createHeldChanges, type HeldChanges } from './heldChanges';
+export { SAVE_RETRY_MS, createAutosave, saveFailedReason, type Autosave, type SaveStatus } from './autosave';
+export { UNSAVED_SINCE_KEY, createHeldChanges, type HeldChanges, type HeldMark } from './heldChanges';
 export { LOCAL_DATABASE_NAME, LOCAL_DATABASE_VERSION, openLocalStore } from './localStore';
 export { createBrowserStorage, KEPT_LOCAL_BACKUPS } from './browserStorage';
 export { createHostStorage } from './hostStorage';
@@ -26,8 +28,10 @@ export {
   REFERENCE_DATE_INTERVAL_MS,
   SAVED_EMPHASIS_MS,
   createStorageLifecycle,
-  storedRegisterUnreadableMessage,
-  unsavedChangesKeptMessage,
   type StorageLifecycle,
   type StorageLifecycleOptions,
 } from './storageLifecycle';
+export { HELD_FOR_UNREADABLE_REASON, startFailedMessage, storedRegisterUnreadableMessage, unsavedChangesKeptMessage } from './storageMessages';
+export { CLOSE_REQUEST_HOOK, closeAnywayQuestion, createCloseGuard, installCloseGuard, type CloseAnswer } from './closeGuard';
+export { REGISTER_LOCK_NAME, TAKE_OVER_WAIT_MS, createRegisterLock, type RegisterLock } from './registerLock';
+export { ALERT_OK_LABEL, routeAlertsToHost } from './pageAlert';

@@ -34,15 +34,26 @@ describe('key-value copy', () => {
   });
 
   // The older copy takes about 550 characters, the newer one about 570.
+  it('keeps the older copy when a newer register does not fit, until that register is stored elsewhere', () => {
+    const storage = quotaStorage(1000);
+    const copy = createLocalCopy(() => storage);
+    expect(copy.write({ company: 'old', pad: 'x'.repeat(500) })).toBe(true);
+    const older = copy.read();
+    const larger = { company: 'new', pad: 'y'.repeat(520) };
+    expect(copy.write(larger)).toBe(false);
+    expect(copy.read()).toBe(older);
+  });
+
   it.each([
     ['fits once the older copy is gone', 1000, true],
     ['does not fit at all', 560, false],
-  ])('a register that %s never leaves the older copy behind', (_, quota, stored) => {
+  ])('a register stored elsewhere that %s replaces the older copy or leaves none', (_, quota, stored) => {
     const storage = quotaStorage(quota);
     const copy = createLocalCopy(() => storage);
     expect(copy.write({ company: 'old', pad: 'x'.repeat(500) })).toBe(true);
     const larger = { company: 'new', pad: 'y'.repeat(520) };
-    expect(copy.write(larger)).toBe(stored);
+    expect(copy.write(larger)).toBe(false);
+    expect(copy.makeRoom(larger)).toBe(stored);
     expect(copy.read()).toBe(stored ? JSON.stringify(larger) : null);
   });
 
@@ -59,13 +70,13 @@ describe('key-value copy', () => {
     });
     const copy = createLocalCopy(() => counting);
     const large = { company: 'new', pad: 'y'.repeat(520) };
+    expect(copy.makeRoom(large)).toBe(false);
     expect(copy.write(large)).toBe(false);
-    expect(copy.write(large)).toBe(false);
-    expect(copy.write({ ...large, pad: 'y'.repeat(600) })).toBe(false);
-    expect(attempts).toBe(2);
+    expect(copy.makeRoom({ ...large, pad: 'y'.repeat(600) })).toBe(false);
+    expect(attempts).toBe(1);
     expect(copy.write({ company: 'small' })).toBe(true);
     expect(copy.read()).toBe('{"company":"small"}');
-    expect(attempts).toBe(3);
+    expect(attempts).toBe(2);
   });
 
   it('never fails where the page has no storage or refuses it', () => {

@@ -15,8 +15,16 @@ export const pageLocalStorage: KeyValueSource = () => {
 
 export interface LocalCopy {
   read(): string | null;
-  /** Never fails. Answers whether the copy now holds this document. */
+  /**
+   * Never fails. Answers whether the copy now holds this document. When it does not fit, the
+   * older copy stays: until this document is stored elsewhere, that copy is the last one stored.
+   */
   write(document: unknown): boolean;
+  /**
+   * This document is now stored at the host or in the browser's database, but did not fit the
+   * copy: the older copy is dropped to make room and the document tried once more. Never fails.
+   */
+  makeRoom(document: unknown): boolean;
   remove(): void;
 }
 
@@ -38,6 +46,22 @@ export function createLocalCopy(keyValue: KeyValueSource = pageLocalStorage): Lo
   // The length of the shortest text that did not fit even with no copy stored: a register at
   // least that long is not tried again (writing it costs as much as its JSON text once more).
   let tooLong: number | undefined;
+  const textOf = (document: unknown): string | undefined => {
+    try {
+      return JSON.stringify(document);
+    } catch {
+      return undefined;
+    }
+  };
+  const store = (storage: Storage, text: string): boolean => {
+    try {
+      storage.setItem(LOCAL_COPY_KEY, text);
+      tooLong = undefined;
+      return true;
+    } catch {
+      return false;
+    }
+  };
   return {
     read() {
       try {
@@ -47,35 +71,19 @@ export function createLocalCopy(keyValue: KeyValueSource = pageLocalStorage): Lo
       }
     },
     write(document) {
-      let text: string;
-      try {
-        text = JSON.stringify(document);
-      } catch {
-        remove();
-        return false;
-      }
+      const text = textOf(document);
       const storage = source();
-      if (!storage) return false;
-      if (tooLong !== undefined && text.length >= tooLong) {
-        remove();
-        return false;
-      }
-      const store = (): boolean => {
-        try {
-          storage.setItem(LOCAL_COPY_KEY, text);
-          tooLong = undefined;
-          return true;
-        } catch {
-          return false;
-        }
-      };
-      if (store()) return true;
-      // A full storage keeps the previous, older copy, which a later failed load would take
-      // for the current register. Free its room and try once more; failing that, leave no
-      // copy rather than a stale one.
+      if (text === undefined || !storage) return false;
+      if (tooLong !== undefined && text.length >= tooLong) return false;
+      return store(storage, text);
+    },
+    makeRoom(document) {
+      const text = textOf(document);
+      const storage = source();
+      if (text === undefined || !storage) return false;
       remove();
-      if (store()) return true;
-      remove();
+      if (tooLong !== undefined && text.length >= tooLong) return false;
+      if (store(storage, text)) return true;
       tooLong = text.length;
       return false;
     },

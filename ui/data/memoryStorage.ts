@@ -4,10 +4,14 @@ import type { BackupEntry, BackupStorageInfo, LoadOutcome, RegisterStorage } fro
 export interface MemoryStorageState {
   document: unknown;
   revision: number;
+  /** When the document was last saved. */
+  updatedAt: string | null;
   backups: BackupEntry[];
   info: BackupStorageInfo | null;
   /** Failure texts by operation; a present text makes that operation fail. */
   failures: Partial<Record<'load' | 'save' | 'list' | 'backup' | 'external' | 'info', string>>;
+  /** While set, saves wait for it before they store or fail (a save that takes its time). */
+  saveGate: Promise<void> | null;
   /** Commands in the order they arrived. */
   calls: string[];
 }
@@ -21,9 +25,11 @@ export function createMemoryStorage(options: { now?: () => Date; document?: unkn
   const state: MemoryStorageState = {
     document: options.document ?? null,
     revision: 0,
+    updatedAt: null,
     backups: [],
     info: options.info ?? null,
     failures: {},
+    saveGate: null,
     calls: [],
   };
   const copy = <T>(value: T): T => JSON.parse(JSON.stringify(value)) as T;
@@ -37,9 +43,15 @@ export function createMemoryStorage(options: { now?: () => Date; document?: unkn
     },
     async save(document) {
       state.calls.push('save');
-      if (state.failures.save) return;
+      if (state.saveGate) await state.saveGate;
+      if (state.failures.save) return { ok: false, failure: state.failures.save };
       state.document = copy(document);
       state.revision += 1;
+      state.updatedAt = now().toISOString();
+      return { ok: true };
+    },
+    async storedAt() {
+      return state.updatedAt;
     },
     async readBackups() {
       state.calls.push('list');

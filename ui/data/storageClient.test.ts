@@ -94,7 +94,7 @@ describe('without the host', () => {
     const client = createStorageClient({ host: () => undefined, indexedDb: () => undefined });
     await expect(openLocalStore(() => undefined)).rejects.toThrow();
     await expect(client.loadStoredDocument()).resolves.toEqual({ kind: 'nothing' });
-    await expect(client.saveDocument(register('A'))).resolves.toBeUndefined();
+    await expect(client.saveDocument(register('A'))).resolves.toEqual({ ok: false, failure: 'Preglednik nema lokalnu bazu podataka.' });
     await expect(client.clearLocalDocument()).resolves.toBeUndefined();
     await expect(client.listBackups()).resolves.toEqual([]);
     await expect(client.backupDocument(register('A'), 'ručna')).resolves.toBe(false);
@@ -138,17 +138,18 @@ describe('with the host', () => {
     await expect(second.loadDocument()).resolves.toEqual(register('host'));
   });
 
-  it('saves at the host, and into the web view only when the host fails', async () => {
+  it('saves at the host and answers whether the host stored that document', async () => {
     const indexedDb = new IDBFactory();
-    const webView = () => createStorageClient({ host: () => undefined, indexedDb: () => indexedDb }).loadDocument();
     const working = fakeHost();
-    await createStorageClient({ host: () => working.host, indexedDb: () => indexedDb }).saveDocument(register('A'));
+    await expect(createStorageClient({ host: () => working.host, indexedDb: () => indexedDb }).saveDocument(register('A'))).resolves.toEqual({ ok: true });
     expect(working.calls).toEqual([{ command: 'save_app_state', args: { data: register('A') } }]);
-    await expect(webView()).resolves.toBeNull();
 
+    // The refused change is the caller's to hold: it is not silently put where nothing reads it.
     const failing = fakeHost({ save_app_state: 'disk I/O error' });
-    await expect(createStorageClient({ host: () => failing.host, indexedDb: () => indexedDb }).saveDocument(register('B'))).resolves.toBeUndefined();
-    await expect(webView()).resolves.toEqual(register('B'));
+    await expect(createStorageClient({ host: () => failing.host, indexedDb: () => indexedDb }).saveDocument(register('B'))).resolves.toEqual({
+      ok: false,
+      failure: 'disk I/O error',
+    });
   });
 
   it('answers no when the host cannot store a backup, and keeps no copy it could not restore', async () => {

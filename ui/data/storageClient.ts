@@ -5,7 +5,8 @@ import { hostCaller, pageHost, type DovrikaHost } from './host';
 import { createHeldChanges, type HeldChanges } from './heldChanges';
 import { createHostStorage } from './hostStorage';
 import { pageIndexedDb, type IndexedDbSource } from './localStore';
-import type { BackupEntry, BackupReason, BackupStorageInfo, LoadOutcome, RegisterStorage } from './types';
+import type { IsoDate } from '../domain';
+import type { BackupEntry, BackupReason, BackupStorageInfo, LoadOutcome, RegisterStorage, SaveOutcome } from './types';
 
 export interface StorageClientOptions {
   host?: () => DovrikaHost | undefined;
@@ -22,11 +23,13 @@ export interface StorageClient {
   held: HeldChanges;
   loadStoredDocument(): Promise<LoadOutcome>;
   loadDocument(): Promise<unknown | null>;
-  saveDocument(document: unknown): Promise<void>;
+  /** Answers whether the storage in force confirmed this document. */
+  saveDocument(document: unknown): Promise<SaveOutcome>;
   clearLocalDocument(): Promise<void>;
   listBackups(): Promise<BackupEntry[]>;
   backupDocument(document: unknown, reason: BackupReason): Promise<boolean>;
-  ensureDailyBackup(document: unknown): Promise<boolean>;
+  /** The one daily check: calls run one at a time; `today` defaults to the client's clock. */
+  ensureDailyBackup(document: unknown, today?: IsoDate): Promise<boolean>;
   /** The host's storage information; nothing without the host or when it could not be read. */
   readStorageInfo(): Promise<BackupStorageInfo | null>;
 }

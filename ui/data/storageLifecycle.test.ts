@@ -5,7 +5,10 @@ import { createHeldChanges } from './heldChanges';
 import { createLocalCopy, LOCAL_COPY_KEY } from './localCopy';
 import { createMemoryStorage } from './memoryStorage';
 import { storageClientOver } from './storageClient';
+import { SAVE_RETRY_MS } from './autosave';
 import { BACKUP_CHECK_INTERVAL_MS, createStorageLifecycle } from './storageLifecycle';
+import { HELD_FOR_UNREADABLE_REASON } from './storageMessages';
+import type { SaveStatus } from './autosave';
 import type { BackupStorageInfo } from './types';
 
 const MINUTE = 60_000;
@@ -56,17 +59,21 @@ function harness(setup: Setup = {}, shared?: Partial<Shared>) {
   const indexedDb = shared?.indexedDb ?? new IDBFactory();
   const held = createHeldChanges(() => indexedDb);
   if (setup.copy !== undefined) kv.setItem(LOCAL_COPY_KEY, setup.copy);
-  const events = { saved: [] as string[], emphasis: [] as Array<[string, boolean]>, dates: [] as string[], alerts: [] as string[], backups: [] as number[], infos: 0 };
+  const events = { statuses: [] as SaveStatus[], saved: [] as string[], emphasis: [] as Array<[string, boolean]>, dates: [] as string[], alerts: [] as string[], backups: [] as number[], infos: 0 };
   let current: AppState | undefined;
+  const client = storageClientOver(() => storage, webView, undefined, held);
   const lifecycle = createStorageLifecycle({
     getDocument: () => current!,
-    onSaved: (at) => events.saved.push(at.toISOString()),
+    onSaveStatus(status) {
+      events.statuses.push(status);
+      if (status.kind === 'saved') events.saved.push(status.at);
+    },
     onSavedEmphasis: (on) => events.emphasis.push([new Date().toISOString(), on]),
     onReferenceDateChange: (day) => events.dates.push(day),
     alert: (message) => events.alerts.push(message),
     onBackupsChange: (list) => events.backups.push(list.length),
     onStorageInfoChange: () => (events.infos += 1),
-    client: storageClientOver(() => storage, webView, undefined, held),
+    client,
     localCopy: createLocalCopy(() => kv),
     now: setup.now,
   });
@@ -76,6 +83,7 @@ function harness(setup: Setup = {}, shared?: Partial<Shared>) {
     kv,
     indexedDb,
     held,
+    client,
     events,
     lifecycle,
     async boot() {
@@ -179,13 +187,153 @@ describe('while running', () => {
     expect((h.storage.state.document as AppState).company).toBe('B');
   });
 
-  it('still shows the saved time and keeps the key-value copy when the save fails', async () => {
-    const h = harness({ failures: { save: 'database is locked' } });
+  it('never shows saved for a change the storage refused, holds it and stores it at the next try', async () => {
+    const h = harness();
     await h.boot();
+    h.storage.state.failures.save = 'database is locked';
+    h.events.saved.length = 0;
     h.change('A');
     await vi.advanceTimersByTimeAsync(0);
-    expect(h.events.saved).toHaveLength(2);
+    expect(h.events.saved).toEqual([]);
+    expect(h.lifecycle.getSaveStatus()).toEqual({
+      kind: 'unsaved',
+      reason: 'Promjena nije spremljena u bazu. Razlog: database is locked. Program pokušava ponovno.',
+      since: new Date(2025, 0, 15, 10, 0, 0).toISOString(),
+      keptLocally: true,
+    });
+    // Held in the web view, marked as not at the host, and in the key-value copy.
+    expect(((await h.held.read()) as AppState).company).toBe('A');
+    expect(await h.held.since()).toBe(new Date(2025, 0, 15, 10, 0, 0).toISOString());
     expect(JSON.parse(h.kv.getItem(LOCAL_COPY_KEY)!).company).toBe('A');
+
+    // Still locked at the first retry; stored at the one after.
+    await vi.advanceTimersByTimeAsync(SAVE_RETRY_MS);
+    expect(h.events.saved).toEqual([]);
+    delete h.storage.state.failures.save;
+    await vi.advanceTimersByTimeAsync(SAVE_RETRY_MS);
+    expect((h.storage.state.document as AppState).company).toBe('A');
+    expect(h.lifecycle.getSaveStatus().kind).toBe('saved');
+    expect(h.events.saved).toHaveLength(1);
+    expect(await h.held.since()).toBeNull();
+    // Nothing more to try.
+    const saves = h.storage.state.calls.filter((c) => c === 'save').length;
+    await vi.advanceTimersByTimeAsync(3 * SAVE_RETRY_MS);
+    expect(h.storage.state.calls.filter((c) => c === 'save').length).toBe(saves);
+  });
+
+  it('writes the key-value copy in a task of its own, but at once while nothing is stored', async () => {
+    const h = harness();
+    await h.boot();
+    h.change('A');
+    // Apart from the save: both in one task stopped the page for both at once.
+    expect(JSON.parse(h.kv.getItem(LOCAL_COPY_KEY)!).company).not.toBe('A');
+    await vi.advanceTimersByTimeAsync(0);
+    expect(JSON.parse(h.kv.getItem(LOCAL_COPY_KEY)!).company).toBe('A');
+
+    h.storage.state.failures.save = 'database is locked';
+    h.change('B');
+    await vi.advanceTimersByTimeAsync(0);
+    // The page may end right after a change that cannot be stored: the copy has it already.
+    h.change('C');
+    expect(JSON.parse(h.kv.getItem(LOCAL_COPY_KEY)!).company).toBe('C');
+  });
+
+  it('tries a refused change again with the next change', async () => {
+    const h = harness();
+    await h.boot();
+    h.storage.state.failures.save = 'disk I/O error';
+    h.change('A');
+    await vi.advanceTimersByTimeAsync(0);
+    delete h.storage.state.failures.save;
+    h.change('B');
+    await vi.advanceTimersByTimeAsync(0);
+    expect((h.storage.state.document as AppState).company).toBe('B');
+    expect(h.lifecycle.getSaveStatus().kind).toBe('saved');
+  });
+
+  it('shows saved only once the latest register is stored, and sends only the latest after a slow save', async () => {
+    const h = harness();
+    await h.boot();
+    let open = () => {};
+    h.storage.state.saveGate = new Promise<void>((resolve) => (open = resolve));
+    h.events.saved.length = 0;
+    h.change('A');
+    h.change('B');
+    h.change('C');
+    await vi.advanceTimersByTimeAsync(0);
+    expect(h.lifecycle.getSaveStatus().kind).toBe('saving');
+    h.storage.state.saveGate = null;
+    open();
+    await vi.advanceTimersByTimeAsync(0);
+    // A was stored first, then C; B was never sent.
+    expect(h.storage.state.revision).toBe(3);
+    expect((h.storage.state.document as AppState).company).toBe('C');
+    expect(h.events.saved).toHaveLength(1);
+    expect(h.events.statuses.filter((s) => s.kind === 'saving').length).toBeGreaterThan(0);
+  });
+
+  it('lets a save under way finish, and tries a refused one once more, before the window closes', async () => {
+    const h = harness();
+    await h.boot();
+    h.storage.state.failures.save = 'database is locked';
+    h.change('A');
+    await vi.advanceTimersByTimeAsync(0);
+    delete h.storage.state.failures.save;
+    let open = () => {};
+    h.storage.state.saveGate = new Promise<void>((resolve) => (open = resolve));
+    let settled = false;
+    const settling = h.lifecycle.settle().then((status) => {
+      settled = true;
+      return status;
+    });
+    await vi.advanceTimersByTimeAsync(0);
+    expect(settled).toBe(false);
+    open();
+    expect((await settling).kind).toBe('saved');
+    expect((h.storage.state.document as AppState).company).toBe('A');
+  });
+
+  it('keeps the older key-value copy while a register too large for it is not stored, and drops it once it is', async () => {
+    const limit = 6000;
+    const small = keyValue();
+    const bounded: Storage = Object.assign(Object.create(small) as Storage, {
+      setItem: (key: string, value: string) => {
+        if (value.length > limit) throw new DOMException('quota', 'QuotaExceededError');
+        small.setItem(key, value);
+      },
+      getItem: (key: string) => small.getItem(key),
+      removeItem: (key: string) => small.removeItem(key),
+    });
+    const h = harness({}, { kv: bounded });
+    await h.boot();
+    const before = bounded.getItem(LOCAL_COPY_KEY);
+    expect(before).not.toBeNull();
+    h.storage.state.failures.save = 'database or disk is full';
+    h.change('X'.repeat(limit));
+    await vi.advanceTimersByTimeAsync(0);
+    expect(bounded.getItem(LOCAL_COPY_KEY)).toBe(before);
+    delete h.storage.state.failures.save;
+    await vi.advanceTimersByTimeAsync(SAVE_RETRY_MS);
+    expect(h.lifecycle.getSaveStatus().kind).toBe('saved');
+    // Older than the stored register, a copy would be taken for it at a failed load.
+    expect(bounded.getItem(LOCAL_COPY_KEY)).toBeNull();
+  });
+
+  it('runs its daily check through the storage client, whose checks run one at a time', async () => {
+    const h = harness();
+    const asked: string[] = [];
+    const ensure = h.client.ensureDailyBackup;
+    h.client.ensureDailyBackup = (document, today) => {
+      asked.push(today ?? 'no day');
+      return ensure(document, today);
+    };
+    await h.boot();
+    expect(asked).toEqual(['2025-01-15']);
+    // Two checks at once with no backup today: the second finds the first one's backup.
+    h.storage.state.backups = [];
+    const before = h.automatic();
+    await Promise.all([ensure(newRegister('2025-01-15')), ensure(newRegister('2025-01-15'))]);
+    expect(h.automatic()).toBe(before + 1);
   });
 
   it('moves the reference date at midnight and makes that day its automatic backup', async () => {
@@ -265,7 +413,7 @@ describe('after the stored register could not be read', () => {
     const register = await h.boot();
     expect(register.company).toBe(company);
     expect(h.events.alerts).toHaveLength(1);
-    expect(h.events.alerts[0]).toContain('Spremljene podatke nije moguće učitati: database disk image is malformed');
+    expect(h.events.alerts[0]).toMatch(/^Spremljene podatke nije moguće učitati\.\n\nRazlog, za osobu koja održava računalo: database disk image is malformed\n/);
     expect(h.events.alerts[0]).toContain(opened);
     expect(h.lifecycle.isStoredRegisterHeld()).toBe(true);
 
@@ -279,7 +427,9 @@ describe('after the stored register could not be read', () => {
     expect(((await h.held.read()) as AppState).company).toBe('Promjena');
     expect(await h.held.since()).toBe(new Date(2025, 0, 15, 10, 0, 0).toISOString());
     expect(JSON.parse(h.kv.getItem(LOCAL_COPY_KEY)!).company).toBe('Promjena');
-    expect(h.events.saved.length).toBe(2);
+    // Held is not saved: the indicator never says so.
+    expect(h.events.saved).toEqual([]);
+    expect(h.lifecycle.getSaveStatus()).toMatchObject({ kind: 'unsaved', reason: HELD_FOR_UNREADABLE_REASON });
     // The backups at the host stay listed, so that one can be restored.
     expect(h.lifecycle.getBackups().map((b) => b.id)).toEqual(['ručna-x']);
   });
@@ -294,7 +444,7 @@ describe('after the stored register could not be read', () => {
     h.change('Promjena');
     await vi.advanceTimersByTimeAsync(BACKUP_CHECK_INTERVAL_MS);
     expect(h.lifecycle.isStoredRegisterHeld()).toBe(true);
-    expect(h.events.alerts[0]).toContain('Spremljene podatke nije moguće učitati: spremljeni zapis nije registar.');
+    expect(h.events.alerts[0]).toContain('Razlog, za osobu koja održava računalo: spremljeni zapis nije registar.');
     expect(h.storage.state.document).toEqual(stored);
     expect(h.automatic()).toBe(0);
   });
@@ -392,5 +542,43 @@ describe('after the stored register could not be read', () => {
     h.change('Dalje');
     await vi.advanceTimersByTimeAsync(0);
     expect((h.storage.state.document as AppState).company).toBe('Dalje');
+  });
+});
+
+describe('after a session whose last saves failed', () => {
+  async function sessionWithRefusedChange() {
+    const first = harness({ stored: companyData('Baza') });
+    await first.boot();
+    first.storage.state.failures.save = 'database is locked';
+    vi.setSystemTime(new Date(2025, 0, 15, 10, 5, 0));
+    first.change('Nespremljeno');
+    await vi.advanceTimersByTimeAsync(0);
+    first.lifecycle.stop();
+    delete first.storage.state.failures.save;
+    return first;
+  }
+
+  it('keeps the held change as a manual backup at the next start and tells the office', async () => {
+    const first = await sessionWithRefusedChange();
+    const second = harness({}, { storage: first.storage, webView: first.webView, kv: first.kv, indexedDb: first.indexedDb });
+    const register = await second.boot();
+    expect(register.company).toBe('Baza');
+    const kept = second.storage.state.backups.filter((b) => b.reason === 'ručna');
+    expect(kept.map((b) => (b.data as AppState).company)).toEqual(['Nespremljeno']);
+    expect(second.events.alerts).toHaveLength(1);
+    expect(second.events.alerts[0]).toMatch(/^Promjene unesene od 15\. 01\. 2025\. 10:05/);
+    expect(await second.held.since()).toBeNull();
+  });
+
+  it('says nothing when the stored register was written after the held change', async () => {
+    const first = await sessionWithRefusedChange();
+    // Another save reached the host later (the register it sent holds the change too).
+    vi.setSystemTime(new Date(2025, 0, 15, 10, 6, 0));
+    await first.storage.save({ ...companyData('Kasnije') });
+    const second = harness({}, { storage: first.storage, webView: first.webView, kv: first.kv, indexedDb: first.indexedDb });
+    expect((await second.boot()).company).toBe('Kasnije');
+    expect(second.events.alerts).toEqual([]);
+    expect(second.storage.state.backups.filter((b) => b.reason === 'ručna')).toEqual([]);
+    expect(await second.held.since()).toBeNull();
   });
 });

@@ -1,20 +1,13 @@
 // The storage behaviour of the running page, driven by the shell: load at start, save on every
 // change, the saved indicator, the reference date and the automatic backup checks.
-import {
-  dropPlaceholderCompanies,
-  newRegister,
-  readStoredDocument,
-  formatDateTime,
-  today as localDay,
-  wrapCompanies,
-  type AppState,
-  type IsoDate,
-} from '../domain';
-import { getInterfaceLanguage } from '../i18n';
-import { createDailyBackupCheck } from './dailyBackup';
+import { dropPlaceholderCompanies, newRegister, readStoredDocument, today as localDay, wrapCompanies, type AppState, type IsoDate } from '../domain';
+import { createAutosave, type SaveStatus } from './autosave';
 import { createLocalCopy, type LocalCopy } from './localCopy';
 import { pageStorage, type StorageClient } from './storageClient';
+import { HELD_FOR_UNREADABLE_REASON, storedRegisterUnreadableMessage, unsavedChangesKeptMessage } from './storageMessages';
 import { failureText, MANUAL_REASON, type BackupEntry, type BackupStorageInfo } from './types';
+
+export { storedRegisterUnreadableMessage, unsavedChangesKeptMessage } from './storageMessages';
 
 export const REFERENCE_DATE_INTERVAL_MS = 60_000;
 export const BACKUP_CHECK_INTERVAL_MS = 900 * 1000;
@@ -25,7 +18,10 @@ export interface StorageLifecycle {
   start(): Promise<AppState>;
   /** Called by the shell after every register change (and once after start): saves, mirrors, updates the saved indicator. */
   documentChanged(document: AppState): void;
-  /** Timers off. */
+  /** Resolves once no save is under way (a failed one tried once more); before the window closes. */
+  settle(): Promise<SaveStatus>;
+  getSaveStatus(): SaveStatus;
+  /** Timers off, and no more saves. */
   stop(): void;
   getReferenceDate(): IsoDate;
   getBackups(): BackupEntry[];
@@ -44,38 +40,18 @@ export interface StorageLifecycle {
 
 export interface StorageLifecycleOptions {
   getDocument(): AppState;
-  /** The time of the last save, after every change (whatever the outcome of the save). */
-  onSaved(savedAt: Date): void;
+  /** Whether the latest register is stored: saved (with the time the storage confirmed it), under way, or not saved and why. */
+  onSaveStatus(status: SaveStatus): void;
   /** The 60-second reference date, told when it changes (and once at start). */
   onReferenceDateChange(today: IsoDate): void;
   alert(message: string): void;
   now?: () => Date;
-  /** The saved indicator's emphasis: on with the saved time, off 900 ms after the change. */
+  /** The saved indicator's emphasis: on with the saved time, off 900 ms later. */
   onSavedEmphasis?(emphasised: boolean): void;
   onBackupsChange?(backups: BackupEntry[]): void;
   onStorageInfoChange?(info: BackupStorageInfo): void;
   client?: StorageClient;
   localCopy?: LocalCopy;
-}
-
-export function storedRegisterUnreadableMessage(failure: string, fromCopy: boolean): string {
-  const opened = fromCopy
-    ? 'Otvorena je zadnja kopija iz lokalne pohrane programa, koja može biti starija od spremljenih podataka.'
-    : 'Otvoren je prazan registar.';
-  return (
-    `Spremljene podatke nije moguće učitati: ${failure}\n\n${opened} ` +
-    'Spremljeni podaci i sigurnosne kopije ostaju netaknuti: dok se spremljeni podaci ne učitaju, ' +
-    'promjene se čuvaju samo u lokalnoj pohrani i automatske sigurnosne kopije se ne izrađuju.\n\n' +
-    'Zatvorite program i pokrenite ga ponovno. Ako se podaci ni tada ne učitaju, u Postavkama vratite ' +
-    'sigurnosnu kopiju, učitajte datoteku ili vratite početne podatke.'
-  );
-}
-
-export function unsavedChangesKeptMessage(since: string): string {
-  return (
-    `Promjene unesene od ${formatDateTime(since, getInterfaceLanguage())}, dok spremljeni podaci nisu bili dostupni, nisu spremljene u bazu. ` +
-    'Sačuvane su kao ručna sigurnosna kopija: ako ih želite zadržati, vratite tu kopiju u Postavkama.'
-  );
 }
 
 function parseCopy(text: string | null): unknown {
@@ -108,22 +84,25 @@ function withoutPlaceholders(register: AppState, day: IsoDate): AppState {
   return wrapCompanies(remaining, activeId, day);
 }
 
+
+/** Whether held changes were kept after the stored register was last written (or that cannot be told). */
+function isNewerThanStored(keptAt: string | null, storedAt: string | null): boolean {
+  if (keptAt === null || storedAt === null) return true;
+  const kept = Date.parse(keptAt);
+  const stored = Date.parse(storedAt);
+  return Number.isNaN(kept) || Number.isNaN(stored) || kept > stored;
+}
+
 export function createStorageLifecycle(options: StorageLifecycleOptions): StorageLifecycle {
   const now = options.now ?? (() => new Date());
   const client = options.client ?? pageStorage;
   const localCopy = options.localCopy ?? createLocalCopy();
-  // The check reads "today" from the same clock as the reference date.
-  const ensureDailyBackup = createDailyBackupCheck(() => client.current(), now);
 
   let referenceDate = localDay(now());
   let loaded = false;
   let stopped = false;
   let held = false;
   let changes = 0;
-  // While held: the time of the first change that did not reach the host.
-  let unsavedSince: string | null = null;
-  // The key-value copy still holds changes of a held session that could not be backed up.
-  let keepCopy = false;
   let lastCheckDay: IsoDate | null = null;
   let backups: BackupEntry[] = [];
   let storageInfo: BackupStorageInfo | null = null;
@@ -131,8 +110,22 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
 
   let referenceTimer: ReturnType<typeof setInterval> | undefined;
   let backupTimer: ReturnType<typeof setInterval> | undefined;
-  let savedTimer: ReturnType<typeof setTimeout> | undefined;
   let emphasisTimer: ReturnType<typeof setTimeout> | undefined;
+
+  const autosave = createAutosave({
+    storage: () => client.current(),
+    held: client.held,
+    localCopy,
+    now,
+    onStatus(status) {
+      if (stopped) return;
+      options.onSaveStatus(status);
+      if (status.kind !== 'saved') return;
+      clearTimeout(emphasisTimer);
+      options.onSavedEmphasis?.(true);
+      emphasisTimer = setTimeout(() => options.onSavedEmphasis?.(false), SAVED_EMPHASIS_MS);
+    },
+  });
 
   const setBackups = (list: BackupEntry[]): void => {
     backups = list;
@@ -160,29 +153,38 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
     return parseCopy(localCopy.read());
   };
 
-  /** After a held session, the first save would overwrite its changes: keep them as a backup first. */
+  /**
+   * Changes that never reached the host (an unreadable register, failed saves) would be
+   * overwritten by the first save: when they are newer than the stored register, keep them as
+   * a backup first and tell the office.
+   */
   const keepUnsavedChanges = async (): Promise<void> => {
-    const since = await client.held.since();
+    const mark = await client.held.mark();
     // A lifecycle stopped while starting (a remounted shell) leaves this to the one that follows.
-    if (since === null || stopped) return;
+    if (mark === null || stopped) return;
+    if (!isNewerThanStored(mark.keptAt, await client.current().storedAt())) {
+      // A later save stored the register after them, and with them.
+      await client.held.clear();
+      return;
+    }
     const changed = await readUnsavedChanges();
     if (changed === undefined) {
       await client.held.clear();
     } else if (await client.backupDocument(changed, MANUAL_REASON)) {
       await client.held.clear();
-      if (!stopped) options.alert(unsavedChangesKeptMessage(since));
+      if (!stopped) options.alert(unsavedChangesKeptMessage(mark.since));
     } else {
       // Tried again at the next start; until then the key-value copy keeps them too.
-      keepCopy = true;
+      autosave.freezeCopy();
     }
   };
 
   const runBackupCheck = (document: AppState): Promise<void> => {
-    // One check at a time: two overlapping ones would both find no backup and both make one.
+    // The refresh follows its own check; the checks themselves run one at a time in the client.
     checks = checks
       .then(async () => {
         if (stopped || held) return;
-        await ensureDailyBackup(document);
+        await client.ensureDailyBackup(document, localDay(now()));
         await refreshBackups();
       })
       // A check that went wrong must not stop the later ones.
@@ -203,17 +205,6 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
     referenceDate = day;
     options.onReferenceDateChange(day);
     dailyCheck(options.getDocument());
-  };
-
-  const markSaved = (): void => {
-    const savedAt = now().toISOString();
-    clearTimeout(savedTimer);
-    clearTimeout(emphasisTimer);
-    savedTimer = setTimeout(() => {
-      options.onSaved(new Date(savedAt));
-      options.onSavedEmphasis?.(true);
-    }, 0);
-    emphasisTimer = setTimeout(() => options.onSavedEmphasis?.(false), SAVED_EMPHASIS_MS);
   };
 
   return {
@@ -240,9 +231,9 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
       if (register) {
         await keepUnsavedChanges();
       } else {
-        unsavedSince = failure !== undefined ? await client.held.since() : null;
+        const since = failure !== undefined ? await client.held.since() : null;
         // Going on from a held session: its changes, which a large register has only in the database.
-        const copy = unsavedSince !== null ? await readUnsavedChanges() : parseCopy(localCopy.read());
+        const copy = since !== null ? await readUnsavedChanges() : parseCopy(localCopy.read());
         if (copy !== undefined) {
           try {
             register = readStoredDocument(copy, referenceDate);
@@ -251,6 +242,7 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
             register = undefined;
           }
         }
+        if (failure !== undefined) autosave.hold(HELD_FOR_UNREADABLE_REASON, since);
       }
       const first = register ?? newRegister(referenceDate);
       if (failure !== undefined) {
@@ -268,16 +260,9 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
 
     documentChanged(document) {
       if (stopped) return;
-      if (!keepCopy) localCopy.write(document);
-      if (held) {
-        // Kept in the web view until the office decides; the copy alone may not hold a large register.
-        if (changes > 0) unsavedSince ??= now().toISOString();
-        void client.held.keep(document, unsavedSince ?? undefined);
-      } else {
-        void client.saveDocument(document);
-      }
+      // The register of the start is no change of the office's.
+      autosave.changed(document, changes > 0);
       changes += 1;
-      markSaved();
       dailyCheck(document);
       if (loaded) {
         clearInterval(backupTimer);
@@ -285,11 +270,14 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
       }
     },
 
+    settle: () => autosave.settle(),
+    getSaveStatus: () => autosave.status(),
+
     stop() {
       stopped = true;
+      autosave.stop();
       clearInterval(referenceTimer);
       clearInterval(backupTimer);
-      clearTimeout(savedTimer);
       clearTimeout(emphasisTimer);
     },
 
@@ -302,9 +290,8 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
     releaseStoredRegister() {
       if (!held || stopped) return;
       held = false;
-      const document = options.getDocument();
-      void client.saveDocument(document).then(() => client.held.clear());
-      dailyCheck(document);
+      autosave.release();
+      dailyCheck(options.getDocument());
     },
   };
 }

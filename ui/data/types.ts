@@ -31,6 +31,9 @@ export type LoadOutcome =
   | { kind: 'nothing' }
   | { kind: 'failed'; failure: string };
 
+/** A save either stored that very document or failed with the storage's text. */
+export type SaveOutcome = { ok: true } | { ok: false; failure: string };
+
 /** The backup list, or the fact that it could not be read (which is not the same as empty). */
 export type BackupListing = { ok: true; entries: BackupEntry[] } | { ok: false; failure: string };
 
@@ -47,8 +50,10 @@ export type StorageInfoOutcome =
 export interface RegisterStorage {
   readonly kind: 'host' | 'browser' | 'memory';
   load(): Promise<LoadOutcome>;
-  /** Never fails. */
-  save(document: unknown): Promise<void>;
+  /** Never fails: answers whether this document is now stored. */
+  save(document: unknown): Promise<SaveOutcome>;
+  /** When the stored register was last written, or nothing when that is unknown. Never fails. */
+  storedAt(): Promise<string | null>;
   /** Never fails. */
   readBackups(): Promise<BackupListing>;
   /** Yes only when a backup that this setting can restore was stored. */

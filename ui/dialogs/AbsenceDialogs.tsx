@@ -2,7 +2,7 @@
 // the save against the latest register and tells the shell which employee to show afterwards.
 import { useMemo, useSyncExternalStore, type ComponentType } from 'react';
 import type { AbsenceKind, InterfaceLanguage, IsoDate } from '../domain';
-import { confirmAction as pageConfirm } from '../data/confirmAction';
+import { confirmAction as pageConfirm } from '../data';
 import { translateText } from '../i18n';
 import { runOperation } from '../shell/operationRunner';
 import type { RegisterStore } from '../shell/store';

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { EMPLOYMENT_HISTORY_LOCKED } from '../domain';
-import { storedRegisterUnreadableMessage, unsavedChangesKeptMessage } from '../data/storageLifecycle';
+import { storedRegisterUnreadableMessage, unsavedChangesKeptMessage } from '../data';
 import { dictionary } from './dictionary';
 import { dictionaryAdditions } from './dictionaryAdditions';
 import { setInterfaceLanguage } from './language';
@@ -17,16 +17,17 @@ describe('assembled texts in English', () => {
     [
       'the unreadable register, the last copy opened',
       storedRegisterUnreadableMessage('database disk image is malformed', true),
-      "The saved data cannot be loaded: database disk image is malformed\n\nThe last copy from the program's local storage has been opened; it may be older than the saved data. " +
+      'The saved data cannot be loaded.\n\nReason, for whoever looks after this computer: database disk image is malformed\n\n' +
+        "The last copy from the program's local storage has been opened; it may be older than the saved data. " +
         'The saved data and the backups stay untouched: until the saved data are loaded, changes are kept only in local storage and no automatic backups are made.\n\n' +
-        'Close the program and start it again. If the data still do not load, restore a backup, load a file or restore the initial data in Settings.',
+        'Close the program and start it again. If the data still do not load, call whoever looks after this computer and enter no new data until then.',
     ],
     [
       'the unreadable register, an empty one opened',
       storedRegisterUnreadableMessage('disk I/O error', false),
-      'The saved data cannot be loaded: disk I/O error\n\nAn empty register has been opened. ' +
+      'The saved data cannot be loaded.\n\nReason, for whoever looks after this computer: disk I/O error\n\nAn empty register has been opened. ' +
         'The saved data and the backups stay untouched: until the saved data are loaded, changes are kept only in local storage and no automatic backups are made.\n\n' +
-        'Close the program and start it again. If the data still do not load, restore a backup, load a file or restore the initial data in Settings.',
+        'Close the program and start it again. If the data still do not load, call whoever looks after this computer and enter no new data until then.',
     ],
   ])('%s', (_case, croatianText, english) => {
     expect(translateText(croatianText, 'en')).toBe(english);

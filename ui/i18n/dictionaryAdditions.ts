@@ -26,7 +26,6 @@ export const dictionaryAdditions: ReadonlyArray<readonly [string, string]> = [
   // "{name} · odjavljen je {date}": longer than "· odjavljen", so it wins where both start
   ['· odjavljen je', '· departed on'],
   // the fixed parts of the storage client's two alerts, around the host's failure text and the time
-  ['Spremljene podatke nije moguće učitati:', 'The saved data cannot be loaded:'],
   ['Otvorena je zadnja kopija iz lokalne pohrane programa, koja može biti starija od spremljenih podataka.', "The last copy from the program's local storage has been opened; it may be older than the saved data."],
   ['Otvoren je prazan registar.', 'An empty register has been opened.'],
   [
@@ -34,10 +33,6 @@ export const dictionaryAdditions: ReadonlyArray<readonly [string, string]> = [
     'The saved data and the backups stay untouched: until the saved data are loaded, changes are kept only in local storage and no automatic backups are made.',
   ],
   ['Zatvorite program i pokrenite ga ponovno.', 'Close the program and start it again.'],
-  [
-    'Ako se podaci ni tada ne učitaju, u Postavkama vratite sigurnosnu kopiju, učitajte datoteku ili vratite početne podatke.',
-    'If the data still do not load, restore a backup, load a file or restore the initial data in Settings.',
-  ],
   ['Promjene unesene od', 'Changes made since'],
   ['dok spremljeni podaci nisu bili dostupni, nisu spremljene u bazu.', 'while the saved data were unavailable, have not been saved to the database.'],
   [

@@ -1,87 +1,162 @@
+// Holds the register for the page: one writer per register, the start, saving and the timers;
+// the shell once the register is loaded, a screen in its place otherwise.
 import { useEffect, useRef, useState } from 'react';
 import { today as todayOf } from '../domain';
-import type { AppState, InterfaceLanguage, IsoDate } from '../domain';
-import { createStorageLifecycle } from '../data/storageLifecycle';
-import { applyInterfaceLanguage, readStoredLanguage, setInterfaceLanguage, storeLanguage } from '../i18n';
-import { AppIcon } from './AppIcon';
+import type { InterfaceLanguage, IsoDate } from '../domain';
+import {
+  confirmAction,
+  createCloseGuard,
+  createRegisterLock,
+  createStorageLifecycle,
+  failureText,
+  installCloseGuard,
+  isHostPresent,
+  startFailedMessage,
+  type SaveStatus,
+  type StorageLifecycle,
+  type StorageLifecycleOptions,
+} from '../data';
+import { readStoredLanguage, setInterfaceLanguage, storeLanguage } from '../i18n';
 import { createSaveQueue } from './saveQueue';
+import { ClosingNotice, LoadingScreen, LostScreen, OtherTabScreen, StartFailedScreen } from './SessionScreens';
 import { Shell } from './Shell';
 import { createRegisterStore, type RegisterStore } from './store';
 
-/** Loads the register, then hands it to the shell; saving and the timers run from here. */
-export function App() {
+type Phase = { kind: 'loading' } | { kind: 'other-tab' } | { kind: 'lost' } | { kind: 'failed'; message: string } | { kind: 'ready'; store: RegisterStore };
+
+export interface AppProps {
+  /** The storage behaviour; tests give their own. */
+  createLifecycle?: (options: StorageLifecycleOptions) => StorageLifecycle;
+}
+
+export function App({ createLifecycle = createStorageLifecycle }: AppProps) {
   const [language, setLanguage] = useState<InterfaceLanguage>(() => {
     const stored = readStoredLanguage();
     setInterfaceLanguage(stored);
     return stored;
   });
-  const [store, setStore] = useState<RegisterStore | null>(null);
+  const [phase, setPhase] = useState<Phase>({ kind: 'loading' });
+  // A new session loads the register anew: after a take-over or a retry.
+  const [session, setSession] = useState(0);
+  const [takingOver, setTakingOver] = useState(false);
+  const takeOver = useRef<() => void>(() => undefined);
+  const takeOverAtStart = useRef(false);
   const [referenceDate, setReferenceDate] = useState<IsoDate>(() => todayOf(new Date()));
-  const [savedAt, setSavedAt] = useState<Date | null>(null);
+  const [saveStatus, setSaveStatus] = useState<SaveStatus>({ kind: 'starting' });
   const [emphasis, setEmphasis] = useState(false);
+  const [closing, setClosing] = useState(false);
   const referenceRef = useRef(referenceDate);
   referenceRef.current = referenceDate;
 
   useEffect(() => {
     let live = true;
     let current: RegisterStore | null = null;
-    const lifecycle = createStorageLifecycle({
+    let unsubscribe = () => {};
+    let uninstallGuard = () => {};
+    const lifecycle = createLifecycle({
       getDocument: () => current!.getDocument(),
-      onSaved(at) {
-        if (live) setSavedAt(at);
-      },
-      onSavedEmphasis(emphasised) {
-        if (live) setEmphasis(emphasised);
-      },
-      onReferenceDateChange(date) {
-        if (live) setReferenceDate(date);
-      },
+      onSaveStatus: (status) => live && setSaveStatus(status),
+      onSavedEmphasis: (emphasised) => live && setEmphasis(emphasised),
+      onReferenceDateChange: (date) => live && setReferenceDate(date),
       alert: (message) => window.alert(message),
     });
-    let unsubscribe = () => {};
     const saves = createSaveQueue((document) => lifecycle.documentChanged(document));
-    lifecycle.start().then((document) => {
+    const finishSaves = () => {
+      saves.drain();
+      return lifecycle.settle();
+    };
+    const lock = createRegisterLock({
+      beforeRelease: finishSaves,
+      onLost() {
+        // Another tab has the register now: anything saved from here would overwrite its work.
+        lifecycle.stop();
+        if (live) setPhase({ kind: 'lost' });
+      },
+    });
+    takeOver.current = () => {
+      setTakingOver(true);
+      void lock.takeOver().finally(() => live && setTakingOver(false));
+    };
+
+    const begin = async () => {
+      // The desktop host keeps one window per data directory itself.
+      if (!isHostPresent() && !(await lock.tryAcquire())) {
+        if (!live) return;
+        if (takeOverAtStart.current) takeOver.current();
+        else setPhase({ kind: 'other-tab' });
+        await lock.whenFree();
+        if (!live) return;
+        setPhase({ kind: 'loading' });
+      }
+      takeOverAtStart.current = false;
+      const document = await lifecycle.start();
       if (!live) return;
       current = createRegisterStore(document, () => referenceRef.current);
       const store = current;
       unsubscribe = store.subscribe(() => saves.push(store.getDocument()));
       lifecycle.documentChanged(document);
-      setStore(store);
+      if (isHostPresent()) {
+        uninstallGuard = installCloseGuard(
+          createCloseGuard({
+            isSettled: () => !saves.pending() && lifecycle.getSaveStatus().kind === 'saved',
+            settle: finishSaves,
+            onClosing: (on) => live && setClosing(on),
+            confirm: confirmAction,
+          }),
+        );
+      }
+      setPhase({ kind: 'ready', store });
+    };
+    begin().catch((error: unknown) => {
+      // Nothing was saved: the stored register stays as it is.
+      lifecycle.stop();
+      if (live) setPhase({ kind: 'failed', message: startFailedMessage(failureText(error)) });
     });
+
     return () => {
       live = false;
       unsubscribe();
+      uninstallGuard();
       saves.flush();
       lifecycle.stop();
+      lock.release();
     };
-  }, []);
+  }, [session, createLifecycle]);
 
   const chooseLanguage = (next: InterfaceLanguage) => {
     setInterfaceLanguage(next);
     storeLanguage(next);
     setLanguage(next);
   };
+  const newSession = (takeOverFirst: boolean) => {
+    takeOverAtStart.current = takeOverFirst;
+    setSaveStatus({ kind: 'starting' });
+    setPhase({ kind: 'loading' });
+    setSession((n) => n + 1);
+  };
 
-  if (!store) return <LoadingScreen language={language} />;
-  return (
-    <Shell
-      store={store}
-      referenceDate={referenceDate}
-      language={language}
-      onLanguage={chooseLanguage}
-      savedAt={savedAt}
-      savedEmphasis={emphasis}
-    />
-  );
-}
-
-function LoadingScreen({ language }: { language: InterfaceLanguage }) {
-  const ref = useRef<HTMLDivElement>(null);
-  useEffect(() => (ref.current ? applyInterfaceLanguage(ref.current, language) : undefined), [language]);
-  return (
-    <div className="loading-screen" role="status" ref={ref}>
-      <AppIcon size={56} />
-      <p>Pripremam evidenciju…</p>
-    </div>
-  );
+  switch (phase.kind) {
+    case 'loading':
+      return <LoadingScreen language={language} />;
+    case 'failed':
+      return <StartFailedScreen language={language} message={phase.message} onRetry={() => newSession(false)} />;
+    case 'other-tab':
+      return <OtherTabScreen language={language} takingOver={takingOver} onTakeOver={() => takeOver.current()} />;
+    case 'lost':
+      return <LostScreen language={language} onTakeBack={() => newSession(true)} />;
+    case 'ready':
+      return (
+        <>
+          <Shell
+            store={phase.store}
+            referenceDate={referenceDate}
+            language={language}
+            onLanguage={chooseLanguage}
+            saveStatus={saveStatus}
+            savedEmphasis={emphasis}
+          />
+          {closing && <ClosingNotice language={language} />}
+        </>
+      );
+  }
 }

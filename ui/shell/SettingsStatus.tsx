@@ -1,6 +1,5 @@
 import { useEffect, useState } from 'react';
-import { callHost, isHostPresent } from '../data/host';
-import { failureText, type DatabaseInfo } from '../data/types';
+import { callHost, failureText, isHostPresent, type DatabaseInfo } from '../data';
 import type { AppState } from '../domain';
 
 /** Where the register lives: the database file and its revision with the host, the browser otherwise. */
@@ -10,7 +9,7 @@ export function SettingsStatus({ document }: { document: AppState }) {
   useEffect(() => {
     if (!isHostPresent()) return;
     let live = true;
-    callHost<DatabaseInfo>('database_info').then(
+    callHost('database_info').then(
       (result) => {
         if (!live) return;
         setInfo(result);

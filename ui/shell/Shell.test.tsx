@@ -30,7 +30,7 @@ function twoCompanies(): AppState {
 function renderShell(document: AppState, language: 'hr' | 'en' = 'hr') {
   const store = createRegisterStore(document, () => today, () => now);
   const languages: string[] = [];
-  render(<Shell store={store} referenceDate={today} language={language} onLanguage={(l) => languages.push(l)} savedAt={null} savedEmphasis={false} />);
+  render(<Shell store={store} referenceDate={today} language={language} onLanguage={(l) => languages.push(l)} saveStatus={{ kind: 'starting' }} savedEmphasis={false} />);
   return { store, languages };
 }
 

@@ -14,7 +14,7 @@ import { SettingsStatus } from './SettingsStatus';
 import { EmployeePanel } from './EmployeePanel';
 import type { AbsenceDialogRequest } from '../dialogs/request';
 import { AbsenceDialogs } from '../dialogs/AbsenceDialogs';
-import { confirmAction } from '../data/confirmAction';
+import { confirmAction, type SaveStatus } from '../data';
 import { OverviewView } from '../overview/OverviewView';
 import { CalendarView } from '../calendar/CalendarView';
 import { createOperationRunner } from './operationRunner';
@@ -24,7 +24,7 @@ export interface ShellProps {
   referenceDate: IsoDate;
   language: InterfaceLanguage;
   onLanguage(language: InterfaceLanguage): void;
-  savedAt: Date | null;
+  saveStatus: SaveStatus;
   savedEmphasis: boolean;
 }
 
@@ -33,7 +33,7 @@ interface FormState {
   employeeId: string | null;
 }
 
-export function Shell({ store, referenceDate, language, onLanguage, savedAt, savedEmphasis }: ShellProps) {
+export function Shell({ store, referenceDate, language, onLanguage, saveStatus, savedEmphasis }: ShellProps) {
   const document = useSyncExternalStore(store.subscribe, store.getDocument);
   const [view, setView] = useState<ViewName>('overview');
   const [collapsed, setCollapsed] = useState(false);
@@ -153,7 +153,7 @@ export function Shell({ store, referenceDate, language, onLanguage, savedAt, sav
             onTimesheets={() => setView('timesheets')}
             onNewEmployee={newEmployee}
             onAddAbsence={() => setAbsenceRequest({ kind: 'chooser' })}
-            savedAt={savedAt}
+            saveStatus={saveStatus}
             savedEmphasis={savedEmphasis}
             language={language}
           />

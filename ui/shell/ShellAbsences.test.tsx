@@ -13,7 +13,7 @@ afterEach(cleanup);
 describe('absence dialogs in the shell', () => {
   it('enters a sick leave from the top bar and then shows the employee', async () => {
     const store = createRegisterStore(dialogRegister(), () => today);
-    render(<Shell store={store} referenceDate={today} language="hr" onLanguage={() => {}} savedAt={null} savedEmphasis={false} />);
+    render(<Shell store={store} referenceDate={today} language="hr" onLanguage={() => {}} saveStatus={{ kind: 'starting' }} savedEmphasis={false} />);
     await userEvent.click(screen.getByRole('button', { name: '+ Dodaj odsutnost' }));
     await userEvent.click(screen.getByRole('button', { name: /^Bolovanje/ }));
     const dialog = screen.getByRole('dialog');
@@ -29,7 +29,7 @@ describe('absence dialogs in the shell', () => {
 
   it('dims the categories switched off in the settings', async () => {
     const store = createRegisterStore(dialogRegister({ company: { enabledModules: { leave: false, sick: true, timesheets: true } } }), () => today);
-    render(<Shell store={store} referenceDate={today} language="hr" onLanguage={() => {}} savedAt={null} savedEmphasis={false} />);
+    render(<Shell store={store} referenceDate={today} language="hr" onLanguage={() => {}} saveStatus={{ kind: 'starting' }} savedEmphasis={false} />);
     await userEvent.click(screen.getByRole('button', { name: '+ Dodaj odsutnost' }));
     const leave = screen.getByRole('button', { name: /^Godišnji odmor/ }) as HTMLButtonElement;
     expect(leave.disabled).toBe(true);

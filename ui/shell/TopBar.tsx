@@ -1,5 +1,6 @@
+import type { SaveStatus } from '../data';
 import { companyDisplayName, type AppState, type InterfaceLanguage } from '../domain';
-import { localeOf } from '../i18n';
+import { SaveIndicator } from './SaveIndicator';
 
 export interface TopBarProps {
   document: AppState;
@@ -8,13 +9,9 @@ export interface TopBarProps {
   onTimesheets(): void;
   onNewEmployee(): void;
   onAddAbsence(): void;
-  savedAt: Date | null;
+  saveStatus: SaveStatus;
   savedEmphasis: boolean;
   language: InterfaceLanguage;
-}
-
-function savedTime(savedAt: Date, language: InterfaceLanguage): string {
-  return new Intl.DateTimeFormat(localeOf(language), { hour: '2-digit', minute: '2-digit' }).format(savedAt);
 }
 
 export function TopBar(props: TopBarProps) {
@@ -51,13 +48,7 @@ export function TopBar(props: TopBarProps) {
           + Dodaj zaposlenika
         </button>
       </div>
-      <div className={`saved-indicator${props.savedEmphasis ? ' is-emphasised' : ''}`} role="status">
-        <span className="saved-indicator__tick" aria-hidden="true">
-          ✓
-        </span>
-        <span>Spremljeno</span>
-        {props.savedAt && <span className="saved-indicator__time">{savedTime(props.savedAt, props.language)}</span>}
-      </div>
+      <SaveIndicator status={props.saveStatus} emphasised={props.savedEmphasis} language={props.language} />
     </header>
   );
 }

@@ -1,7 +1,7 @@
 // Runs a domain operation interactively: refusals become alerts, questions go to the
 // confirmation dialog, a protective backup is made where the operation needs one, and the
 // change is computed again from the latest document, since the user may have taken a while.
-import { MANUAL_REASON } from '../data/types';
+import { MANUAL_REASON } from '../data';
 import type { AppState, Confirmation, DomainOperation, IsoDate, OperationContext } from '../domain';
 
 export interface OperationEnvironment {

@@ -28,6 +28,9 @@ export function createSaveQueue(save: (document: AppState) => void, fallbackMs =
       requestAnimationFrame(() => setTimeout(once, 0));
       setTimeout(once, fallbackMs);
     },
+    /** Hands over what waits for the next paint now (the window is about to close). */
+    drain: flush,
+    pending: () => pending.length > 0,
     flush() {
       window.removeEventListener('pagehide', onHide);
       flush();

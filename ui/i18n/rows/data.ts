@@ -1,2 +1,39 @@
 // English renderings of texts the data views render that no earlier row covers.
-export const dataRows: ReadonlyArray<readonly [string, string]> = [];
+export const dataRows: ReadonlyArray<readonly [string, string]> = [
+  // the saved indicator
+  ['Nije spremljeno', 'Not saved'],
+  ['Spremam…', 'Saving…'],
+  ['Promjena nije spremljena u bazu. Razlog:', 'The change has not been saved to the database. Reason:'],
+  ['Program pokušava ponovno.', 'The program keeps trying.'],
+  ['Spremljeni podaci nisu učitani, pa se promjene čuvaju samo u lokalnoj pohrani programa.', "The saved data are not loaded, so changes are kept only in the program's local storage."],
+  // the unreadable register, around the reader's own text
+  ['Spremljene podatke nije moguće učitati.', 'The saved data cannot be loaded.'],
+  ['Razlog, za osobu koja održava računalo:', 'Reason, for whoever looks after this computer:'],
+  [
+    'Ako se podaci ni tada ne učitaju, pozovite osobu koja održava računalo i do tada ne unosite nove podatke.',
+    'If the data still do not load, call whoever looks after this computer and enter no new data until then.',
+  ],
+  // a start that failed
+  ['Evidencija nije otvorena', 'The register is not open'],
+  ['Evidenciju nije moguće pripremiti. Spremljeni podaci nisu mijenjani.', 'The register cannot be prepared. The saved data have not been changed.'],
+  ['Pokušaj ponovno', 'Try again'],
+  // one tab per register in the browser
+  ['Evidencija je otvorena u drugoj kartici', 'The register is open in another tab'],
+  [
+    'Podatke u pregledniku smije mijenjati samo jedna kartica. Nastavite u drugoj kartici ili preuzmite evidenciju ovdje: druga kartica najprije dovrši spremanje i prestaje spremati.',
+    'Only one tab may change the data in the browser. Continue in the other tab, or take the register over here: the other tab first finishes saving and then stops saving.',
+  ],
+  ['Preuzmi evidenciju ovdje', 'Take the register over here'],
+  ['Preuzimam…', 'Taking over…'],
+  ['Evidencija je preuzeta u drugoj kartici', 'The register has been taken over in another tab'],
+  [
+    'Ova kartica više ne sprema promjene, kako ne bi prepisala rad iz druge kartice. Sve spremljeno do preuzimanja ostaje sačuvano.',
+    'This tab no longer saves changes, so that it cannot overwrite the work of the other tab. Everything saved until the takeover is kept.',
+  ],
+  ['Nastavi u ovoj kartici', 'Continue in this tab'],
+  // closing the window over changes that could not be saved
+  ['Zadnje promjene nisu spremljene u bazu.', 'The latest changes have not been saved to the database.'],
+  ['Sačuvane su u lokalnoj pohrani programa i bit će ponuđene pri sljedećem pokretanju.', "They are kept in the program's local storage and will be offered at the next start."],
+  ['Nisu sačuvane ni u lokalnoj pohrani programa: zatvaranjem programa bit će izgubljene.', "They are not kept in the program's local storage either: closing the program loses them."],
+  ['Zatvoriti program?', 'Close the program?'],
+];

@@ -1,7 +1,7 @@
 // The reports view's actions: the readiness check, printing, saving as PDF and the Excel export.
 import { companyDataProblem } from '../../domain';
 import type { CompanyData } from '../../domain';
-import { pageHost, type DovrikaHost } from '../../data/host';
+import { pageHost, type DovrikaHost } from '../../data';
 import { buildReportSheets, exportFileName } from '../build';
 import type { ReportId } from '../catalogue';
 import type { ReportInputs } from '../inputs';

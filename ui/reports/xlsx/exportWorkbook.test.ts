@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 // Saving a workbook through the host's save dialog or as a download in a plain browser.
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { DovrikaHost } from '../../data/host';
+import type { DovrikaHost } from '../../data';
 import { exportWorkbook, workbookFileName, XLSX_MEDIA_TYPE } from './exportWorkbook';
 import type { ReportSheet } from './types';
 

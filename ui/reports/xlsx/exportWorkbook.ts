@@ -1,5 +1,5 @@
 // Saving a built workbook: through the host's save dialog, or as a download in a plain browser.
-import { callHost, isHostPresent } from '../../data/host';
+import { callHost, isHostPresent } from '../../data';
 import { buildWorkbook } from './buildWorkbook';
 import type { ReportSheet } from './types';
 
@@ -34,7 +34,7 @@ export async function exportWorkbook(fileName: string, sheets: readonly ReportSh
   const bytes = await buildWorkbook(sheets);
   const name = workbookFileName(fileName);
   if (isHostPresent()) {
-    await callHost<string | null>('save_export_file', { suggestedName: name, bytes: Array.from(bytes) });
+    await callHost('save_export_file', { suggestedName: name, bytes: Array.from(bytes) });
     return;
   }
   startDownload(name, bytes);

@@ -1,0 +1,26 @@
+// The host's commands, declared once: each name with its arguments and its result.
+import type { BackupEntry, BackupStorageInfo, DatabaseInfo } from './types';
+
+/** The arguments of a command that takes none. */
+export type NoArguments = Record<string, never>;
+
+export interface HostCommands {
+  load_app_state: { arguments: NoArguments; result: unknown };
+  save_app_state: { arguments: { data: unknown }; result: DatabaseInfo };
+  database_info: { arguments: NoArguments; result: DatabaseInfo };
+  list_backups: { arguments: NoArguments; result: BackupEntry[] };
+  create_backup: { arguments: { data: unknown; reason: string }; result: BackupEntry[] };
+  backup_storage_info: { arguments: NoArguments; result: BackupStorageInfo };
+  set_backup_directory: { arguments: { path?: string | null }; result: BackupStorageInfo };
+  open_storage_directory: { arguments: { target: string }; result: null };
+  save_export_file: { arguments: { suggestedName: string; bytes: number[] }; result: string | null };
+  // Backup reading without whole documents goes here: the listing of backups without their
+  // documents and the reading of one backup by its id, each with its own record type in types.ts.
+}
+
+export type HostCommand = keyof HostCommands;
+export type ArgumentsOf<C extends HostCommand> = HostCommands[C]['arguments'];
+export type ResultOf<C extends HostCommand> = HostCommands[C]['result'];
+
+/** A command without arguments may be called without them; all others need theirs. */
+export type CallArguments<C extends HostCommand> = ArgumentsOf<C> extends NoArguments ? [arguments?: NoArguments] : [arguments: ArgumentsOf<C>];
