@@ -1,6 +1,6 @@
 // The register and its backups in the web view's own indexed database (the page without the host).
 import { APP_DATA_STORE, BACKUPS_STORE, CURRENT_KEY, inLocalStore, pageIndexedDb, type IndexedDbSource } from './localStore';
-import { failureText, type BackupEntry, type BackupListing, type RegisterStorage } from './types';
+import { failureText, isSummary, summaryOf, type BackupEntry, type BackupListing, type RegisterStorage } from './types';
 
 export const KEPT_LOCAL_BACKUPS = 12;
 
@@ -9,13 +9,7 @@ export interface BrowserStorageOptions {
   now?: () => Date;
 }
 
-function isBackupEntry(value: unknown): value is BackupEntry {
-  if (typeof value !== 'object' || value === null) return false;
-  const entry = value as Partial<BackupEntry>;
-  return typeof entry.id === 'string' && typeof entry.createdAt === 'string' && typeof entry.reason === 'string';
-}
-
-function newestFirst(entries: BackupEntry[]): BackupEntry[] {
+function newestFirst<T extends { createdAt: string }>(entries: T[]): T[] {
   return entries.slice().sort((a, b) => (a.createdAt < b.createdAt ? 1 : a.createdAt > b.createdAt ? -1 : 0));
 }
 
@@ -27,7 +21,7 @@ export function createBrowserStorage(options: BrowserStorageOptions = {}): Regis
     try {
       const all = await inLocalStore<unknown[]>(BACKUPS_STORE, 'readonly', (store) => store.getAll(), source);
       // A record that is not a backup is left out rather than emptying the whole list.
-      return { ok: true, entries: newestFirst((all ?? []).filter(isBackupEntry)) };
+      return { ok: true, entries: newestFirst((all ?? []).filter(isSummary)).map(summaryOf) };
     } catch (error) {
       return { ok: false, failure: failureText(error) };
     }
@@ -83,6 +77,16 @@ export function createBrowserStorage(options: BrowserStorageOptions = {}): Regis
         }
       }
       return true;
+    },
+
+    async readBackup(id) {
+      try {
+        const entry = await inLocalStore<unknown>(BACKUPS_STORE, 'readonly', (store) => store.get(id), source);
+        if (!isSummary(entry)) return { ok: false, failure: 'Sigurnosna kopija nije pronađena.' };
+        return { ok: true, entry: entry as BackupEntry };
+      } catch (error) {
+        return { ok: false, failure: failureText(error) };
+      }
     },
 
     async storageInfo() {

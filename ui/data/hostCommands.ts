@@ -1,5 +1,5 @@
 // The host's commands, declared once: each name with its arguments and its result.
-import type { BackupEntry, BackupStorageInfo, DatabaseInfo } from './types';
+import type { BackupEntry, BackupStorageInfo, BackupSummary, DatabaseInfo } from './types';
 
 /** The arguments of a command that takes none. */
 export type NoArguments = Record<string, never>;
@@ -9,13 +9,16 @@ export interface HostCommands {
   save_app_state: { arguments: { data: unknown }; result: DatabaseInfo };
   database_info: { arguments: NoArguments; result: DatabaseInfo };
   list_backups: { arguments: NoArguments; result: BackupEntry[] };
-  create_backup: { arguments: { data: unknown; reason: string }; result: BackupEntry[] };
+  /** With `withoutDocuments` the answer is the summaries only, as `list_backup_summaries` gives them. */
+  create_backup: { arguments: { data: unknown; reason: string; withoutDocuments?: boolean }; result: BackupEntry[] | BackupSummary[] };
   backup_storage_info: { arguments: NoArguments; result: BackupStorageInfo };
   set_backup_directory: { arguments: { path?: string | null }; result: BackupStorageInfo };
   open_storage_directory: { arguments: { target: string }; result: null };
   save_export_file: { arguments: { suggestedName: string; bytes: number[] }; result: string | null };
-  // Backup reading without whole documents goes here: the listing of backups without their
-  // documents and the reading of one backup by its id, each with its own record type in types.ts.
+  /** The newest twelve backups without their documents, newest first (a damaged one too). */
+  list_backup_summaries: { arguments: NoArguments; result: BackupSummary[] };
+  /** One backup with its document; fails when there is none or its document cannot be read. */
+  load_backup: { arguments: { id: string }; result: BackupEntry };
 }
 
 export type HostCommand = keyof HostCommands;

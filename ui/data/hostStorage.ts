@@ -1,6 +1,6 @@
 // The register and its backups at the desktop host.
 import { callHost, type HostCaller } from './host';
-import { failureText, type RegisterStorage } from './types';
+import { failureText, summaryOf, isSummary, type RegisterStorage } from './types';
 
 export function createHostStorage(webView: RegisterStorage, call: HostCaller = callHost): RegisterStorage {
   return {
@@ -37,8 +37,9 @@ export function createHostStorage(webView: RegisterStorage, call: HostCaller = c
 
     async readBackups() {
       try {
-        const entries = await call('list_backups');
-        return { ok: true, entries: Array.isArray(entries) ? entries : [] };
+        // Twelve whole registers would cross the channel for a list of times and reasons.
+        const entries = await call('list_backup_summaries');
+        return { ok: true, entries: Array.isArray(entries) ? entries.filter(isSummary).map(summaryOf) : [] };
       } catch (error) {
         return { ok: false, failure: failureText(error) };
       }
@@ -46,12 +47,20 @@ export function createHostStorage(webView: RegisterStorage, call: HostCaller = c
 
     async backup(document, reason) {
       try {
-        await call('create_backup', { data: document, reason });
+        await call('create_backup', { data: document, reason, withoutDocuments: true });
         return true;
       } catch {
         // A copy in the web view's database could not be restored while the host is there,
         // so it would protect nothing: the operation that asked for it must stop.
         return false;
+      }
+    },
+
+    async readBackup(id) {
+      try {
+        return { ok: true, entry: await call('load_backup', { id }) };
+      } catch (error) {
+        return { ok: false, failure: failureText(error) };
       }
     },
 

@@ -56,7 +56,12 @@ export function createMemoryStorage(options: { now?: () => Date; document?: unkn
     async readBackups() {
       state.calls.push('list');
       if (state.failures.list) return { ok: false, failure: state.failures.list };
-      return { ok: true, entries: copy(state.backups) };
+      return { ok: true, entries: state.backups.map(({ id, createdAt, reason }) => ({ id, createdAt, reason })) };
+    },
+    async readBackup(id) {
+      state.calls.push(`read:${id}`);
+      const entry = state.backups.find((b) => b.id === id);
+      return entry ? { ok: true, entry: copy(entry) } : { ok: false, failure: 'Sigurnosna kopija nije pronađena.' };
     },
     async backup(document, reason) {
       state.calls.push(`backup:${reason}`);

@@ -24,9 +24,16 @@ function fakeHost(failing: Record<string, string> = {}) {
           return { path: '/d/lumeta.sqlite3', updatedAt: '2025-03-14T09:26:53.589+00:00', revision: calls.length };
         case 'list_backups':
           return backups;
+        case 'list_backup_summaries':
+          return backups.map(({ id, createdAt, reason }) => ({ id, createdAt, reason }));
+        case 'load_backup': {
+          const found = backups.find((b) => b.id === args.id);
+          if (!found) throw new Error('Sigurnosna kopija nije pronađena.');
+          return found;
+        }
         case 'create_backup':
           backups.unshift({ id: `${args.reason}-x`, createdAt: '2025-03-14T09:26:53.589+00:00', reason: String(args.reason), data: args.data });
-          return backups;
+          return args.withoutDocuments ? backups.map(({ id, createdAt, reason }) => ({ id, createdAt, reason })) : backups;
         default:
           throw new Error(`unknown ${command}`);
       }
@@ -70,15 +77,12 @@ describe('without the host', () => {
     }
     const list = await client.listBackups();
     expect(list).toHaveLength(12);
-    expect(list[0]).toEqual({
-      id: 'ručna-2025-03-14T09:12:00.000Z',
-      createdAt: '2025-03-14T09:12:00.000Z',
-      reason: 'ručna',
-      data: { ...register('A13') },
-    });
-    expect(list.map((e) => (e.data as { company: string }).company)).toEqual(
-      Array.from({ length: 12 }, (_, i) => `A${13 - i}`),
-    );
+    expect(list[0]).toEqual({ id: 'ručna-2025-03-14T09:12:00.000Z', createdAt: '2025-03-14T09:12:00.000Z', reason: 'ručna' });
+    const documents = await Promise.all(list.map(async (e) => {
+      const reading = await client.readBackup(e.id);
+      return reading.ok ? (reading.entry.data as { company: string }).company : reading.failure;
+    }));
+    expect(documents).toEqual(Array.from({ length: 12 }, (_, i) => `A${13 - i}`));
     expect(list.some((e) => e.createdAt === '2025-03-14T09:00:00.000Z')).toBe(false);
   });
 
@@ -163,12 +167,23 @@ describe('with the host', () => {
     const working = fakeHost();
     const ok = createStorageClient({ host: () => working.host, indexedDb: () => indexedDb });
     await expect(ok.backupDocument(register('A'), 'ručna')).resolves.toBe(true);
-    expect(working.calls).toEqual([{ command: 'create_backup', args: { data: register('A'), reason: 'ručna' } }]);
+    expect(working.calls).toEqual([{ command: 'create_backup', args: { data: register('A'), reason: 'ručna', withoutDocuments: true } }]);
+  });
+
+  it('lists backups without their documents and reads one only to restore it', async () => {
+    const working = fakeHost();
+    const client = createStorageClient({ host: () => working.host, indexedDb: () => new IDBFactory() });
+    await client.backupDocument(register('A'), 'ručna');
+    const list = await client.listBackups();
+    expect(list).toEqual([{ id: 'ručna-x', createdAt: '2025-03-14T09:26:53.589+00:00', reason: 'ručna' }]);
+    expect(working.calls.map((c) => c.command)).toEqual(['create_backup', 'list_backup_summaries']);
+    await expect(client.readBackup('ručna-x')).resolves.toMatchObject({ ok: true, entry: { data: register('A') } });
+    await expect(client.readBackup('none')).resolves.toEqual({ ok: false, failure: 'Sigurnosna kopija nije pronađena.' });
   });
 
   it('gives an empty list when listing fails, and follows the host as it comes and goes', async () => {
     const indexedDb = new IDBFactory();
-    let present: DovrikaHost | undefined = fakeHost({ list_backups: 'Unexpected token' }).host;
+    let present: DovrikaHost | undefined = fakeHost({ list_backup_summaries: 'Unexpected token' }).host;
     const client = createStorageClient({ host: () => present, indexedDb: () => indexedDb, now: () => new Date('2025-03-14T09:00:00.000Z') });
     await expect(client.listBackups()).resolves.toEqual([]);
     present = undefined;

@@ -6,7 +6,7 @@ import { createHeldChanges, type HeldChanges } from './heldChanges';
 import { createHostStorage } from './hostStorage';
 import { pageIndexedDb, type IndexedDbSource } from './localStore';
 import type { IsoDate } from '../domain';
-import type { BackupEntry, BackupReason, BackupStorageInfo, LoadOutcome, RegisterStorage, SaveOutcome } from './types';
+import type { BackupReading, BackupReason, BackupStorageInfo, BackupSummary, LoadOutcome, RegisterStorage, SaveOutcome } from './types';
 
 export interface StorageClientOptions {
   host?: () => DovrikaHost | undefined;
@@ -26,7 +26,9 @@ export interface StorageClient {
   /** Answers whether the storage in force confirmed this document. */
   saveDocument(document: unknown): Promise<SaveOutcome>;
   clearLocalDocument(): Promise<void>;
-  listBackups(): Promise<BackupEntry[]>;
+  listBackups(): Promise<BackupSummary[]>;
+  /** One backup with its document, read only when it is to be restored. */
+  readBackup(id: string): Promise<BackupReading>;
   backupDocument(document: unknown, reason: BackupReason): Promise<boolean>;
   /** The one daily check: calls run one at a time; `today` defaults to the client's clock. */
   ensureDailyBackup(document: unknown, today?: IsoDate): Promise<boolean>;
@@ -66,6 +68,7 @@ export function storageClientOver(
       const listing = await current().readBackups();
       return listing.ok ? listing.entries : [];
     },
+    readBackup: (id) => current().readBackup(id),
     backupDocument: (document, reason) => current().backup(document, reason),
     ensureDailyBackup,
     async readStorageInfo() {

@@ -5,7 +5,7 @@ import { createAutosave, type SaveStatus } from './autosave';
 import { createLocalCopy, type LocalCopy } from './localCopy';
 import { pageStorage, type StorageClient } from './storageClient';
 import { HELD_FOR_UNREADABLE_REASON, storedRegisterUnreadableMessage, unsavedChangesKeptMessage } from './storageMessages';
-import { failureText, MANUAL_REASON, type BackupEntry, type BackupStorageInfo } from './types';
+import { failureText, MANUAL_REASON, type BackupSummary, type BackupStorageInfo } from './types';
 
 export { storedRegisterUnreadableMessage, unsavedChangesKeptMessage } from './storageMessages';
 
@@ -24,10 +24,10 @@ export interface StorageLifecycle {
   /** Timers off, and no more saves. */
   stop(): void;
   getReferenceDate(): IsoDate;
-  getBackups(): BackupEntry[];
+  getBackups(): BackupSummary[];
   getStorageInfo(): BackupStorageInfo | null;
   /** Reads the backup list and, with the host, the storage information again (after a backup the user made). */
-  refreshBackups(): Promise<BackupEntry[]>;
+  refreshBackups(): Promise<BackupSummary[]>;
   /** Whether the register stored at the host could not be read at start and is being kept from being overwritten. */
   isStoredRegisterHeld(): boolean;
   /**
@@ -48,7 +48,7 @@ export interface StorageLifecycleOptions {
   now?: () => Date;
   /** The saved indicator's emphasis: on with the saved time, off 900 ms later. */
   onSavedEmphasis?(emphasised: boolean): void;
-  onBackupsChange?(backups: BackupEntry[]): void;
+  onBackupsChange?(backups: BackupSummary[]): void;
   onStorageInfoChange?(info: BackupStorageInfo): void;
   client?: StorageClient;
   localCopy?: LocalCopy;
@@ -104,7 +104,7 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
   let held = false;
   let changes = 0;
   let lastCheckDay: IsoDate | null = null;
-  let backups: BackupEntry[] = [];
+  let backups: BackupSummary[] = [];
   let storageInfo: BackupStorageInfo | null = null;
   let checks: Promise<void> = Promise.resolve();
 
@@ -127,7 +127,7 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
     },
   });
 
-  const setBackups = (list: BackupEntry[]): void => {
+  const setBackups = (list: BackupSummary[]): void => {
     backups = list;
     if (!stopped) options.onBackupsChange?.(list);
   };
@@ -140,7 +140,7 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
     if (!stopped) options.onStorageInfoChange?.(outcome.info);
   };
 
-  const refreshBackups = async (): Promise<BackupEntry[]> => {
+  const refreshBackups = async (): Promise<BackupSummary[]> => {
     setBackups(await client.listBackups());
     await readStorageInfo();
     return backups;

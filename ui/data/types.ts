@@ -13,6 +13,16 @@ export interface BackupEntry {
   data: unknown;
 }
 
+/** A backup as the lists show it: what it is, without its document. */
+export interface BackupSummary {
+  id: string;
+  createdAt: string;
+  reason: string;
+}
+
+/** One backup's document, or why it cannot be restored. */
+export type BackupReading = { ok: true; entry: BackupEntry } | { ok: false; failure: string };
+
 export interface BackupStorageInfo {
   databasePath: string;
   backupDirectory: string | null;
@@ -35,7 +45,7 @@ export type LoadOutcome =
 export type SaveOutcome = { ok: true } | { ok: false; failure: string };
 
 /** The backup list, or the fact that it could not be read (which is not the same as empty). */
-export type BackupListing = { ok: true; entries: BackupEntry[] } | { ok: false; failure: string };
+export type BackupListing = { ok: true; entries: BackupSummary[] } | { ok: false; failure: string };
 
 /** The host's storage information; `none` without the host, `failed` when the host could not answer. */
 export type StorageInfoOutcome =
@@ -54,8 +64,10 @@ export interface RegisterStorage {
   save(document: unknown): Promise<SaveOutcome>;
   /** When the stored register was last written, or nothing when that is unknown. Never fails. */
   storedAt(): Promise<string | null>;
-  /** Never fails. */
+  /** The backups without their documents, newest first. Never fails. */
   readBackups(): Promise<BackupListing>;
+  /** One backup with its document, to restore it. Never fails. */
+  readBackup(id: string): Promise<BackupReading>;
   /** Yes only when a backup that this setting can restore was stored. */
   backup(document: unknown, reason: BackupReason): Promise<boolean>;
   /** Never fails. */
@@ -72,4 +84,15 @@ export function failureText(error: unknown): string {
   } catch {
     return String(error);
   }
+}
+
+export function isSummary(value: unknown): value is BackupSummary {
+  if (typeof value !== 'object' || value === null) return false;
+  const entry = value as Partial<BackupSummary>;
+  return typeof entry.id === 'string' && typeof entry.createdAt === 'string' && typeof entry.reason === 'string';
+}
+
+/** Only the summary's own members, so that no document rides along in a list. */
+export function summaryOf(entry: BackupSummary): BackupSummary {
+  return { id: entry.id, createdAt: entry.createdAt, reason: entry.reason };
 }
