@@ -255,11 +255,20 @@ Result<std::string> saveExportFile(Call& call) {
   if (!bytesValue) return bytesValue.failure();
   auto bytes = bytesValue->byteArray();
   if (!bytes) return call.argumentFailure("bytes", "mora biti popis cijelih brojeva od 0 do 255.");
-  auto chosen = call.services.saveDialog(
-      SaveDialogRequest{"Spremi Excel izvještaj", std::string(*suggestedName), "Excel radna knjiga", "xlsx"});
+  // Optional: the register file the office keeps ("json") is saved the same way as a workbook.
+  bool registerFile = false;
+  if (auto value = call.arguments.member("fileType"); value && value->kind() != JsonValue::Kind::Null) {
+    auto type = value->string();
+    if (!type || (*type != "xlsx" && *type != "json")) return call.argumentFailure("fileType", "mora biti \"xlsx\" ili \"json\".");
+    registerFile = *type == "json";
+  }
+  const SaveDialogRequest request =
+      registerFile ? SaveDialogRequest{"Spremi datoteku podataka", std::string(*suggestedName), "JSON datoteka", "json"}
+                   : SaveDialogRequest{"Spremi Excel izvještaj", std::string(*suggestedName), "Excel radna knjiga", "xlsx"};
+  auto chosen = call.services.saveDialog(request);
   if (!chosen) return std::string("null");
   std::filesystem::path path = platform::pathFromText(*chosen);
-  if (!path.has_extension()) path += ".xlsx";
+  if (!path.has_extension()) path += "." + request.extension;
   // Never in place: a crash or a full disk must leave the previous file as it was.
   if (auto written = replaceFileContent(path, *bytes); !written) return written.failure();
   return quoteJson(platform::pathText(path));

@@ -202,6 +202,23 @@ TEST(Commands, SavesExportFilesWhereTheDialogSays) {
   EXPECT_EQ(test::readText(folder / "stari.xlsx"), "\x01\x02");
 }
 
+TEST(Commands, SavesTheRegisterFileAsJsonThroughTheSameDialog) {
+  test::Host host;
+  const auto folder = host.temp.path() / "podaci";
+  std::filesystem::create_directories(folder);
+  host.dialogAnswer = (folder / "registar").string();
+  EXPECT_EQ(host.ok("save_export_file", R"({"suggestedName":"ORVENTA_Dovrika_backup_2025_2025-12-01.json","bytes":[123,125],"fileType":"json"})"),
+            core::quoteJson((folder / "registar.json").string()));
+  EXPECT_EQ(test::readText(folder / "registar.json"), "{}");
+  ASSERT_EQ(host.dialogRequests.size(), 1u);
+  EXPECT_EQ(host.dialogRequests[0].title, "Spremi datoteku podataka");
+  EXPECT_EQ(host.dialogRequests[0].filterName, "JSON datoteka");
+  EXPECT_EQ(host.dialogRequests[0].extension, "json");
+  EXPECT_EQ(host.failure("save_export_file", R"({"suggestedName":"a","bytes":[],"fileType":"exe"})"),
+            "Naredba save_export_file: argument \"fileType\" mora biti \"xlsx\" ili \"json\".");
+  EXPECT_EQ(host.dialogRequests.size(), 1u);
+}
+
 TEST(Commands, ACancelledSaveDialogAnswersNullAndWritesNothing) {
   test::Host host;
   host.dialogAnswer.reset();

@@ -14,7 +14,8 @@ export interface HostCommands {
   backup_storage_info: { arguments: NoArguments; result: BackupStorageInfo };
   set_backup_directory: { arguments: { path?: string | null }; result: BackupStorageInfo };
   open_storage_directory: { arguments: { target: string }; result: null };
-  save_export_file: { arguments: { suggestedName: string; bytes: number[] }; result: string | null };
+  /** `fileType` "json" saves the register file the office keeps; a workbook otherwise. */
+  save_export_file: { arguments: { suggestedName: string; bytes: number[]; fileType?: 'xlsx' | 'json' }; result: string | null };
   /** The newest twelve backups without their documents, newest first (a damaged one too). */
   list_backup_summaries: { arguments: NoArguments; result: BackupSummary[] };
   /** One backup with its document; fails when there is none or its document cannot be read. */

@@ -5,7 +5,7 @@ import { createAutosave, type SaveStatus } from './autosave';
 import { createLocalCopy, type LocalCopy } from './localCopy';
 import { pageStorage, type StorageClient } from './storageClient';
 import { HELD_FOR_UNREADABLE_REASON, storedRegisterUnreadableMessage, unsavedChangesKeptMessage } from './storageMessages';
-import { failureText, MANUAL_REASON, type BackupSummary, type BackupStorageInfo } from './types';
+import { failureText, MANUAL_REASON, type BackupReading, type BackupSummary, type BackupStorageInfo } from './types';
 
 export { storedRegisterUnreadableMessage, unsavedChangesKeptMessage } from './storageMessages';
 
@@ -28,6 +28,10 @@ export interface StorageLifecycle {
   getStorageInfo(): BackupStorageInfo | null;
   /** Reads the backup list and, with the host, the storage information again (after a backup the user made). */
   refreshBackups(): Promise<BackupSummary[]>;
+  /** One backup with its document, to restore it. */
+  readBackup(id: string): Promise<BackupReading>;
+  /** A backup the office asked for, or a protective one before a change that replaces much. */
+  backupDocument(document: AppState, reason: string): Promise<boolean>;
   /** Whether the register stored at the host could not be read at start and is being kept from being overwritten. */
   isStoredRegisterHeld(): boolean;
   /**
@@ -285,6 +289,8 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
     getBackups: () => backups,
     getStorageInfo: () => storageInfo,
     refreshBackups,
+    readBackup: (id) => client.readBackup(id),
+    backupDocument: (document, reason) => client.backupDocument(document, reason),
     isStoredRegisterHeld: () => held,
 
     releaseStoredRegister() {

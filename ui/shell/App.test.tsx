@@ -30,6 +30,8 @@ function lifecycles(starts: Array<(options: StorageLifecycleOptions) => Promise<
       getBackups: () => [],
       getStorageInfo: () => null,
       refreshBackups: async () => [],
+      readBackup: async () => ({ ok: false, failure: 'none' }),
+      backupDocument: async () => false,
       isStoredRegisterHeld: () => false,
       releaseStoredRegister: () => undefined,
     };

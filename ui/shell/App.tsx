@@ -12,6 +12,8 @@ import {
   installCloseGuard,
   isHostPresent,
   startFailedMessage,
+  type BackupStorageInfo,
+  type BackupSummary,
   type SaveStatus,
   type StorageLifecycle,
   type StorageLifecycleOptions,
@@ -45,6 +47,9 @@ export function App({ createLifecycle = createStorageLifecycle }: AppProps) {
   const [saveStatus, setSaveStatus] = useState<SaveStatus>({ kind: 'starting' });
   const [emphasis, setEmphasis] = useState(false);
   const [closing, setClosing] = useState(false);
+  const [backups, setBackups] = useState<BackupSummary[]>([]);
+  const [storageInfo, setStorageInfo] = useState<BackupStorageInfo | null>(null);
+  const lifecycleRef = useRef<StorageLifecycle | null>(null);
   const referenceRef = useRef(referenceDate);
   referenceRef.current = referenceDate;
 
@@ -59,7 +64,10 @@ export function App({ createLifecycle = createStorageLifecycle }: AppProps) {
       onSavedEmphasis: (emphasised) => live && setEmphasis(emphasised),
       onReferenceDateChange: (date) => live && setReferenceDate(date),
       alert: (message) => window.alert(message),
+      onBackupsChange: (list) => live && setBackups(list),
+      onStorageInfoChange: (info) => live && setStorageInfo(info),
     });
+    lifecycleRef.current = lifecycle;
     const saves = createSaveQueue((document) => lifecycle.documentChanged(document));
     const finishSaves = () => {
       saves.drain();
@@ -154,6 +162,10 @@ export function App({ createLifecycle = createStorageLifecycle }: AppProps) {
             onLanguage={chooseLanguage}
             saveStatus={saveStatus}
             savedEmphasis={emphasis}
+            storage={lifecycleRef.current ?? undefined}
+            backups={backups}
+            storageInfo={storageInfo}
+            onStorageInfo={setStorageInfo}
           />
           {closing && <ClosingNotice language={language} />}
         </>

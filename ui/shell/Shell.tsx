@@ -14,7 +14,9 @@ import { SettingsStatus } from './SettingsStatus';
 import { EmployeePanel } from './EmployeePanel';
 import type { AbsenceDialogRequest } from '../dialogs/request';
 import { AbsenceDialogs } from '../dialogs/AbsenceDialogs';
-import { confirmAction, type SaveStatus } from '../data';
+import { confirmAction, type BackupStorageInfo, type BackupSummary, type SaveStatus } from '../data';
+import { SettingsView } from '../settings/SettingsView';
+import type { SettingsStorage } from '../settings/protectionEnvironment';
 import { OverviewView } from '../overview/OverviewView';
 import { CalendarView } from '../calendar/CalendarView';
 import { createOperationRunner } from './operationRunner';
@@ -26,14 +28,22 @@ export interface ShellProps {
   onLanguage(language: InterfaceLanguage): void;
   saveStatus: SaveStatus;
   savedEmphasis: boolean;
+  /** The storage lifecycle's backups and protection; absent in tests of the shell alone. */
+  storage?: SettingsStorage;
+  backups?: readonly BackupSummary[];
+  storageInfo?: BackupStorageInfo | null;
+  onStorageInfo?(info: BackupStorageInfo): void;
 }
+
+const NO_BACKUPS: readonly BackupSummary[] = [];
+const IGNORE_INFO = () => undefined;
 
 interface FormState {
   open: boolean;
   employeeId: string | null;
 }
 
-export function Shell({ store, referenceDate, language, onLanguage, saveStatus, savedEmphasis }: ShellProps) {
+export function Shell({ store, referenceDate, language, onLanguage, saveStatus, savedEmphasis, storage, backups, storageInfo, onStorageInfo }: ShellProps) {
   const document = useSyncExternalStore(store.subscribe, store.getDocument);
   const [view, setView] = useState<ViewName>('overview');
   const [collapsed, setCollapsed] = useState(false);
@@ -84,6 +94,13 @@ export function Shell({ store, referenceDate, language, onLanguage, saveStatus, 
   };
 
   const openEmployee = useCallback((id: string) => setSelectedId(id), []);
+  // A new active company or a replaced register: the card closes and the search is emptied.
+  const registerReplaced = useCallback(() => {
+    setSelectedId(null);
+    setCarryoverRequest(null);
+    setSearch('');
+    setView('settings');
+  }, []);
   const openCarryover = useCallback((id: string) => {
     setSelectedId(id);
     setCarryoverRequest(id);
@@ -205,7 +222,23 @@ export function Shell({ store, referenceDate, language, onLanguage, saveStatus, 
                 onOpenEmployee={openEmployee}
               />
             )}
-            {view === 'settings' && <PlainView title="Postavke"><SettingsStatus document={document} /></PlainView>}
+            {view === 'settings' && (
+              <>
+                <SettingsView
+                  store={store}
+                  document={document}
+                  referenceDate={referenceDate}
+                  language={language}
+                  storage={storage}
+                  backups={backups ?? NO_BACKUPS}
+                  storageInfo={storageInfo ?? null}
+                  onStorageInfo={onStorageInfo ?? IGNORE_INFO}
+                  onOpenEmployee={openEmployee}
+                  onRegisterReplaced={registerReplaced}
+                />
+                <SettingsStatus document={document} />
+              </>
+            )}
             {view === 'prints' && <ReportsView key={document.activeCompanyId} company={document} today={referenceDate} language={language} onOpenEmployee={openEmployee} />}
             {view === 'timesheets' && timesheetsEnabled && (
               <PlainView title={VIEWS.find((v) => v.view === view)!.label} />

@@ -283,3 +283,22 @@ describe('balance status', () => {
     expect(payableDays(balance)).toBe(expected);
   });
 });
+
+describe('after the next year is opened in December', () => {
+  const opened = { ...company, year: 2026 };
+
+  it('computes the open year at its first day while today still lies before it', () => {
+    const staff = employee({ leaves: [leave('2026-02-02', '2026-02-06')] });
+    const december = computeEntitlement(staff, opened, '2025-12-15');
+    expect(december).toEqual(computeEntitlement(staff, opened, '2026-01-01'));
+    expect(december.entitlement).toBe(20);
+    expect(december.reserved).toBe(5);
+    expect(december.balance).toBe(15);
+  });
+
+  it('gives a new employee starting in January no waiting-period figures of a year not begun', () => {
+    const starting = employee({ employmentStart: '2026-01-12', employmentHistoryConfirmed: true });
+    expect(computeEntitlement(starting, opened, '2025-12-20').entitlement).toBe(computeEntitlement(starting, opened, '2026-01-01').entitlement);
+  });
+});
+

@@ -150,7 +150,9 @@ export function computeEntitlement(employee: Employee, company: EntitlementCompa
   const J = `${y}-01-01`;
   const L = `${y}-12-31`;
   const T = `${y}-06-30`;
-  const R = referenceDate;
+  // Once the next year is opened in December, today lies before the open year: its figures are
+  // those of its first day, not a year in which nothing has been earned yet.
+  const R = referenceDate < J ? J : referenceDate;
   const week = workWeekOf(employee.workweekDays);
   const holidays = holidayDays(company.holidays);
   const start = validDate(employee.employmentStart);

@@ -10,7 +10,7 @@ const staff: Employee[] = [
   employee({ id: 'over', name: 'PREKO', leaves: [leaveOf('2025-09-30')] }), // balance −2
   employee({ id: 'six', name: 'ŠEST', leaves: [leaveOf('2025-09-18')], permanentAnnualBonus: 0 }), // 6
   employee({ id: 'expired', name: 'ISTEKLO', carryover: 3, leaves: [leaveOf('2025-09-17')] }), // 7, 3 carried days expired
-  employee({ id: 'left', name: 'OTIŠAO', employmentEnd: '2025-06-30' }),
+  employee({ id: 'left', name: 'OTIŠAO', employmentEnd: '2025-06-30', offboardingCompletedAt: '2025-07-10T08:00:00.000Z' }),
   employee({ id: 'dec31', name: 'DO KRAJA', employmentEnd: '2025-12-31' }),
   // 21 days with the bonus plus 2 of adjustment; 2 of the 15 leave days use the carry-over: 10 remain.
   employee({
@@ -120,14 +120,35 @@ describe('opening the next business year', () => {
     expect(result.companies[0].data.year).toBe(2026);
   });
 
-  it('previews the carried employees and their positive balances by name', () => {
+  it('previews the carried employees and the days each will carry, by name', () => {
     const preview = yearOpeningPreview(register());
     expect(preview.carried).toBe(4);
     expect(preview.daysToCarry).toBe(6 + 7 + 10);
-    expect(preview.balances.map((b) => [b.employee.name, b.balance])).toEqual([
+    expect(preview.amounts.map((b) => [b.employee.name, b.days])).toEqual([
       ['ISTEKLO', 7],
       ['IZNIMKA', 10],
       ['ŠEST', 6],
     ]);
+  });
+
+  it('lists the amount carried, not a balance that still holds usable carried-over days', () => {
+    // 3 carried days usable to the end of the year by an exception: the balance is 23, the carry 20.
+    const kept = employee({ id: 'kept', name: 'ZADRŽANO', carryover: 3, carryoverException: true, carryoverExceptionUntil: '2025-12-31', carryoverExceptionApprovedAt: '2025-07-01' });
+    const preview = yearOpeningPreview(register({ employees: [kept] }));
+    expect(preview.amounts.map((b) => b.days)).toEqual([20]);
+    expect(openNextYear.apply(register({ employees: [kept] }), {}, december).employees[0].carryover).toBe(20);
+  });
+
+  it('stops while an employee who left this year waits for the payout of unused days', () => {
+    const waiting = [
+      employee({ id: 'w', name: 'ČEKA', employmentEnd: '2025-06-30' }),
+      employee({ id: 'paid', name: 'ISPLAĆEN', employmentEnd: '2025-06-30', leavePayouts: [{ id: 'p', entitlementYear: 2025, days: 10, payoutDate: '2025-07-01', note: '', status: 'isplaceno' }] }),
+      employee({ id: 'stays', name: 'OSTAJE', employmentEnd: '2026-03-31' }),
+    ];
+    expect(openNextYear.check(register({ employees: waiting }), {}, december)).toEqual({
+      kind: 'refuse',
+      message: 'Prije otvaranja nove godine evidentirajte isplatu neiskorištenog godišnjeg odmora radnicima koji su otišli 2025. godine: ČEKA (10 dana).',
+    });
+    expect(openNextYear.check(register({ employees: waiting.slice(1) }), {}, december).kind).toBe('proceed');
   });
 });

@@ -1,7 +1,8 @@
 // Closing the business year into its archive and opening the next one.
 import { updateDocument } from '../register/document';
 import { compareNames } from '../employees/search';
-import { computeEntitlement } from './entitlement';
+import { computeEntitlement, payableDays } from './entitlement';
+import { isWaitingForSettlement } from './settlement';
 import { firstDayOfYear, isoDateOf, lastDayOfYear, yearText } from '../calendar/dates';
 import { withPublicHolidays } from '../calendar/holidays';
 import { proceed, refuse, type DomainOperation } from '../operations';
@@ -28,22 +29,43 @@ export interface YearOpeningPreview {
   year: number;
   carried: number;
   daysToCarry: number;
-  balances: Array<{ employee: Employee; balance: number }>;
+  /** What each carried employee takes into the next year, where that is above 0. */
+  amounts: Array<{ employee: Employee; days: number }>;
 }
 
-/** The figures shown before the office confirms the opening. */
+/**
+ * The figures shown before the office confirms the opening. Each employee is listed with the
+ * days that will be carried, not the balance: carried-over days of the closing year that
+ * expired or remain are in the balance but never move on.
+ */
 export function yearOpeningPreview(company: CompanyData): YearOpeningPreview {
   const D = lastDayOfYear(company.year);
   const carried = company.employees.filter((e) => isCarriedIntoNextYear(e, company.year));
   let daysToCarry = 0;
-  const balances: YearOpeningPreview['balances'] = [];
+  const amounts: YearOpeningPreview['amounts'] = [];
   for (const employee of carried) {
-    const calc = computeEntitlement(employee, company, D);
-    daysToCarry += Math.max(0, calc.currentYearBalance);
-    if (calc.balance > 0) balances.push({ employee, balance: calc.balance });
+    const days = Math.max(0, computeEntitlement(employee, company, D).currentYearBalance);
+    daysToCarry += days;
+    if (days > 0) amounts.push({ employee, days });
   }
-  balances.sort((a, b) => compareNames(a.employee.name, b.employee.name));
-  return { year: company.year, carried: carried.length, daysToCarry, balances };
+  amounts.sort((a, b) => compareNames(a.employee.name, b.employee.name));
+  return { year: company.year, carried: carried.length, daysToCarry, amounts };
+}
+
+/**
+ * Employees who left during the closing year and still wait for their payout: after the
+ * opening their balance belongs to a closed year, so the payout could never be recorded.
+ */
+export function departedWithPayableDays(company: CompanyData, today: string): Array<{ employee: Employee; days: number }> {
+  const waiting: Array<{ employee: Employee; days: number }> = [];
+  for (const employee of company.employees) {
+    if (isCarriedIntoNextYear(employee, company.year)) continue;
+    const calc = computeEntitlement(employee, company, today);
+    if (!isWaitingForSettlement(employee, calc, today, company.year)) continue;
+    const days = payableDays(calc.balance);
+    if (days > 0) waiting.push({ employee, days });
+  }
+  return waiting.sort((a, b) => compareNames(a.employee.name, b.employee.name));
 }
 
 /** Months of the year with work-time entries that are not closed yet. */
@@ -98,6 +120,13 @@ export const openNextYear: DomainOperation<YearOpeningInput> = {
       if (open.length) {
         return refuse(`Prije otvaranja nove godine zaključajte obrađene mjesece Evidencije: ${open.join(', ')}.`);
       }
+    }
+    const waiting = departedWithPayableDays(document, today);
+    if (waiting.length) {
+      const names = waiting.map((w) => `${w.employee.name} (${w.days} ${w.days === 1 ? 'dan' : 'dana'})`).join(', ');
+      return refuse(
+        `Prije otvaranja nove godine evidentirajte isplatu neiskorištenog godišnjeg odmora radnicima koji su otišli ${Y}. godine: ${names}.`,
+      );
     }
     return proceed(
       [

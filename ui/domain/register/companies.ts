@@ -119,8 +119,8 @@ export function switchCompany(document: AppState, companyId: string, today?: Iso
 }
 
 /**
- * Adds a company with the given details, carrying over the settings of the current one, and
- * makes it active. It starts with the public holidays of its business year, so that they
+ * Adds a company with the given details, carrying over the settings of the current one (not
+ * its links), and makes it active. It starts with the public holidays of its business year, so that they
  * never count as working days there.
  */
 export function addCompany(document: AppState, details: CompanyDetails, context: { now: Date; today: IsoDate }): AppState {
@@ -135,6 +135,8 @@ export function addCompany(document: AppState, details: CompanyDetails, context:
       yearArchives: [],
       closedWorkTimeMonths: [],
       employees: [],
+      // The partners of the current company hold no link back to a new one; linking is chosen anew.
+      linkedCompanies: [],
       auditLog: [makeAuditEntry('Dodano poduzeće', `${details.shortName} · OIB ${details.oib}`, undefined, context.now)],
     },
     context.today,

@@ -326,13 +326,14 @@ describe('changing the register', () => {
     expect(merged.companies.map((c) => c.data.company)).toEqual(['B']);
   });
 
-  it('adds a company carrying over the settings and links, with its own audit entry, and switches back', () => {
+  it('adds a company carrying over the settings but no links, with its own audit entry, and switches back', () => {
     let doc = readStoredDocument({ ...olderRegister, company: 'Alfa', companyDetails: { ...details, shortName: 'Alfa' }, linkedCompanies: [{ companyId: 'company-z', role: 'dodatni' }] }, TODAY);
     doc = addCompany(doc, { ...details, shortName: 'Beta' }, { now: NOW, today: TODAY });
     expect(doc.companies).toHaveLength(2);
     expect(doc.activeCompanyId).toMatch(/^company-[0-9a-f-]{36}$/);
     expect(doc).toMatchObject({ company: 'Beta', employees: [], year: 2024, standardDailyHours: 7.5 });
-    expect(doc.linkedCompanies).toEqual([{ companyId: 'company-z', role: 'dodatni' }]);
+    // Its partner would hold no link back, and the new company's absences would be written there.
+    expect(doc.linkedCompanies).toEqual([]);
     expect(doc.auditLog.map((a) => [a.action, a.detail])).toEqual([['Dodano poduzeće', 'Beta · OIB 69435151530']]);
     const back = switchCompany(doc, 'initial-company', TODAY);
     expect(back.company).toBe('Alfa');
