@@ -125,13 +125,13 @@ export function CompanyForm({ store, document, today, onCompanyAdded }: CompanyF
         {TEXT_FIELDS.map((f) => (
           <TextField key={f.key} label={f.label} placeholder={f.placeholder} value={details[f.key]} onChange={(v) => set(f.key, v)} />
         ))}
+        {/* Eleven digits at most, counted after the spaces and letters are dropped (typedOib). */}
         <Field label="OIB firme *">
           {(id) => (
             <input
               id={id}
               className={`field-input${oibInvalid ? ' field-input--invalid' : ''}`}
               inputMode="numeric"
-              maxLength={11}
               placeholder="11 znamenki"
               aria-invalid={oibInvalid}
               value={details.oib}
