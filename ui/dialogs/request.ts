@@ -1,7 +1,7 @@
 // What the shell is asked to open: the absence-kind chooser, or one kind's dialog for a new
 // record or for editing a stored one. The record card and the top bar ask; the shell holds it.
-import type { AbsenceKind } from '../domain';
+import type { AbsenceKind, ApprovedLeaveKind } from '../domain';
 
 export type AbsenceDialogRequest =
   | { kind: 'chooser'; employeeId?: string }
-  | { kind: AbsenceKind; employeeId?: string; recordId?: string };
+  | { kind: AbsenceKind; employeeId?: string; recordId?: string; leaveKind?: ApprovedLeaveKind };

@@ -1,7 +1,9 @@
-import { useEffect, useRef, useState } from 'react';
+import { useCallback, useEffect, useRef, useState } from 'react';
 import { today as todayOf } from '../domain';
 import type { AppState, InterfaceLanguage, IsoDate } from '../domain';
-import { createStorageLifecycle } from '../data/storageLifecycle';
+import { createStorageLifecycle, type StorageLifecycle } from '../data/storageLifecycle';
+import { pageStorage } from '../data';
+import type { MANUAL_REASON } from '../data/types';
 import { applyInterfaceLanguage, readStoredLanguage, setInterfaceLanguage, storeLanguage } from '../i18n';
 import { AppIcon } from './AppIcon';
 import { createSaveQueue } from './saveQueue';
@@ -21,6 +23,7 @@ export function App() {
   const [emphasis, setEmphasis] = useState(false);
   const referenceRef = useRef(referenceDate);
   referenceRef.current = referenceDate;
+  const lifecycleRef = useRef<StorageLifecycle | null>(null);
 
   useEffect(() => {
     let live = true;
@@ -38,6 +41,7 @@ export function App() {
       },
       alert: (message) => window.alert(message),
     });
+    lifecycleRef.current = lifecycle;
     let unsubscribe = () => {};
     const saves = createSaveQueue((document) => lifecycle.documentChanged(document));
     lifecycle.start().then((document) => {
@@ -56,6 +60,17 @@ export function App() {
     };
   }, []);
 
+  // A protective backup of the register as it is now; the list of backups follows.
+  const backupDocument = useCallback(
+    async (reason: typeof MANUAL_REASON) => {
+      if (!store) return false;
+      const made = await pageStorage.backupDocument(store.getDocument(), reason);
+      if (made) await lifecycleRef.current?.refreshBackups().catch(() => undefined);
+      return made;
+    },
+    [store],
+  );
+
   const chooseLanguage = (next: InterfaceLanguage) => {
     setInterfaceLanguage(next);
     storeLanguage(next);
@@ -71,6 +86,7 @@ export function App() {
       onLanguage={chooseLanguage}
       savedAt={savedAt}
       savedEmphasis={emphasis}
+      backupDocument={backupDocument}
     />
   );
 }

@@ -10,8 +10,10 @@ import { Sidebar, VIEWS, type ViewName } from './Sidebar';
 import type { RegisterStore } from './store';
 import { TopBar } from './TopBar';
 import { SettingsStatus } from './SettingsStatus';
-import { EmployeePanel } from './EmployeePanel';
 import type { AbsenceDialogRequest } from '../dialogs/request';
+import { RecordCard } from '../card/RecordCard';
+import { cardActionsFor } from '../card/cardActions';
+import { createPageRunner, type BackupRequest } from './pageRunner';
 
 export interface ShellProps {
   store: RegisterStore;
@@ -20,6 +22,8 @@ export interface ShellProps {
   onLanguage(language: InterfaceLanguage): void;
   savedAt: Date | null;
   savedEmphasis: boolean;
+  /** The protective backup before the changes that need one; the page's storage by default. */
+  backupDocument?: BackupRequest;
 }
 
 interface FormState {
@@ -27,7 +31,7 @@ interface FormState {
   employeeId: string | null;
 }
 
-export function Shell({ store, referenceDate, language, onLanguage, savedAt, savedEmphasis }: ShellProps) {
+export function Shell({ store, referenceDate, language, onLanguage, savedAt, savedEmphasis, backupDocument }: ShellProps) {
   const document = useSyncExternalStore(store.subscribe, store.getDocument);
   const [view, setView] = useState<ViewName>('overview');
   const [collapsed, setCollapsed] = useState(false);
@@ -35,12 +39,14 @@ export function Shell({ store, referenceDate, language, onLanguage, savedAt, sav
   const [filter, setFilter] = useState<ListFilter>('active');
   const [sort, setSort] = useState<ListSort>(DEFAULT_SORT);
   const [selectedId, setSelectedId] = useState<string | null>(null);
-  const [, setCarryoverRequest] = useState<string | null>(null);
+  // The list's "Prijenos" asks the card to open carry-over management once.
+  const [carryoverRequest, setCarryoverRequest] = useState<string | null>(null);
   const [form, setForm] = useState<FormState>({ open: false, employeeId: null });
   const [aboutOpen, setAboutOpen] = useState(false);
   // The chooser or one absence dialog, asked for by the top bar or the record card.
   const [absenceRequest, setAbsenceRequest] = useState<AbsenceDialogRequest | null>(null);
   const rootRef = useRef<HTMLDivElement>(null);
+  const runner = useMemo(() => createPageRunner(store, backupDocument), [store, backupDocument]);
 
   const rows: EmployeeRow[] = useMemo(
     () => document.employees.map((employee) => ({ employee, calc: computeEntitlement(employee, document, referenceDate) })),
@@ -81,6 +87,22 @@ export function Shell({ store, referenceDate, language, onLanguage, savedAt, sav
     setCarryoverRequest(id);
   }, []);
   const newEmployee = () => setForm({ open: true, employeeId: null });
+  const closeCard = useCallback(() => {
+    setSelectedId(null);
+    setCarryoverRequest(null);
+  }, []);
+  const carryoverServed = useCallback(() => setCarryoverRequest(null), []);
+  const cardActions = useMemo(
+    () =>
+      selectedId
+        ? cardActionsFor(selectedId, runner, {
+            close: closeCard,
+            editEmployee: (employeeId) => setForm({ open: true, employeeId }),
+            requestAbsence: setAbsenceRequest,
+          })
+        : null,
+    [selectedId, runner, closeCard],
+  );
 
   const saveFromForm = (employee: Employee, editing: boolean) => {
     const latest = store.getDocument();
@@ -146,11 +168,16 @@ export function Shell({ store, referenceDate, language, onLanguage, savedAt, sav
             )}
           </main>
         </div>
-        {selected && !form.open && (
-          <EmployeePanel
+        {selected && cardActions && (
+          <RecordCard
+            key={selected.id}
+            document={document}
             employee={selected}
-            onClose={() => setSelectedId(null)}
-            onEdit={() => setForm({ open: true, employeeId: selected.id })}
+            today={referenceDate}
+            language={language}
+            carryoverRequested={carryoverRequest === selected.id}
+            onCarryoverRequestServed={carryoverServed}
+            actions={cardActions}
           />
         )}
         {form.open && (

@@ -2,3 +2,4 @@
 export * from './changes';
 export * from './history';
 export * from './search';
+export * from './removal';

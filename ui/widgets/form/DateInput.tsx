@@ -9,12 +9,15 @@ export interface DateInputProps {
   onChange(value: IsoDate | ''): void;
   onValidityChange(valid: boolean): void;
   today: IsoDate;
+  /** Earliest and latest day that can be chosen. */
+  min?: IsoDate;
+  max?: IsoDate;
 }
 
-export function DateInput({ label, value, onChange, onValidityChange, today }: DateInputProps) {
+export function DateInput({ label, value, onChange, onValidityChange, today, min, max }: DateInputProps) {
   return (
     <Field label={label}>
-      {(id) => <DateField id={id} label={label} value={value} onChange={onChange} onValidityChange={onValidityChange} today={() => today} />}
+      {(id) => <DateField id={id} label={label} value={value} onChange={onChange} onValidityChange={onValidityChange} today={() => today} min={min} max={max} />}
     </Field>
   );
 }
