@@ -46,7 +46,17 @@ export function RecordSections({ sections, busy, onRequest, onDelete }: RecordSe
                       <span className="card-record__line" aria-hidden="true" />
                       <button type="button" className="card-record__open" disabled={section.faded} onClick={() => onRequest(row.edit)}>
                         <span className="card-record__period">{row.period}</span>
-                        <span className="card-record__detail">{row.detail}</span>
+                        <span className="card-record__detail">
+                          {row.detail.map((part, index) =>
+                            part.data ? (
+                              <span key={index} data-no-translate>
+                                {part.text}
+                              </span>
+                            ) : (
+                              part.text
+                            ),
+                          )}
+                        </span>
                       </button>
                       {row.badge && <span className={`card-record__badge is-${row.badge.key}`}>{row.badge.text}</span>}
                       <button

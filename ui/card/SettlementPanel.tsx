@@ -77,7 +77,15 @@ export function SettlementPanel({ view, onRecord, onCancel, onArchive }: Settlem
             <li key={row.id} className={row.cancelled ? 'is-cancelled' : undefined}>
               <div>
                 <span className="card-settlement__main">{row.main}</span>
-                <span className="card-settlement__status">{row.status}</span>
+                <span className="card-settlement__status">
+                  {row.status}
+                  {row.note && (
+                    <>
+                      {' · '}
+                      <span data-no-translate>{row.note}</span>
+                    </>
+                  )}
+                </span>
               </div>
               {!row.cancelled && (
                 <button type="button" className="button button--small" disabled={busy} onClick={() => run(() => onCancel(row.id))}>

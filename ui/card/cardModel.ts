@@ -71,6 +71,11 @@ export interface CardView {
 
 const text = (value: unknown): string => (typeof value === 'string' ? value : '');
 
+/** A sentence ending in a date: the Croatian date's own closing point also ends the sentence. */
+export function endSentence(text: string): string {
+  return text.endsWith('.') ? text : `${text}.`;
+}
+
 export function formatDays(value: number, language: InterfaceLanguage): string {
   return value.toLocaleString(language === 'en' ? 'en-GB' : 'hr-HR', { maximumFractionDigits: 2 });
 }
@@ -95,7 +100,7 @@ export function fullDecimalRate(rate: unknown): string {
 export function archivedLineOf(offboardingCompletedAt: unknown, language: InterfaceLanguage): string | null {
   if (!offboardingCompletedAt) return null;
   const day = dateOfMoment(offboardingCompletedAt) ?? text(offboardingCompletedAt).slice(0, 10);
-  return `Završna obrada radnika zaključena je ${formatDate(day, language)}. Karton je sačuvan u arhivi i novi zapisi nisu dopušteni.`;
+  return `${endSentence(`Završna obrada radnika zaključena je ${formatDate(day, language)}`)} Karton je sačuvan u arhivi i novi zapisi nisu dopušteni.`;
 }
 
 function chipOf(employee: Employee, calc: EntitlementCalc): CardView['chip'] {
@@ -132,7 +137,7 @@ function figuresOf(calc: EntitlementCalc, year: number, language: InterfaceLangu
 
 function statutoryLinesOf(employee: Employee, calc: EntitlementCalc, today: IsoDate, language: InterfaceLanguage): StatutoryLine[] {
   const n = (value: number) => formatDays(value, language);
-  const lines: StatutoryLine[] = [{ text: `${calc.reason} Stanje na ${formatDate(today, language)}.`, tone: 'info' }];
+  const lines: StatutoryLine[] = [{ text: endSentence(`${calc.reason} Stanje na ${formatDate(today, language)}`), tone: 'info' }];
   if (calc.permanentBonus > 0) {
     lines.push({
       text: `Trajni dodatak: +${n(calc.permanentBonus)} dana od ${formatDate(dateOfMoment(employee.permanentAnnualBonusFrom) ?? null, language)} · ${text(employee.permanentAnnualBonusReason)}`,
@@ -177,7 +182,7 @@ function explanationOf(document: AppState, employee: Employee, calc: Entitlement
     return `Danas: ${E} dana. Za ${year}. ostaje razmjerno pravo; prema sadašnjim podacima do 31. 12. iznosi ${n(yearEnd.entitlement)} dana.`;
   }
   if (calc.officeDecision && calc.sixMonthDate) {
-    return `Danas: ${E} dana. Puno pravo od ${n(calc.annualDays + calc.adjustment)} dana nastaje ${formatDate(calc.sixMonthDate, language)}.`;
+    return endSentence(`Danas: ${E} dana. Puno pravo od ${n(calc.annualDays + calc.adjustment)} dana nastaje ${formatDate(calc.sixMonthDate, language)}`);
   }
   if (calc.full) return `Puno pravo od ${E} dana već je ostvareno.`;
   return `Danas: ${E} dana razmjernog prava.`;
@@ -214,7 +219,7 @@ function answersBoxOf(
     toggle: !departed && (locked || editing) ? (editing ? 'Završi izmjenu' : 'Promijeni') : null,
     locked,
     invalidText: calc.invalidEmploymentHistory
-      ? `Ova kombinacija nije moguća za datum zaposlenja ${formatDate(text(employee.employmentStart) || null, language)}. Ako prekid nije bio duži od osam dana, radnik je morao raditi kod drugog poslodavca u istoj kalendarskoj godini.`
+      ? `${endSentence(`Ova kombinacija nije moguća za datum zaposlenja ${formatDate(text(employee.employmentStart) || null, language)}`)} Ako prekid nije bio duži od osam dana, radnik je morao raditi kod drugog poslodavca u istoj kalendarskoj godini.`
       : null,
     explanation: explanationOf(document, employee, calc, language),
     questions: [

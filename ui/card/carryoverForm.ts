@@ -10,7 +10,7 @@ import {
   type InterfaceLanguage,
   type IsoDate,
 } from '../domain';
-import { formatDays } from './cardModel';
+import { endSentence, formatDays } from './cardModel';
 
 export type CarryoverMode = 'summary' | 'exception' | 'correct' | 'delete';
 
@@ -103,7 +103,7 @@ export function summaryNote(employee: Employee, calc: EntitlementCalc, year: num
   if (employee.carryoverException === true) {
     const until = formatDate(employee.carryoverExceptionUntil || yearEnd(year), language);
     return {
-      text: `Odobrena je zakonska iznimka do ${until}. Vrijedi od dana odobrenja; ranije korišteni dani nisu naknadno preraspoređeni.`,
+      text: `${endSentence(`Odobrena je zakonska iznimka do ${until}`)} Vrijedi od dana odobrenja; ranije korišteni dani nisu naknadno preraspoređeni.`,
       expired: false,
     };
   }

@@ -18,10 +18,16 @@ import {
 } from '../domain';
 import type { AbsenceDialogRequest } from '../dialogs/request';
 
+/** A piece of a detail line; the office's own words (notes, reasons, numbers) are marked as data. */
+export interface DetailPart {
+  text: string;
+  data?: true;
+}
+
 export interface SectionRow {
   id: string;
   period: string;
-  detail: string;
+  detail: DetailPart[];
   badge: { text: string; key: LeaveDisplayKey } | null;
   deleteTitle: string;
   edit: AbsenceDialogRequest;
@@ -44,7 +50,14 @@ export interface RecordSection {
 }
 
 const text = (value: unknown): string => (typeof value === 'string' ? value : '');
-const withPart = (prefix: string, value: unknown) => (text(value).trim() ? `${prefix}${text(value)}` : '');
+const data = (value: unknown): DetailPart => ({ text: text(value), data: true });
+/** A label and the office's value after it, or nothing when the value is empty. */
+const optional = (label: string, value: unknown): DetailPart[] => (text(value).trim() ? [{ text: label }, data(value)] : []);
+
+/** The detail line as one text, as it reads on the card. */
+export function detailText(parts: DetailPart[]): string {
+  return parts.map((part) => part.text).join('');
+}
 
 interface SectionText {
   kind: AbsenceKind;
@@ -89,22 +102,29 @@ const SECTIONS: readonly SectionText[] = [
 
 type Company = Pick<CompanyData, 'holidays' | 'enabledModules'>;
 
-function detailOf(kind: AbsenceKind, record: AbsenceRecord, employee: Employee, company: Company): string {
+function detailOf(kind: AbsenceKind, record: AbsenceRecord, employee: Employee, company: Company): DetailPart[] {
   const r = record as unknown as Record<string, unknown>;
   switch (kind) {
-    case 'leave':
-      return `${workingDays(text(r.start), text(r.end), company.holidays, employee.workweekDays === 6 ? 6 : 5)} radnih dana · ${text(r.note)}`;
+    case 'leave': {
+      const days = workingDays(text(r.start), text(r.end), company.holidays, employee.workweekDays === 6 ? 6 : 5);
+      return [{ text: `${days} radnih dana · ` }, data(r.note)];
+    }
     case 'sick':
-      return `Bolovanje · ${text(r.note)}`;
+      return [{ text: 'Bolovanje · ' }, data(r.note)];
     case 'family':
-      return familyLeaveTypeText(text(r.type)) + withPart(' · ', r.note);
+      return [{ text: familyLeaveTypeText(text(r.type)) }, ...optional(' · ', r.note)];
     case 'approved':
-      return `${approvedLeaveKindText(text(r.kind))} · ${text(r.reason)}` + withPart(' · odluka ', r.documentNumber) + withPart(' · ', r.note);
+      return [
+        { text: `${approvedLeaveKindText(text(r.kind))} · ` },
+        data(r.reason),
+        ...optional(' · odluka ', r.documentNumber),
+        ...optional(' · ', r.note),
+      ];
     case 'special':
-      return specialAbsenceKindText(text(r.kind)) + withPart(' · dokument ', r.documentNumber) + withPart(' · ', r.note);
+      return [{ text: specialAbsenceKindText(text(r.kind)) }, ...optional(' · dokument ', r.documentNumber), ...optional(' · ', r.note)];
     case 'unexcused': {
-      const hours = typeof r.hours === 'number' && r.hours !== 0 ? `${r.hours} sati · ` : '';
-      return `${hours}${unexcusedStatusText(text(r.status))} · ${text(r.note)}`;
+      const hours: DetailPart[] = typeof r.hours === 'number' && r.hours !== 0 ? [{ text: `${r.hours} sati · ` }] : [];
+      return [...hours, { text: `${unexcusedStatusText(text(r.status))} · ` }, data(r.note)];
     }
   }
 }

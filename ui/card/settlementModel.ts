@@ -13,7 +13,7 @@ import {
   type IsoDate,
   type LeavePayout,
 } from '../domain';
-import { formatDays } from './cardModel';
+import { endSentence, formatDays } from './cardModel';
 
 export type SettlementLine =
   | { kind: 'warning'; text: string }
@@ -24,6 +24,8 @@ export interface PayoutRow {
   id: string;
   main: string;
   status: string;
+  /** The office's note, shown after the status. */
+  note: string;
   cancelled: boolean;
 }
 
@@ -49,7 +51,7 @@ function payoutRow(payout: LeavePayout, language: InterfaceLanguage): PayoutRow 
   if (typeof payout.grossAmount === 'number' && Number.isFinite(payout.grossAmount)) main += ` · ${euros(payout.grossAmount, language)}`;
   if (text(payout.documentNumber)) main += ` · ${payout.documentNumber}`;
   const cancelled = payout.status === 'ponisteno';
-  return { id: text(payout.id), main, status: leavePayoutStatusText(payout.status) + (text(payout.note) ? ` · ${payout.note}` : ''), cancelled };
+  return { id: text(payout.id), main, status: leavePayoutStatusText(payout.status), note: text(payout.note), cancelled };
 }
 
 export function settlementView(
@@ -71,7 +73,7 @@ export function settlementView(
   } else if (end > today) {
     line = {
       kind: 'warning',
-      text: `Završno razmjerno pravo već je izračunato prema odjavi ${formatDate(end, language)}. Isplatu možete označiti nakon što datum odjave nastupi.`,
+      text: `${endSentence(`Završno razmjerno pravo već je izračunato prema odjavi ${formatDate(end, language)}`)} Isplatu možete označiti nakon što datum odjave nastupi.`,
     };
   } else if (daysLeft > 0) {
     line = { kind: 'payable', before: 'Nakon završnog obračuna ostaje ', days: `${daysLeft} dana`, after: ' za isplatu.' };
