@@ -5,7 +5,6 @@ export const recordCardRows: ReadonlyArray<readonly [string, string]> = [
   ['usklađeno', 'aligned'],
   ['potrebna provjera', 'needs checking'],
   ['Ukupno raspoloživo', 'Total available'],
-  ['dana/mj.', 'days/month'],
   // statutory panel and answers box
   ['dana od', 'days from'],
   // "{m}/12 od {d} dana." of the statutory reasons: the twelfths are always of twelve
@@ -22,23 +21,9 @@ export const recordCardRows: ReadonlyArray<readonly [string, string]> = [
   ['✓ Puno pravo', '✓ Full entitlement'],
   ['✓ Potvrđeno', '✓ Confirmed'],
   ['! Potrebna potvrda', '! Confirmation needed'],
-  ['Ova kombinacija nije moguća za datum zaposlenja', 'This combination is not possible for the employment date'],
-  [
-    'Odgovori nisu logički usklađeni. Program privremeno primjenjuje sigurniji razmjerni izračun dok ih ured ne ispravi.',
-    'The answers do not agree with each other. Until the office corrects them, the program applies the safer proportional calculation.',
-  ],
   ['dana. Za', 'days. For'],
   ['ostaje razmjerno pravo; prema sadašnjim podacima do 31. 12. iznosi', 'a proportional entitlement applies; on the present data it comes by 31 December to'],
   ['dana. Puno pravo od', 'days. Full entitlement of'],
-  ['dana nastaje', 'days arises on'],
-  [
-    'Radio kod drugog poslodavca u kalendarskoj godini u kojoj je zaposlen kod nas?',
-    'Worked for another employer in the calendar year of being hired by us?',
-  ],
-  [
-    'Prvo zaposlenje ili prekid između dva radna odnosa dulji od osam dana?',
-    'First employment, or a break of more than eight days between two employments?',
-  ],
   // record sections
   ['Samostalna odsutnost', 'Standalone absence'],
   ['Odobrene odsutnosti', 'Approved absences'],
@@ -60,7 +45,6 @@ export const recordCardRows: ReadonlyArray<readonly [string, string]> = [
   ['Radnik nema evidentiranih posebnih izostanaka.', 'The employee has no recorded special absences.'],
   // final settlement
   ['Završno razmjerno pravo već je izračunato prema odjavi', 'The final proportional entitlement has already been calculated for the termination on'],
-  ['Isplatu možete označiti nakon što datum odjave nastupi.', 'The payout can be marked once the termination date has passed.'],
   ['za isplatu.', 'to be paid out.'],
   ['Označi', 'Mark'],
   ['npr. 245,00', 'e.g. 245.00'],
