@@ -8,6 +8,7 @@ import type { Page } from 'playwright-core';
 import { generateRegister } from '../bench/generator';
 import { launchBrowser, servePage } from '../e2e/support/browser';
 import { startDesktop, storageSettled, type Desktop } from '../e2e/support/desktop';
+import { captureCardScenes } from './screens/card';
 
 const outDir = process.argv[2] ?? 'build/screenshots';
 const desktopBinary = process.argv[3];
@@ -65,6 +66,7 @@ async function browserMode(): Promise<void> {
         await context.close();
       }
     }
+    await captureCardScenes(browser, server.url, outDir, sizes);
   } finally {
     await browser.close();
     await server.close();
