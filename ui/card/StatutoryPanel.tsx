@@ -10,6 +10,7 @@ export function StatutoryPanel({ lines }: { lines: StatutoryLine[] }) {
       {lines.map((line, index) => (
         <p key={index} className={`card-statutory__line is-${line.tone}`} role={line.tone === 'error' ? 'alert' : undefined}>
           {line.text}
+          {line.data && <span data-no-translate>{line.data}</span>}
         </p>
       ))}
     </section>

@@ -89,7 +89,7 @@ describe('the statutory panel', () => {
       ],
     ],
   ])('%s', (_case, fields, date, lines) => {
-    expect(view(employee(fields as Partial<Employee>), { today: date }).statutory.map((l) => l.text)).toEqual(lines);
+    expect(view(employee(fields as Partial<Employee>), { today: date }).statutory.map((l) => l.text + (l.data ?? ''))).toEqual(lines);
   });
 
   it('marks the unconfirmed calculation as an error and the expired carry-over as overdue', () => {

@@ -30,6 +30,8 @@ export interface Figure {
 export interface StatutoryLine {
   text: string;
   tone: LineTone;
+  /** The office's own reason after the text, kept out of translation. */
+  data?: string;
 }
 
 export interface AnswerQuestion {
@@ -140,7 +142,8 @@ function statutoryLinesOf(employee: Employee, calc: EntitlementCalc, today: IsoD
   const lines: StatutoryLine[] = [{ text: endSentence(`${calc.reason} Stanje na ${formatDate(today, language)}`), tone: 'info' }];
   if (calc.permanentBonus > 0) {
     lines.push({
-      text: `Trajni dodatak: +${n(calc.permanentBonus)} dana od ${formatDate(dateOfMoment(employee.permanentAnnualBonusFrom) ?? null, language)} · ${text(employee.permanentAnnualBonusReason)}`,
+      text: `Trajni dodatak: +${n(calc.permanentBonus)} dana od ${formatDate(dateOfMoment(employee.permanentAnnualBonusFrom) ?? null, language)} · `,
+      data: text(employee.permanentAnnualBonusReason),
       tone: 'info',
     });
   }
@@ -162,7 +165,7 @@ function statutoryLinesOf(employee: Employee, calc: EntitlementCalc, today: IsoD
     lines.push({ text: `Preostali prijenos: ${n(calc.remainingCarryover)} dana. Rok korištenja je 30. lipnja.`, tone: 'info' });
   }
   if (calc.adjustment !== 0) {
-    lines.push({ text: `Godišnja korekcija: +${n(calc.adjustment)} dana · ${text(employee.annualAdjustmentReason)}`, tone: 'info' });
+    lines.push({ text: `Godišnja korekcija: +${n(calc.adjustment)} dana · `, data: text(employee.annualAdjustmentReason), tone: 'info' });
   }
   return lines;
 }
