@@ -27,6 +27,13 @@ function register(): AppState {
       leaves: [{ id: 'leave-feb', start: '2026-02-09', end: '2026-02-11', note: 'Zimski', status: 'planirano' }],
       sickLeaves: [{ id: 'sick-jan', start: '2026-01-12', end: '2026-01-14', note: 'Gripa' }],
     }),
+    employee({
+      id: 'emp-long',
+      name: 'KOVAČEVIĆ-HORVAT-BRNČIĆ-ŠTEFANČIĆ-PRPIĆ-VUČKOVIĆ ANA-MARIJA-KATARINA',
+      code: 'R3',
+      oib: '11111111111',
+      employmentStart: '2019-05-06',
+    }),
     employee({ id: 'emp-marko', name: 'BABIĆ MARKO', code: 'R2', oib: '98765432106', employmentStart: '2015-01-01', employmentEnd: '2026-02-27' }),
   ];
   const data = { ...base, holidays: publicHolidays(2026), employees: people };
@@ -94,6 +101,19 @@ it('opens the card from the list and gives the focus back when it closes', async
   await card().getByRole('button', { name: 'Zatvori' }).click();
   await card().waitFor({ state: 'detached' });
   expect(await row.evaluate((element) => element === document.activeElement)).toBe(true);
+});
+
+it('wraps a long name and keeps the close button in reach', async () => {
+  await openRow('KOVAČEVIĆ-HORVAT');
+  const panel = await card().boundingBox();
+  const close = await card().getByRole('button', { name: 'Zatvori' }).first().boundingBox();
+  const name = await card().getByRole('heading', { level: 2 }).boundingBox();
+  expect(panel && close && name).toBeTruthy();
+  expect(close!.x + close!.width).toBeLessThanOrEqual(panel!.x + panel!.width);
+  expect(name!.x + name!.width).toBeLessThanOrEqual(close!.x);
+  expect(name!.height).toBeGreaterThan(30);
+  await card().getByRole('button', { name: 'Zatvori' }).first().click();
+  await card().waitFor({ state: 'detached' });
 });
 
 it('deletes an annual leave through the card after asking, and the figures follow', async () => {
@@ -173,5 +193,30 @@ it('pays out the remaining days of a departed employee and archives him', async 
   const saved = (await stored()).employees.find((e) => e.id === 'emp-marko')!;
   expect(saved.leavePayouts).toMatchObject([{ days: 3, grossAmount: 245, documentNumber: 'OB-12', status: 'isplaceno' }]);
   expect(saved.offboardingCompletedAt).toBe(fixedNow.toISOString());
+  expect(errors).toEqual([]);
+});
+
+it('shows the card and carry-over management in English with no Croatian left over', async () => {
+  await page.getByRole('button', { name: 'EN', exact: true }).click();
+  await page.getByRole('tab', { name: /^Employees/ }).waitFor();
+  await openRow('HORVAT IVANA');
+  await card().getByRole('button', { name: /^Carried over/ }).click();
+  await page.getByRole('dialog').getByRole('button', { name: 'Correct wrong data' }).click();
+  const interfaceText = await page.evaluate(() => {
+    const parts: string[] = [];
+    const root = document.querySelector('aside.record-card')!;
+    const walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      if (!node.parentElement?.closest('[data-no-translate]')) parts.push(node.textContent ?? '');
+    }
+    for (const element of root.querySelectorAll('[title], [placeholder], [aria-label]')) {
+      parts.push(element.getAttribute('title') ?? '', element.getAttribute('placeholder') ?? '', element.getAttribute('aria-label') ?? '');
+    }
+    return parts.join(' ');
+  });
+  expect(interfaceText).toContain('Statutory entitlement calculation');
+  expect(interfaceText).toContain('Correct number of carried-over days');
+  expect(interfaceText).not.toMatch(/[čćžšđČĆŽŠĐ]/);
+  expect(interfaceText).not.toMatch(/\b(Pravo|Preneseno|Obriši|Dodaj|dana|radnika|Natrag|obavezno)\b/);
   expect(errors).toEqual([]);
 });
