@@ -58,13 +58,13 @@ export function CardHead({ view, name, code, oib, headingId, onClose, onEdit, on
               onClick={onOpenCarryover}
             >
               <span className="card-figure__label">{figure.label}</span>
-              <strong className="card-figure__value">{figure.value}</strong>
+              <strong className="card-figure__value" data-no-translate>{figure.value}</strong>
               <span className="card-figure__hint">Kliknite za detalje</span>
             </button>
           ) : (
             <div key={figure.key} className={`card-figure is-${figure.tone}`}>
               <span className="card-figure__label">{figure.label}</span>
-              <strong className="card-figure__value">{figure.value}</strong>
+              <strong className="card-figure__value" data-no-translate>{figure.value}</strong>
             </div>
           ),
         )}

@@ -180,7 +180,7 @@ function Summary({ employee, calc, year, language, state, setState, run, actions
         {summaryCells(calc, year, language).map((cell) => (
           <div key={cell.label} className={`card-figure${cell.expired ? ' is-expired' : ''}`}>
             <span className="card-figure__label">{cell.label}</span>
-            <strong className="card-figure__value">{cell.value}</strong>
+            <strong className="card-figure__value" data-no-translate>{cell.value}</strong>
           </div>
         ))}
       </div>

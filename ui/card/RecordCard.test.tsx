@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 // The record card as the office sees it: the carry-over request, focus, locking and English.
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { act, cleanup, render, screen, within } from '@testing-library/react';
+import { act, cleanup, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { company, documentOf, employee, link } from '../domain/testing/fixtures';
 import type { AppState, Employee } from '../domain';
@@ -123,12 +123,12 @@ describe('record card', () => {
     expect(served).toHaveBeenCalledTimes(1);
   });
 
-  it('gives the focus back to what opened it', () => {
+  it('gives the focus back to what opened it', async () => {
     const opener = document.createElement('button');
     document.body.append(opener);
     opener.focus();
     const { view } = show(person);
-    expect(document.activeElement?.getAttribute('aria-label')).toBe('Zatvori');
+    await waitFor(() => expect(document.activeElement?.getAttribute('aria-label')).toBe('Zatvori'));
     view.unmount();
     expect(document.activeElement).toBe(opener);
     opener.remove();

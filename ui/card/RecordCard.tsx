@@ -38,11 +38,14 @@ export function RecordCard({ document, employee, today, language, carryoverReque
   const sections = useMemo(() => recordSections(employee, document, today, language), [employee, document, today, language]);
   const settlement = useMemo(() => settlementView(employee, view.calc, today, document.year, language), [employee, view.calc, today, document.year, language]);
 
-  // Focus moves into the card; closing gives it back to what opened the card.
+  // Focus moves into the card; closing gives it back to what opened the card. The move waits
+  // for the next frame: focusing forces a layout, which would otherwise be done twice, once
+  // before the page's translation has rewritten the card's texts and once after.
   useEffect(() => {
     const opener = window.document.activeElement;
-    closeRef.current?.focus({ preventScroll: true });
+    const frame = requestAnimationFrame(() => closeRef.current?.focus({ preventScroll: true }));
     return () => {
+      cancelAnimationFrame(frame);
       if (opener instanceof HTMLElement && opener.isConnected) opener.focus({ preventScroll: true });
     };
   }, []);

@@ -45,7 +45,9 @@ export function RecordSections({ sections, busy, onRequest, onDelete }: RecordSe
                     <li key={`${row.id}-${index}`} className={`card-record${row.badge ? ` is-${row.badge.key}` : ''}`}>
                       <span className="card-record__line" aria-hidden="true" />
                       <button type="button" className="card-record__open" disabled={section.faded} onClick={() => onRequest(row.edit)}>
-                        <span className="card-record__period">{row.period}</span>
+                        <span className="card-record__period" data-no-translate>
+                          {row.period}
+                        </span>
                         <span className="card-record__detail">
                           {row.detail.map((part, index) =>
                             part.data ? (
