@@ -155,7 +155,7 @@ describe('record card', () => {
     expect(within(sick).getByRole('button', { name: '+ Dodaj' })).toHaveProperty('disabled', true);
     const approved = screen.getByRole('region', { name: 'Plaćeni i neplaćeni dopusti (2)' });
     await userEvent.click(within(approved).getByRole('button', { name: '+ Neplaćeni' }));
-    expect(actions.requestAbsence).toHaveBeenCalledWith({ kind: 'approved', employeeId: 'emp-1', leaveKind: 'unpaid' });
+    expect(actions.requestAbsence).toHaveBeenCalledWith({ kind: 'approved', employeeId: 'emp-1', approvedKind: 'unpaid' });
     await userEvent.click(within(approved).getByRole('button', { name: 'Obriši neplaćeni dopust' }));
     expect(actions.deleteRecord).toHaveBeenCalledWith('approved', 'a2');
   });

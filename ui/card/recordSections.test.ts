@@ -78,8 +78,8 @@ describe('record sections', () => {
       ['+ Dodaj'], ['+ Dodaj'], ['+ Dodaj'], ['+ Plaćeni', '+ Neplaćeni'], ['+ Dodaj'], ['+ Dodaj'],
     ]);
     expect(sections[3].adds.map((a) => a.request)).toEqual([
-      { kind: 'approved', employeeId: 'emp-1', leaveKind: 'paid' },
-      { kind: 'approved', employeeId: 'emp-1', leaveKind: 'unpaid' },
+      { kind: 'approved', employeeId: 'emp-1', approvedKind: 'paid' },
+      { kind: 'approved', employeeId: 'emp-1', approvedKind: 'unpaid' },
     ]);
     expect(sections[1].rows[0].edit).toEqual({ kind: 'sick', employeeId: 'emp-1', recordId: 's1' });
   });

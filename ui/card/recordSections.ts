@@ -133,8 +133,8 @@ function addsOf(kind: AbsenceKind, employeeId: string): SectionAdd[] {
   if (kind === 'approved') {
     // The approved-leave dialog opens with the kind chosen by the button.
     return [
-      { label: '+ Plaćeni', request: { kind: 'approved', employeeId, leaveKind: 'paid' } },
-      { label: '+ Neplaćeni', request: { kind: 'approved', employeeId, leaveKind: 'unpaid' } },
+      { label: '+ Plaćeni', request: { kind: 'approved', employeeId, approvedKind: 'paid' } },
+      { label: '+ Neplaćeni', request: { kind: 'approved', employeeId, approvedKind: 'unpaid' } },
     ];
   }
   return [{ label: '+ Dodaj', request: { kind, employeeId } }];

@@ -4,4 +4,12 @@ import type { AbsenceKind, ApprovedLeaveKind } from '../domain';
 
 export type AbsenceDialogRequest =
   | { kind: 'chooser'; employeeId?: string }
-  | { kind: AbsenceKind; employeeId?: string; recordId?: string; leaveKind?: ApprovedLeaveKind };
+  | {
+      kind: AbsenceKind;
+      employeeId?: string;
+      recordId?: string;
+      /** The kind a new approved leave opens with ("paid" unless the chooser said "unpaid"). */
+      approvedKind?: ApprovedLeaveKind;
+    };
+
+export type KindRequest = Exclude<AbsenceDialogRequest, { kind: 'chooser' }>;

@@ -6,14 +6,14 @@ import { EmployeeForm } from '../employee/EmployeeForm';
 import { EmployeeList } from '../employee/EmployeeList';
 import { DEFAULT_SORT, nextSort, type EmployeeRow, type ListFilter, type ListSort, type SortKey } from '../employee/employeeRows';
 import { AboutDialog } from './AboutDialog';
+import { RecordCard } from '../card/RecordCard';
+import { cardActionsFor } from '../card/cardActions';
+import { createPageRunner, type BackupRequest } from './pageRunner';
 import { Sidebar, VIEWS, type ViewName } from './Sidebar';
 import type { RegisterStore } from './store';
 import { TopBar } from './TopBar';
 import { SettingsStatus } from './SettingsStatus';
 import type { AbsenceDialogRequest } from '../dialogs/request';
-import { RecordCard } from '../card/RecordCard';
-import { cardActionsFor } from '../card/cardActions';
-import { createPageRunner, type BackupRequest } from './pageRunner';
 
 export interface ShellProps {
   store: RegisterStore;
@@ -87,6 +87,15 @@ export function Shell({ store, referenceDate, language, onLanguage, savedAt, sav
     setCarryoverRequest(id);
   }, []);
   const newEmployee = () => setForm({ open: true, employeeId: null });
+
+  const saveFromForm = (employee: Employee, editing: boolean) => {
+    const latest = store.getDocument();
+    const exists = latest.employees.some((e) => e.id === employee.id);
+    store.setDocument(saveEmployee(latest, { employee, editing: editing && exists }, { today: referenceDate, now: new Date() }));
+    setForm({ open: false, employeeId: null });
+    setSelectedId(employee.id);
+  };
+
   const closeCard = useCallback(() => {
     setSelectedId(null);
     setCarryoverRequest(null);
@@ -103,14 +112,6 @@ export function Shell({ store, referenceDate, language, onLanguage, savedAt, sav
         : null,
     [selectedId, runner, closeCard],
   );
-
-  const saveFromForm = (employee: Employee, editing: boolean) => {
-    const latest = store.getDocument();
-    const exists = latest.employees.some((e) => e.id === employee.id);
-    store.setDocument(saveEmployee(latest, { employee, editing: editing && exists }, { today: referenceDate, now: new Date() }));
-    setForm({ open: false, employeeId: null });
-    setSelectedId(employee.id);
-  };
 
   return (
     <div className={`app${collapsed ? ' app--collapsed' : ''}`} ref={rootRef}>

@@ -9,7 +9,7 @@ export interface DateInputProps {
   onChange(value: IsoDate | ''): void;
   onValidityChange(valid: boolean): void;
   today: IsoDate;
-  /** Earliest and latest day that can be chosen. */
+  /** Earliest and latest day that can be chosen or typed. */
   min?: IsoDate;
   max?: IsoDate;
 }
