@@ -1,6 +1,6 @@
 // The employee record card: a panel sliding in over the current view with everything the
 // office keeps about one employee. It changes nothing itself; every action goes to the shell.
-import { useEffect, useId, useMemo, useRef, useState } from 'react';
+import { useEffect, useMemo, useRef, useState } from 'react';
 import type { AppState, Employee, EmploymentHistoryField, InterfaceLanguage, IsoDate } from '../domain';
 import type { CardActions } from './cardActions';
 import { cardView } from './cardModel';
@@ -24,8 +24,10 @@ export interface RecordCardProps {
   actions: CardActions;
 }
 
+// One card is open at a time; its name is found under this id by the views and tests around it.
+const headingId = 'employee-panel-name';
+
 export function RecordCard({ document, employee, today, language, carryoverRequested, onCarryoverRequestServed, actions }: RecordCardProps) {
-  const headingId = useId();
   const closeRef = useRef<HTMLButtonElement>(null);
   const [editingAnswers, setEditingAnswers] = useState(false);
   const [carryoverOpen, setCarryoverOpen] = useState(false);
@@ -68,8 +70,9 @@ export function RecordCard({ document, employee, today, language, carryoverReque
   const answer = (field: EmploymentHistoryField, value: boolean) => void guarded(() => actions.answerHistory(field, value));
 
   return (
+    // "employee-panel" keeps the name under which the shell's side panel was always found.
     <aside
-      className="record-card"
+      className="record-card employee-panel"
       aria-labelledby={headingId}
       onKeyDown={(event) => {
         if (event.key === 'Escape' && !carryoverOpen) actions.close();
