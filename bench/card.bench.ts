@@ -1,6 +1,8 @@
 // Time from a click on an employee in the list of 500 to the painted record card, for the
 // employee with the most records of a five-year register, in Debian's Chromium on the built
-// page (browser mode), in Croatian and in English.
+// page (browser mode), in Croatian and in English. Two measures: the page's own click on the
+// name up to the frame painted after it, and a real mouse press timed by the browser (Event
+// Timing: press to next paint, 8 ms resolution, input dispatch and the list's repaint included).
 import type { Page } from 'playwright-core';
 import { generateRegister } from './generator';
 import { openBrowserSession } from '../e2e/support/browser';
@@ -45,7 +47,7 @@ async function main(): Promise<void> {
   const target = register.employees.reduce((best, e) => (recordCount(e) > recordCount(best) ? e : best));
   const text = JSON.stringify(register);
   const session = await openBrowserSession();
-  const results: { language: string; median: number; min: number; max: number }[] = [];
+  const results: { language: string; median: number; min: number; max: number; pressed: number }[] = [];
   try {
     for (const language of ['hr', 'en'] as const) {
       const context = await session.browser.newContext({ viewport: { width: 1440, height: 900 }, timezoneId: 'Europe/Zagreb' });
@@ -77,7 +79,28 @@ async function main(): Promise<void> {
         }, target.name);
         if (i >= warmUp) times.push(elapsed);
       }
-      results.push({ language, median: median(times), min: Math.min(...times), max: Math.max(...times) });
+      await page.evaluate(() => {
+        const store: number[] = [];
+        (window as unknown as { __opens: number[] }).__opens = store;
+        new PerformanceObserver((list) => {
+          for (const entry of list.getEntries() as PerformanceEventTiming[]) {
+            if (entry.name === 'click' && entry.target instanceof Element && entry.target.closest('tbody')) store.push(entry.duration);
+          }
+        }).observe({ type: 'event', durationThreshold: 16, buffered: false } as PerformanceObserverInit);
+      });
+      const cell = page.locator('tbody .employee-cell__name', { hasText: target.name });
+      await cell.scrollIntoViewIfNeeded();
+      for (let i = 0; i < runs + warmUp; i++) {
+        await cell.click();
+        await page.locator('aside.record-card .card-records--unexcused').waitFor();
+        await page.locator('.record-card__close').click();
+        await page.locator('aside.record-card').waitFor({ state: 'detached' });
+      }
+      await page.waitForTimeout(200);
+      const timed = await page.evaluate(() => (window as unknown as { __opens: number[] }).__opens);
+      // Presses under 16 ms are not reported; they count as 16 ms.
+      const pressed = [...timed, ...Array<number>(Math.max(0, runs + warmUp - timed.length)).fill(16)].slice(warmUp);
+      results.push({ language, median: median(times), min: Math.min(...times), max: Math.max(...times), pressed: median(pressed) });
       await context.close();
     }
   } finally {
@@ -87,7 +110,10 @@ async function main(): Promise<void> {
     `record card: click in the list of ${employees} → painted card of ${target.name} (${recordCount(target)} records over 5 years; ${(text.length / 1e6).toFixed(1)} MB register), Chromium, ${runs} runs`,
   );
   for (const r of results) {
-    console.log(`  ${r.language === 'hr' ? 'Croatian' : 'English '}  median ${r.median.toFixed(1)} ms (min ${r.min.toFixed(1)}, max ${r.max.toFixed(1)}; target ≤ 50 ms)`);
+    console.log(
+      `  ${r.language === 'hr' ? 'Croatian' : 'English '}  click → painted card: median ${r.median.toFixed(1)} ms (min ${r.min.toFixed(1)}, max ${r.max.toFixed(1)}; target ≤ 50 ms)` +
+        `   mouse press → next paint (Event Timing): median ${r.pressed.toFixed(0)} ms`,
+    );
   }
 }
 
