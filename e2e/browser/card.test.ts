@@ -172,7 +172,7 @@ it('pays out the remaining days of a departed employee and archives him', async 
   await openRow('BABIĆ MARKO');
   const settlement = card().getByRole('region', { name: 'Naknada za neiskorišteni GO' });
   await expect(settlement.locator('.card-settlement__line').textContent()).resolves.toBe('Nakon završnog obračuna ostaje 3 dana za isplatu.');
-  await settlement.getByLabel('Bruto iznos, EUR — neobvezno').fill('1.234,50');
+  await settlement.getByLabel('Bruto iznos, EUR — neobvezno').fill('dvjesto');
   await settlement.getByRole('button', { name: 'Označi 3 preostalih dana kao isplaćene' }).click();
   await expect.poll(() => alerts.at(-1)).toBe('Upišite ispravan bruto iznos ili ostavite polje prazno.');
   await settlement.getByLabel('Bruto iznos, EUR — neobvezno').fill('245,00');
