@@ -51,7 +51,7 @@ const panel = () => page.getByRole('complementary', { name: /./ });
 
 /** Saving selects the new employee; its panel is closed again for the next step. */
 async function closePanel(expectedName: string) {
-  expect(await panel().getByRole('heading').textContent()).toBe(expectedName);
+  expect(await panel().getByRole('heading', { level: 2 }).textContent()).toBe(expectedName);
   await panel().getByRole('button', { name: 'Zatvori' }).click();
 }
 
@@ -153,7 +153,8 @@ it('finds by search, sorts and filters', async () => {
 });
 
 it('selects the employee of a clicked row and edits it from there', async () => {
-  await page.locator('tbody tr', { hasText: 'ĆOSIĆ ANA' }).click();
+  // the name, not the middle of the row, which holds the carry-over button
+  await page.locator('tbody tr .employee-cell__name', { hasText: 'ĆOSIĆ ANA' }).click();
   expect(await page.locator('tbody tr.is-selected .employee-cell__name').textContent()).toBe('ĆOSIĆ ANA');
   await panel().getByRole('button', { name: 'Uredi podatke radnika' }).click();
   const dialog = page.getByRole('dialog');

@@ -82,7 +82,7 @@ it('archives a departed employee who is ready, after confirmation', async () => 
 
 it('opens the record card from an upcoming absence', async () => {
   await page.locator('.upcoming-row', { hasText: 'ANA HORVAT' }).click();
-  expect(await panel().getByRole('heading').textContent()).toBe('ANA HORVAT');
+  expect(await panel().locator('#employee-panel-name').textContent()).toBe('ANA HORVAT');
   await panel().getByRole('button', { name: 'Zatvori' }).click();
 });
 
@@ -124,7 +124,7 @@ it('shows three of five absent on a day and all five, by name, in the day dialog
   expect(await dialog().locator('.person-row__name').allTextContents()).toEqual(['ANA HORVAT', 'BORIS KOVAČ', 'DINO BABIĆ', 'FILIP NOVAK', 'LUKA PERKOVIĆ']);
   await dialog().locator('.person-row', { hasText: 'FILIP NOVAK' }).click();
   await dialog().waitFor({ state: 'detached' });
-  expect(await panel().getByRole('heading').textContent()).toBe('FILIP NOVAK');
+  expect(await panel().locator('#employee-panel-name').textContent()).toBe('FILIP NOVAK');
   await panel().getByRole('button', { name: 'Zatvori' }).click();
 });
 
@@ -134,6 +134,6 @@ it('tags a departed employee and opens the record card from a calendar entry', a
   expect(await entry.locator('.calendar-entry__tag').textContent()).toBe('ODJ');
   expect(await page.locator('.calendar-cell[data-date="2026-06-05"] .calendar-entry', { hasText: 'LUKA' }).locator('.calendar-entry__tag').count()).toBe(0);
   await entry.click();
-  expect(await panel().getByRole('heading').textContent()).toBe('LUKA PERKOVIĆ');
+  expect(await panel().locator('#employee-panel-name').textContent()).toBe('LUKA PERKOVIĆ');
   await panel().getByRole('button', { name: 'Zatvori' }).click();
 });

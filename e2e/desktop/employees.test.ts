@@ -94,7 +94,7 @@ it('adds an employee through the form and stores it in the SQLite register', asy
   await fillEmployee({ name: 'marić  petra', code: ' d 4 ', oib: '69435151530', start: '01. 02. 2019.' });
   await ui('press("Spremi radnika")');
   expect(await ui('dialogOpen()')).toBe(false);
-  await ui('press("×", ".employee-panel button")');
+  await ui('press("×", ".record-card__close")');
   expect(await ui('rows()')).toEqual(['MARIĆ  PETRA']);
 
   // a second employee with the same code is refused and nothing is saved

@@ -1,6 +1,6 @@
 // Holds the register for the page: one writer per register, the start, saving and the timers;
 // the shell once the register is loaded, a screen in its place otherwise.
-import { useEffect, useRef, useState } from 'react';
+import { useCallback, useEffect, useRef, useState } from 'react';
 import { today as todayOf } from '../domain';
 import type { InterfaceLanguage, IsoDate } from '../domain';
 import {
@@ -11,12 +11,14 @@ import {
   failureText,
   installCloseGuard,
   isHostPresent,
+  pageStorage,
   startFailedMessage,
   type BackupStorageInfo,
   type BackupSummary,
   type SaveStatus,
   type StorageLifecycle,
   type StorageLifecycleOptions,
+  type MANUAL_REASON,
 } from '../data';
 import { readStoredLanguage, setInterfaceLanguage, storeLanguage } from '../i18n';
 import { createSaveQueue } from './saveQueue';
@@ -49,9 +51,9 @@ export function App({ createLifecycle = createStorageLifecycle }: AppProps) {
   const [closing, setClosing] = useState(false);
   const [backups, setBackups] = useState<BackupSummary[]>([]);
   const [storageInfo, setStorageInfo] = useState<BackupStorageInfo | null>(null);
-  const lifecycleRef = useRef<StorageLifecycle | null>(null);
   const referenceRef = useRef(referenceDate);
   referenceRef.current = referenceDate;
+  const lifecycleRef = useRef<StorageLifecycle | null>(null);
 
   useEffect(() => {
     let live = true;
@@ -131,6 +133,18 @@ export function App({ createLifecycle = createStorageLifecycle }: AppProps) {
     };
   }, [session, createLifecycle]);
 
+  const store = phase.kind === 'ready' ? phase.store : null;
+  // A protective backup of the register as it is now; the list of backups follows.
+  const backupDocument = useCallback(
+    async (reason: typeof MANUAL_REASON) => {
+      if (!store) return false;
+      const made = await pageStorage.backupDocument(store.getDocument(), reason);
+      if (made) await lifecycleRef.current?.refreshBackups().catch(() => undefined);
+      return made;
+    },
+    [store],
+  );
+
   const chooseLanguage = (next: InterfaceLanguage) => {
     setInterfaceLanguage(next);
     storeLanguage(next);
@@ -162,6 +176,7 @@ export function App({ createLifecycle = createStorageLifecycle }: AppProps) {
             onLanguage={chooseLanguage}
             saveStatus={saveStatus}
             savedEmphasis={emphasis}
+            backupDocument={backupDocument}
             storage={lifecycleRef.current ?? undefined}
             backups={backups}
             storageInfo={storageInfo}

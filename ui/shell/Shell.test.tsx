@@ -1,6 +1,6 @@
 // @vitest-environment happy-dom
-import { afterEach, describe, expect, it } from 'vitest';
-import { cleanup, render, screen, within } from '@testing-library/react';
+import { afterEach, describe, expect, it, onTestFinished } from 'vitest';
+import { cleanup, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { addCompany, newRegister, wrapCompanies, type AppState, type CompanyDetails } from '../domain';
 import { employee } from '../domain/testing/fixtures';
@@ -27,10 +27,20 @@ function twoCompanies(): AppState {
   return wrapCompanies(withBeta.companies, named.activeCompanyId);
 }
 
-function renderShell(document: AppState, language: 'hr' | 'en' = 'hr') {
+function renderShell(document: AppState, language: 'hr' | 'en' = 'hr', backupDocument?: () => Promise<boolean>) {
   const store = createRegisterStore(document, () => today, () => now);
   const languages: string[] = [];
-  render(<Shell store={store} referenceDate={today} language={language} onLanguage={(l) => languages.push(l)} saveStatus={{ kind: 'starting' }} savedEmphasis={false} />);
+  render(
+    <Shell
+      store={store}
+      referenceDate={today}
+      language={language}
+      onLanguage={(l) => languages.push(l)}
+      saveStatus={{ kind: 'starting' }}
+      savedEmphasis={false}
+      backupDocument={backupDocument}
+    />,
+  );
   return { store, languages };
 }
 
@@ -69,6 +79,58 @@ describe('application shell', () => {
     expect(row.textContent).toContain('Arhiviran');
     await userEvent.click(screen.getByRole('button', { name: 'Ukupno' }));
     expect(screen.getByRole('heading', { name: '1 radnika u prikazu' })).toBeTruthy();
+  });
+
+  it('opens the record card of an employee whose record lists are damaged', async () => {
+    const register = newRegister(today);
+    const broken = { ...employee({ id: 'emp-d', name: 'KRIVO UNESEN' }), leaves: 'x', sickLeaves: null, leavePayouts: [null] } as unknown as AppState['employees'][number];
+    renderShell({ ...register, employees: [broken] });
+    await userEvent.click(screen.getByRole('tab', { name: /^Radnici/ }));
+    await userEvent.click(screen.getByText('KRIVO UNESEN', { selector: '.employee-cell__name' }));
+    const card = screen.getByRole('complementary', { name: 'KRIVO UNESEN' });
+    expect(within(card).getByText('Radnik nema evidentiranih razdoblja.')).toBeTruthy();
+  });
+
+  it('opens carry-over management through the card from the list\'s "Prijenos", once', async () => {
+    const register = newRegister(today);
+    renderShell({ ...register, employees: [employee({ id: 'emp-c', name: 'HORVAT IVANA', carryover: 4 })] });
+    await userEvent.click(screen.getByRole('tab', { name: /^Radnici/ }));
+    await userEvent.click(screen.getByRole('button', { name: '4' }));
+    const dialog = screen.getByRole('dialog', { name: 'HORVAT IVANA' });
+    expect(within(dialog).getByText('Preneseno iz prethodne godine')).toBeTruthy();
+    await userEvent.click(within(dialog).getByRole('button', { name: 'Zatvori' }));
+    expect(screen.queryByRole('dialog')).toBeNull();
+    // the request was served: the card stays without reopening the modal
+    expect(screen.getByRole('complementary', { name: 'HORVAT IVANA' })).toBeTruthy();
+  });
+
+  it.each([
+    ['made', true, []],
+    ['failing', false, ['Radnik nije izbrisan jer sigurnosnu kopiju nije bilo moguće napraviti.']],
+  ])('deletes a wrongly entered employee only after a protective backup (backup %s)', async (_case, backupMade, alerts) => {
+    const shown: string[] = [];
+    const platformAlert = window.alert;
+    window.alert = (message?: unknown) => void shown.push(String(message));
+    onTestFinished(() => {
+      window.alert = platformAlert;
+    });
+    const backups: string[] = [];
+    const register = newRegister(today);
+    const { store } = renderShell({ ...register, employees: [employee({ id: 'emp-w', name: 'KRIVI UNOS' })] }, 'hr', async () => {
+      backups.push('ručna');
+      return backupMade;
+    });
+    await userEvent.click(screen.getByRole('tab', { name: /^Radnici/ }));
+    await userEvent.click(screen.getByText('KRIVI UNOS', { selector: '.employee-cell__name' }));
+    await userEvent.click(screen.getByRole('button', { name: 'Trajno izbriši pogrešno unesenog radnika' }));
+    const prompt = await screen.findByRole('alertdialog');
+    expect(prompt.textContent).toContain('Trajno izbrisati radnika KRIVI UNOS? Ovo koristite samo za pogrešno unesenog radnika.');
+    await userEvent.click(within(prompt).getByRole('button', { name: 'Potvrdi' }));
+    await waitFor(() => expect(backups).toEqual(['ručna']));
+    await waitFor(() => expect(store.getDocument().employees.length).toBe(backupMade ? 0 : 1));
+    expect(shown).toEqual(alerts);
+    expect(screen.queryByRole('complementary', { name: 'KRIVI UNOS' }) === null).toBe(backupMade);
+    if (backupMade) expect(store.getDocument().auditLog[0]).toMatchObject({ action: 'Izbrisan radnik', detail: 'KRIVI UNOS' });
   });
 
   it('collapses the sidebar to its toggle', async () => {

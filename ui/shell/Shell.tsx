@@ -7,19 +7,20 @@ import { EmployeeList } from '../employee/EmployeeList';
 import { ReportsView } from '../reports';
 import { DEFAULT_SORT, nextSort, type EmployeeRow, type ListFilter, type ListSort, type SortKey } from '../employee/employeeRows';
 import { AboutDialog } from './AboutDialog';
+import { RecordCard } from '../card/RecordCard';
+import { cardActionsFor } from '../card/cardActions';
+import { createPageRunner, type BackupRequest } from './pageRunner';
 import { Sidebar, VIEWS, type ViewName } from './Sidebar';
 import type { RegisterStore } from './store';
 import { TopBar } from './TopBar';
 import { SettingsStatus } from './SettingsStatus';
-import { EmployeePanel } from './EmployeePanel';
 import type { AbsenceDialogRequest } from '../dialogs/request';
 import { AbsenceDialogs } from '../dialogs/AbsenceDialogs';
-import { confirmAction, type BackupStorageInfo, type BackupSummary, type SaveStatus } from '../data';
+import type { BackupStorageInfo, BackupSummary, SaveStatus } from '../data';
 import { SettingsView } from '../settings/SettingsView';
 import type { SettingsStorage } from '../settings/protectionEnvironment';
 import { OverviewView } from '../overview/OverviewView';
 import { CalendarView } from '../calendar/CalendarView';
-import { createOperationRunner } from './operationRunner';
 
 export interface ShellProps {
   store: RegisterStore;
@@ -28,6 +29,8 @@ export interface ShellProps {
   onLanguage(language: InterfaceLanguage): void;
   saveStatus: SaveStatus;
   savedEmphasis: boolean;
+  /** The protective backup before the changes that need one; the page's storage by default. */
+  backupDocument?: BackupRequest;
   /** The storage lifecycle's backups and protection; absent in tests of the shell alone. */
   storage?: SettingsStorage;
   backups?: readonly BackupSummary[];
@@ -43,7 +46,8 @@ interface FormState {
   employeeId: string | null;
 }
 
-export function Shell({ store, referenceDate, language, onLanguage, saveStatus, savedEmphasis, storage, backups, storageInfo, onStorageInfo }: ShellProps) {
+export function Shell(props: ShellProps) {
+  const { store, referenceDate, language, onLanguage, saveStatus, savedEmphasis, backupDocument, storage, backups, storageInfo, onStorageInfo } = props;
   const document = useSyncExternalStore(store.subscribe, store.getDocument);
   const [view, setView] = useState<ViewName>('overview');
   const [collapsed, setCollapsed] = useState(false);
@@ -51,7 +55,8 @@ export function Shell({ store, referenceDate, language, onLanguage, saveStatus, 
   const [filter, setFilter] = useState<ListFilter>('active');
   const [sort, setSort] = useState<ListSort>(DEFAULT_SORT);
   const [selectedId, setSelectedId] = useState<string | null>(null);
-  const [, setCarryoverRequest] = useState<string | null>(null);
+  // The list's "Prijenos" asks the card to open carry-over management once.
+  const [carryoverRequest, setCarryoverRequest] = useState<string | null>(null);
   const [form, setForm] = useState<FormState>({ open: false, employeeId: null });
   const [aboutOpen, setAboutOpen] = useState(false);
   // The calendar's month outlives the calendar view, so coming back shows the month last shown.
@@ -59,6 +64,7 @@ export function Shell({ store, referenceDate, language, onLanguage, saveStatus, 
   // The chooser or one absence dialog, asked for by the top bar or the record card.
   const [absenceRequest, setAbsenceRequest] = useState<AbsenceDialogRequest | null>(null);
   const rootRef = useRef<HTMLDivElement>(null);
+  const runner = useMemo(() => createPageRunner(store, backupDocument), [store, backupDocument]);
 
   const rows: EmployeeRow[] = useMemo(
     () => document.employees.map((employee) => ({ employee, calc: computeEntitlement(employee, document, referenceDate) })),
@@ -128,18 +134,6 @@ export function Shell({ store, referenceDate, language, onLanguage, saveStatus, 
     setSelectedId(employeeId);
   };
 
-  const runner = useMemo(
-    () =>
-      createOperationRunner({
-        getDocument: store.getDocument,
-        setDocument: store.setDocument,
-        confirmAction,
-        alert: (message) => window.alert(message),
-        getToday: store.getToday,
-      }),
-    [store],
-  );
-
   const saveFromForm = (employee: Employee, editing: boolean) => {
     const latest = store.getDocument();
     const exists = latest.employees.some((e) => e.id === employee.id);
@@ -147,6 +141,23 @@ export function Shell({ store, referenceDate, language, onLanguage, saveStatus, 
     setForm({ open: false, employeeId: null });
     setSelectedId(employee.id);
   };
+
+  const closeCard = useCallback(() => {
+    setSelectedId(null);
+    setCarryoverRequest(null);
+  }, []);
+  const carryoverServed = useCallback(() => setCarryoverRequest(null), []);
+  const cardActions = useMemo(
+    () =>
+      selectedId
+        ? cardActionsFor(selectedId, runner, {
+            close: closeCard,
+            editEmployee: (employeeId) => setForm({ open: true, employeeId }),
+            requestAbsence: setAbsenceRequest,
+          })
+        : null,
+    [selectedId, runner, closeCard],
+  );
 
   return (
     <div className={`app${collapsed ? ' app--collapsed' : ''}`} ref={rootRef}>
@@ -245,11 +256,16 @@ export function Shell({ store, referenceDate, language, onLanguage, saveStatus, 
             )}
           </main>
         </div>
-        {selected && !form.open && (
-          <EmployeePanel
+        {selected && cardActions && (
+          <RecordCard
+            key={selected.id}
+            document={document}
             employee={selected}
-            onClose={() => setSelectedId(null)}
-            onEdit={() => setForm({ open: true, employeeId: selected.id })}
+            today={referenceDate}
+            language={language}
+            carryoverRequested={carryoverRequest === selected.id}
+            onCarryoverRequestServed={carryoverServed}
+            actions={cardActions}
           />
         )}
         {form.open && (

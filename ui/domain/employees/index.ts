@@ -4,3 +4,4 @@ export * from './changes';
 export { EMPLOYMENT_TYPE_TEXTS, isEmployedOn, isDeparted, employedDuring, isWorkdayFor } from './employment';
 export * from './history';
 export * from './search';
+export * from './removal';
