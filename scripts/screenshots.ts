@@ -6,6 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { captureCardScenes } from './screens/card';
+import { captureSettingsScenes } from './screens/settings';
 import { generateRegister } from '../bench/generator';
 import { launchBrowser, servePage } from '../e2e/support/browser';
 import { startDesktop, storageSettled, type Desktop } from '../e2e/support/desktop';
@@ -74,6 +75,7 @@ async function browserMode(): Promise<void> {
     }
     await captureOverviewScreens(browser, server.url, outDir, sizes);
     await captureCardScenes(browser, server.url, outDir, sizes);
+    await captureSettingsScenes(browser, server.url, outDir, sizes);
   } finally {
     await browser.close();
     await server.close();

@@ -35,7 +35,7 @@ export function YearOpeningPanel({ company, today, onPreview }: { company: Compa
   const available = openingAvailable(company, today);
   return (
     <Panel kicker="Prijelaz godine kod istog poslodavca" title={`Otvori ${Y + 1}. godinu`}>
-      <p className="settings-help">Prije prijenosa program sprema zaključanu arhivu {Y}. godine sa svim godišnjima i bolovanjima.</p>
+      <p className="settings-help">{`Prije prijenosa program sprema zaključanu arhivu ${Y}. godine sa svim godišnjima i bolovanjima.`}</p>
       <button
         type="button"
         className="button button--primary"
@@ -45,7 +45,7 @@ export function YearOpeningPanel({ company, today, onPreview }: { company: Compa
       >
         Pregledaj prijenos
       </button>
-      {!available && <p className="settings-notice">Otvaranje je dostupno od 1. 12. {Y}.</p>}
+      {!available && <p className="settings-notice">{`Otvaranje je dostupno od 1. 12. ${Y}.`}</p>}
     </Panel>
   );
 }
@@ -70,9 +70,9 @@ export function YearOpeningDialog({ company, onClose, onConfirm }: { company: Co
             <strong>{Y}</strong>
           </div>
         </div>
+        {/* One text, so that the translation reads it whole. */}
         <p className="settings-notice">
-          Godina {Y}. bit će spremljena i zaključana za pregled. Prenosi se samo pozitivni ostatak iz {Y}. godine. Pravo za {Y + 1}. računa se zasebno prema
-          datumu zaposlenja, prethodnom zaposlenju i uvjetu od šest mjeseci. Godišnja korekcija se briše, a trajni dodatak ostaje.
+          {`Godina ${Y}. bit će spremljena i zaključana za pregled. Prenosi se samo pozitivni ostatak iz ${Y}. godine. Pravo za ${Y + 1}. računa se zasebno prema datumu zaposlenja, prethodnom zaposlenju i uvjetu od šest mjeseci. Godišnja korekcija se briše, a trajni dodatak ostaje.`}
         </p>
         <ul className="opening-list">
           {preview.amounts.map(({ employee, days }) => (
@@ -102,7 +102,7 @@ export function ArchiveDialog({ archive, company, onClose }: { archive: YearArch
     <Modal kicker="Zaključana arhiva" title={`Poslovna godina ${archive.year}.`} onClose={onClose}>
       <div className="dialog__body">
         <p className="settings-notice">
-          Arhiva je samo za pregled. Sadrži stanje na {formatDate(archive.calculationDate)} i ne mijenja trenutačnu godinu.
+          {`Arhiva je samo za pregled. Sadrži stanje na ${formatDate(archive.calculationDate)} i ne mijenja trenutačnu godinu.`}
         </p>
         <table className="archive-table">
           <thead>

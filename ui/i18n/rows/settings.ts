@@ -16,6 +16,15 @@ export const settingsRows: ReadonlyArray<readonly [string, string]> = [
   ['Njihovi povijesni podaci su usklađeni.', 'Their historical data are aligned.'],
   ['Podaci se neće preslikavati ni međusobno provjeravati dok se veza ponovno ne uključi.', 'Data will not be mirrored or cross-checked until the link is switched on again.'],
   ['Povezano:', 'Linked:'],
+  [
+    'Novi godišnji, bolovanje, rodiljni i obiteljski dopust, plaćeni i neplaćeni dopust te neopravdani izostanak preslikavaju se u obje firme. Radni sati ostaju odvojeni, a sati dopusta računaju se prema radnom vremenu u svakoj firmi.',
+    'New annual leave, sick leave, maternity and family leave, paid and unpaid leave and unexcused absences are mirrored into both companies. Work hours stay separate, and leave hours are counted by the working time in each company.',
+  ],
+  ['Povijesne razlike:', 'Historical differences:'],
+  [
+    'Program nije automatski prepisao stare salde i razdoblja; svi novi unosi od sada se sinkroniziraju.',
+    'The program has not copied old balances and periods automatically; every new entry is synchronised from now on.',
+  ],
   // rules
   ['Vidljiva polja u dnevnoj evidenciji', 'Visible fields in the daily record'],
   [
@@ -44,6 +53,15 @@ export const settingsRows: ReadonlyArray<readonly [string, string]> = [
   ['% prisutnih', '% present'],
   ['dana godišnje', 'days a year'],
   // year and archive
+  ['+ Dodaj poduzeće', '+ Add company'],
+  ['Spremi novo poduzeće', 'Save new company'],
+  ['godine', 'year'],
+  ['bit će spremljena i zaključana za pregled. Prenosi se samo pozitivni ostatak iz', 'will be stored and locked for review. Only the positive remainder of'],
+  ['godine. Pravo za', 'is carried over. The entitlement for'],
+  [
+    'računa se zasebno prema datumu zaposlenja, prethodnom zaposlenju i uvjetu od šest mjeseci. Godišnja korekcija se briše, a trajni dodatak ostaje.',
+    'is calculated separately by the employment date, previous employment and the six-month condition. The annual adjustment is cleared; the permanent bonus stays.',
+  ],
   ['Dostupno od 1. 12.', 'Available from 1 Dec'],
   ['Aktivnih', 'Active'],
   ['GO / bolovanja', 'Leave / sick leave'],
