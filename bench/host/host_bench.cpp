@@ -37,11 +37,14 @@ void check(bool ok, const std::string& what) {
   }
 }
 
-// Median of kRuns timed calls after one untimed; the call gets its run's number.
-double medianMs(const std::function<void(int)>& work) {
+// Median of kRuns timed calls after one untimed; the call gets its run's number. `between`
+// runs untimed before each call, as the host's idle time does between the page's saves.
+double medianMs(const std::function<void(int)>& work, const std::function<void()>& between = [] {}) {
+  between();
   work(kRuns);
   std::vector<double> times;
   for (int i = 0; i < kRuns; ++i) {
+    between();
     const auto start = std::chrono::steady_clock::now();
     work(i);
     times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -101,7 +104,7 @@ struct Row {
   std::string name;
   double megabytes;
   double read, parse, minify, durableWrite, floor;
-  double save, saveNormal, load, parseAndWrite, nlSave, nlLoad;
+  double save, saveNormal, saveAfterClose, idleCheckpoint, load, parseAndWrite, nlSave, nlLoad;
 };
 
 Row measure(const std::filesystem::path& work, const SizeClass& size) {
@@ -138,8 +141,17 @@ Row measure(const std::filesystem::path& work, const SizeClass& size) {
   const auto normal = work / (size.name + "-normal");
   auto fullTable = tableFor(full, core::Durability::Full);
   auto normalTable = tableFor(normal, core::Durability::Normal);
-  row.save = medianMs([&](int run) { check(fullTable.invoke("save_app_state", pick(run)).ok(), "save"); });
-  row.saveNormal = medianMs([&](int run) { check(normalTable.invoke("save_app_state", pick(run)).ok(), "save normal"); });
+  // The host checkpoints when idle after a save; the page saves after a user's change, later.
+  row.save = medianMs([&](int run) { check(fullTable.invoke("save_app_state", pick(run)).ok(), "save"); },
+                      [&] { fullTable.checkpointWhenIdle(); });
+  row.saveNormal = medianMs([&](int run) { check(normalTable.invoke("save_app_state", pick(run)).ok(), "save normal"); },
+                            [&] { normalTable.checkpointWhenIdle(); });
+  // After a long pause the host has closed its connection: the save opens a new one.
+  row.saveAfterClose = medianMs([&](int run) { check(fullTable.invoke("save_app_state", pick(run)).ok(), "save"); },
+                                [&] { fullTable.closeWhenIdle(); });
+  int saved = 0;
+  row.idleCheckpoint = medianMs([&](int) { fullTable.checkpointWhenIdle(); },
+                                [&] { check(fullTable.invoke("save_app_state", pick(saved++)).ok(), "save"); });
   row.load = medianMs([&](int) {
     auto loaded = fullTable.invoke("load_app_state", "{}");
     check(loaded.ok() && loaded->size() > size.documents[0].size() / 2, "load");
@@ -220,23 +232,26 @@ int main(int argc, char** argv) {
   for (const SizeClass& size : sizeClasses(argc, argv)) rows.push_back(measure(work, size));
 
   std::printf("Host save and load of changed registers, median of %d runs, ms; (×) = ratio to the floor\n", kRuns);
-  std::printf("%-14s %6s | %6s %6s %6s %6s %6s | %14s %14s %13s %13s | %8s %8s %6s\n", "register", "MB", "read",
-              "parse", "minify", "write", "floor", "save FULL", "save NORMAL", "load", "parse+write", "nl. save",
-              "nl. load", "nl./us");
+  std::printf("%-14s %6s | %6s %6s %6s %6s %6s | %14s %14s %14s %14s %13s %13s | %8s %8s %6s\n", "register", "MB",
+              "read", "parse", "minify", "write", "floor", "save FULL", "save NORMAL", "after close", "idle ckpt",
+              "load", "parse+write", "nl. save", "nl. load", "nl./us");
   const auto cell = [](double ms, double floor) {
     char text[32];
     std::snprintf(text, sizeof text, "%6.1f (%4.2f×)", ms, ms / floor);
     return std::string(text);
   };
   for (const Row& r : rows)
-    std::printf("%-14s %6.2f | %6.1f %6.1f %6.1f %6.1f %6.1f | %14s %14s %13s %13s | %8.1f %8.1f %5.1f×\n",
+    std::printf("%-14s %6.2f | %6.1f %6.1f %6.1f %6.1f %6.1f | %14s %14s %14s %14s %13s %13s | %8.1f %8.1f %5.1f×\n",
                 r.name.c_str(), r.megabytes, r.read, r.parse, r.minify, r.durableWrite, r.floor,
-                cell(r.save, r.floor).c_str(), cell(r.saveNormal, r.floor).c_str(), cell(r.load, r.floor).c_str(),
+                cell(r.save, r.floor).c_str(), cell(r.saveNormal, r.floor).c_str(),
+                cell(r.saveAfterClose, r.floor).c_str(), cell(r.idleCheckpoint, r.floor).c_str(), cell(r.load, r.floor).c_str(),
                 cell(r.parseAndWrite, r.floor).c_str(), r.nlSave, r.nlLoad, r.nlSave / r.save);
   std::printf(
       "floor = simdjson parse + simdjson minify + one pwrite and fdatasync of the document over a file of its size;\n"
       "read = pread of the document from the page cache; save = the save_app_state command (parse, sorted compact\n"
-      "write, SQLite commit, answer); parse+write = simdjson parse + our sorted compact write;\n"
+      "write, SQLite commit, answer) with the host's idle checkpoint between saves; after close = the same\n"
+      "save when the host has closed its connection after a long pause; idle ckpt = that idle checkpoint after\n"
+      "a save; parse+write = simdjson parse + our sorted compact write;\n"
       "nl. = the same save or load with nlohmann/json (FULL); nl./us = nlohmann's save / ours.\n");
   rusage usage{};
   ::getrusage(RUSAGE_SELF, &usage);
