@@ -4,17 +4,26 @@
 #include <sqlite3.h>
 
 #include "core/log.h"
-#include "core/platform.h"
 
 namespace dovrika::core {
+namespace {
+
+std::filesystem::path logPath(const std::filesystem::path& database) {
+  std::filesystem::path log = database;
+  log += "-wal";
+  return log;
+}
+
+}  // namespace
 
 bool DatabaseSession::stillServes(const std::filesystem::path& path) {
   if (!database_ || path != path_) return false;
   // True when the path names another file now, or none (checked by the engine's own file layer).
+  // Where the engine cannot tell (Windows), an open database file cannot be replaced either.
   int moved = 0;
-  if (sqlite3_file_control(database_->connection().handle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK)
-    return false;
-  return moved == 0;
+  const int rc = sqlite3_file_control(database_->connection().handle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+  if (rc == SQLITE_NOTFOUND) return true;
+  return rc == SQLITE_OK && moved == 0;
 }
 
 Result<StateDatabase*> DatabaseSession::acquire(const std::filesystem::path& path) {
@@ -24,15 +33,24 @@ Result<StateDatabase*> DatabaseSession::acquire(const std::filesystem::path& pat
   if (!opened) return opened.failure();
   database_.emplace(std::move(*opened));
   path_ = path;
+  log_ = platform::fileIdentity(logPath(path));
   return &*database_;
 }
 
 void DatabaseSession::discard() {
   if (!database_) return;
-  // Closing checkpoints and deletes the log by its name; when our file was replaced, that name
-  // may belong to the new file's log, so close without touching it.
-  if (!stillServes(path_)) sqlite3_db_config(database_->connection().handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  // The engine neither checkpoints nor deletes the log when it closes a file that was moved or
+  // replaced. Left behind, our log would be read as part of whatever file takes the name next:
+  // so while the log at the name is still ours, it is emptied into the file this connection
+  // opened (which, moved aside, so becomes whole on its own). Another file's log stays untouched.
+  if (!stillServes(path_) && log_ && platform::fileIdentity(logPath(path_)) == log_) {
+    if (sqlite3_wal_checkpoint_v2(database_->connection().handle(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                  nullptr) != SQLITE_OK)
+      logWarning("the log of the replaced database " + platform::pathText(path_) +
+                 " could not be emptied: " + database_->connection().failure().text);
+  }
   database_.reset();
+  log_.reset();
 }
 
 void DatabaseSession::checkpoint() {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/database.h"
+#include "core/platform.h"
 #include "core/result.h"
 
 namespace dovrika::core {
@@ -37,6 +38,8 @@ class DatabaseSession {
   Durability durability_;
   std::optional<StateDatabase> database_;
   std::filesystem::path path_;
+  // The log this connection writes, to know whether the log at its name is still ours.
+  std::optional<platform::FileIdentity> log_;
 };
 
 }  // namespace dovrika::core
