@@ -30,7 +30,8 @@ class Output {
 
   // Room for `bytes` more; the cursor stays valid until the next call.
   char* reserve(size_t bytes) {
-    if (text_.size() - used_ < bytes) text_.resize(std::max(text_.size() * 2, used_ + bytes + 4096));
+    if (text_.size() - used_ < bytes)
+      text_.resize(std::max({text_.capacity(), text_.size() * 2, used_ + bytes + 4096}));
     return text_.data() + used_;
   }
   void advance(char* to) { used_ = static_cast<size_t>(to - text_.data()); }
@@ -164,11 +165,15 @@ class SortedWriter {
     out_.advance(to + depth * 2);
   }
 
+  // Only a first sorting of candidates: every hit is checked key by key, so the hash takes
+  // each key's length and first eight bytes, one multiplication per key.
   static std::uint64_t hashKeys(const std::vector<std::string_view>& keys) {
     std::uint64_t hash = 14695981039346656037ULL;
     for (std::string_view key : keys) {
-      for (char c : key) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-      hash = (hash ^ (key.size() + 0x100)) * 1099511628211ULL;
+      std::uint64_t head = 0;
+      std::memcpy(&head, key.data(), std::min<size_t>(key.size(), 8));
+      hash = (hash ^ head ^ (key.size() << 56)) * 0x9E3779B97F4A7C15ULL;
+      hash ^= hash >> 29;
     }
     return hash;
   }
