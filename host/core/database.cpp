@@ -11,12 +11,16 @@
 namespace dovrika::core {
 namespace {
 
+// The revision and the time come before the text: the upsert's revision + 1 and the reads of
+// the row's information then never walk the 20 MB text's chain of pages.
+#define DOVRIKA_APP_STATE_COLUMNS                \
+  "  id INTEGER PRIMARY KEY CHECK (id = 1),\n"   \
+  "  revision INTEGER NOT NULL DEFAULT 1,\n"     \
+  "  updated_at TEXT NOT NULL,\n"                \
+  "  data_json TEXT NOT NULL\n"
+
 constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS app_state (\n"
-    "  id INTEGER PRIMARY KEY CHECK (id = 1),\n"
-    "  data_json TEXT NOT NULL,\n"
-    "  revision INTEGER NOT NULL DEFAULT 1,\n"
-    "  updated_at TEXT NOT NULL\n"
+    "CREATE TABLE IF NOT EXISTS app_state (\n" DOVRIKA_APP_STATE_COLUMNS
     ");\n"
     "CREATE TABLE IF NOT EXISTS backups (\n"
     "  id TEXT PRIMARY KEY,\n"
@@ -61,6 +65,25 @@ Status refuseForeignDatabase(sqlite::Connection& connection, const std::filesyst
   if (*others == 0) return Done{};
   return fail("Datoteka " + platform::pathText(path) +
               " nije baza podataka ove aplikacije (sadrži tablice drugog programa); ostavljena je kakva jest.");
+}
+
+// A table of the first layout, the text before the revision, is rebuilt in the new one within
+// one transaction; when that fails the old layout serves as before.
+void migrateColumnOrder(sqlite::Connection& connection, const std::filesystem::path& path) {
+  auto order = queryText(connection, "SELECT group_concat(name, ',') FROM (SELECT name FROM pragma_table_info('app_state') ORDER BY cid)");
+  if (!order || *order != "id,data_json,revision,updated_at") return;
+  auto transaction = sqlite::Transaction::begin(connection);
+  Status rebuilt = transaction ? Status(Done{}) : Status(transaction.failure());
+  if (rebuilt)
+    rebuilt = connection.execute(
+        "CREATE TABLE app_state_rebuilt (\n" DOVRIKA_APP_STATE_COLUMNS
+        ");\n"
+        "INSERT INTO app_state_rebuilt (id, revision, updated_at, data_json)\n"
+        "  SELECT id, revision, updated_at, data_json FROM app_state;\n"
+        "DROP TABLE app_state;\n"
+        "ALTER TABLE app_state_rebuilt RENAME TO app_state;");
+  if (rebuilt) rebuilt = transaction->commit();
+  if (!rebuilt) logWarning("database " + platform::pathText(path) + " kept its first table layout: " + rebuilt.error());
 }
 
 // Rebuilds the file with larger pages: the page size of a database in write-ahead mode cannot
@@ -115,6 +138,7 @@ Result<StateDatabase> StateDatabase::open(const std::filesystem::path& path, Dur
   };
   for (const char* sql : setup)
     if (auto status = connection->execute(sql); !status) return status.failure();
+  migrateColumnOrder(*connection, path);
   auto size = queryInteger(*connection, "PRAGMA page_size");
   if (!size) return size.failure();
   if (*size < kPageSize) migratePageSize(*connection, path);

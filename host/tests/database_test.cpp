@@ -116,6 +116,9 @@ TEST(StateDatabase, RebuildsAnOldDatabaseWithLargePagesKeepingEveryRow) {
   EXPECT_EQ(queryText(file, "PRAGMA journal_mode"), "wal");
   EXPECT_EQ(queryText(file, "PRAGMA integrity_check"), "ok");
   EXPECT_EQ(queryText(file, "SELECT revision || '|' || updated_at FROM app_state"), "41|t41");
+  EXPECT_EQ(queryText(file, "SELECT group_concat(name) FROM pragma_table_info('app_state')"),
+            "id,revision,updated_at,data_json");
+  EXPECT_EQ(queryText(file, "SELECT count(*) FROM sqlite_master WHERE name = 'app_state_rebuilt'"), "0");
   EXPECT_EQ(queryText(file, "SELECT data_json = (SELECT data_json FROM app_state) FROM backups"), "1");
 }
 
