@@ -28,10 +28,16 @@ class Output {
 
   void finish() { text_.resize(used_); }
 
-  // Room for `bytes` more; the cursor stays valid until the next call.
+  // Room for `bytes` more; the cursor stays valid until the next call. The string's memory
+  // grows by doubling, but is filled (resize writes zeros) only a step ahead of the cursor, so
+  // that a short text appended to a long one costs neither a second long fill nor fresh pages.
   char* reserve(size_t bytes) {
-    if (text_.size() - used_ < bytes)
-      text_.resize(std::max({text_.capacity(), text_.size() * 2, used_ + bytes + 4096}));
+    if (text_.size() - used_ < bytes) {
+      constexpr size_t kStep = 64 * 1024;
+      const size_t needed = used_ + bytes;
+      if (needed > text_.capacity()) text_.reserve(std::max(needed, text_.capacity() * 2));
+      text_.resize(std::max(needed, std::min(text_.capacity(), needed + kStep)));
+    }
     return text_.data() + used_;
   }
   void advance(char* to) { used_ = static_cast<size_t>(to - text_.data()); }
