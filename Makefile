@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: all bootstrap configure build run serve test bench screenshots package clean
+.PHONY: all bootstrap configure build run serve test soak bench screenshots package clean
 
 all: build
 
@@ -24,6 +24,11 @@ serve: bootstrap
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure --timeout 1500 -j 4
+
+# Long tests of the store (a writer killed again and again); never part of `make test`.
+soak: build
+	@cmake --build $(BUILD_DIR) --target dovrika_soak_tests -j 6
+	@$(BUILD_DIR)/host/tests/dovrika_soak_tests
 
 bench: build
 	@scripts/bench $(BUILD_DIR)

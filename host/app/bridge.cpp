@@ -31,7 +31,23 @@ QString optionText(const QJsonObject& options, const char* key) {
 
 Bridge::Bridge(core::CommandTable& commands, Dialogs& dialogs, AnswerStore& answers, ScriptRunner runScript,
                QObject* parent)
-    : QObject(parent), commands_(commands), dialogs_(dialogs), answers_(answers), runScript_(std::move(runScript)) {}
+    : QObject(parent), commands_(commands), dialogs_(dialogs), answers_(answers), runScript_(std::move(runScript)) {
+  for (QTimer* timer : {&checkpointTimer_, &closeTimer_}) timer->setSingleShot(true);
+  checkpointTimer_.setInterval(kCheckpointAfterMs);
+  closeTimer_.setInterval(kCloseAfterMs);
+  // A modal dialog of a running command runs the event loop too: never inside a command.
+  connect(&checkpointTimer_, &QTimer::timeout, this, [this] {
+    if (!busy_) commands_.checkpointWhenIdle();
+  });
+  connect(&closeTimer_, &QTimer::timeout, this, [this] {
+    if (!busy_) commands_.closeWhenIdle();
+  });
+}
+
+void Bridge::afterCommand() {
+  checkpointTimer_.start();
+  closeTimer_.start();
+}
 
 void Bridge::enqueue(Job job) {
   queue_.push_back(std::move(job));
@@ -72,6 +88,7 @@ void Bridge::answer(int id, bool ok, const std::string& text, std::function<void
 
 void Bridge::runCommand(int id, const QString& command, const QString& arguments, std::function<void()> done) {
   auto result = commands_.invoke(command.toStdString(), toUtf8(arguments));
+  afterCommand();
   if (result)
     answer(id, true, *result, std::move(done));
   else

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include <QObject>
+#include <QTimer>
 #include <QString>
 #include <QVariant>
 
@@ -55,7 +56,15 @@ class Bridge final : public QObject {
   void answer(int id, bool ok, const std::string& text, std::function<void()> done);
   void runCommand(int id, const QString& command, const QString& arguments, std::function<void()> done);
 
+  // After the last command: the database's log is moved into its file soon, its connection
+  // closed a while later, so that nothing is kept open while the office is away.
+  static constexpr int kCheckpointAfterMs = 1000;
+  static constexpr int kCloseAfterMs = 30000;
+  void afterCommand();
+
   core::CommandTable& commands_;
+  QTimer checkpointTimer_;
+  QTimer closeTimer_;
   Dialogs& dialogs_;
   AnswerStore& answers_;
   ScriptRunner runScript_;

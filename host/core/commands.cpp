@@ -18,6 +18,7 @@ struct Call {
   std::string_view command;
   JsonValue arguments;
   HostServices& services;
+  DatabaseSession& session;
 
   Failure argumentFailure(std::string_view name, std::string_view expected) const {
     return fail("Naredba " + std::string(command) + ": argument \"" + std::string(name) + "\" " +
@@ -45,11 +46,11 @@ std::string nullableJson(const std::optional<std::string>& text) {
   return text ? quoteJson(*text) : std::string("null");
 }
 
-Result<StateDatabase> openDatabase(HostServices& services, std::filesystem::path* pathOut = nullptr) {
-  auto path = services.dataDirectory.databasePath();
+Result<StateDatabase*> openDatabase(Call& call, std::filesystem::path* pathOut = nullptr) {
+  auto path = call.services.dataDirectory.databasePath();
   if (!path) return path.failure();
   if (pathOut) *pathOut = *path;
-  return StateDatabase::open(*path, services.durability);
+  return call.session.acquire(*path);
 }
 
 Result<std::string> databaseInfoJson(StateDatabase& database, const std::filesystem::path& path) {
@@ -59,13 +60,14 @@ Result<std::string> databaseInfoJson(StateDatabase& database, const std::filesys
 }
 
 Result<std::string> loadAppState(Call& call) {
-  auto database = openDatabase(call.services);
+  auto database = openDatabase(call);
   if (!database) return database.failure();
-  auto stored = database->loadRegister();
-  if (!stored) return stored.failure();
-  if (!*stored) return std::string("null");
-  if (auto valid = validateJson(**stored); !valid) return valid.failure();
-  return std::move(**stored);
+  std::string text;
+  auto found = (*database)->readRegister(text);
+  if (!found) return found.failure();
+  if (!*found) return std::string("null");
+  if (auto readable = checkStoredJson(text); !readable) return readable.failure();
+  return text;
 }
 
 Result<std::string> saveAppState(Call& call) {
@@ -77,17 +79,18 @@ Result<std::string> saveAppState(Call& call) {
   text.clear();
   data->writeCompact(text);
   std::filesystem::path path;
-  auto database = openDatabase(call.services, &path);
+  auto database = openDatabase(call, &path);
   if (!database) return database.failure();
-  if (auto saved = database->saveRegister(text, updatedAt); !saved) return saved.failure();
-  return databaseInfoJson(*database, path);
+  auto revision = (*database)->saveRegister(text, updatedAt);
+  if (!revision) return revision.failure();
+  return DatabaseInfo{platform::pathText(path), updatedAt, *revision}.toJson();
 }
 
 Result<std::string> databaseInfo(Call& call) {
   std::filesystem::path path;
-  auto database = openDatabase(call.services, &path);
+  auto database = openDatabase(call, &path);
   if (!database) return database.failure();
-  return databaseInfoJson(*database, path);
+  return databaseInfoJson(**database, path);
 }
 
 void appendBackupEntry(std::string& out, const StoredBackup& backup) {
@@ -121,9 +124,9 @@ Result<std::string> listBackupsJson(StateDatabase& database) {
 }
 
 Result<std::string> listBackups(Call& call) {
-  auto database = openDatabase(call.services);
+  auto database = openDatabase(call);
   if (!database) return database.failure();
-  return listBackupsJson(*database);
+  return listBackupsJson(**database);
 }
 
 Result<std::string> listBackupSummariesJson(StateDatabase& database) {
@@ -133,17 +136,17 @@ Result<std::string> listBackupSummariesJson(StateDatabase& database) {
 }
 
 Result<std::string> listBackupSummariesCommand(Call& call) {
-  auto database = openDatabase(call.services);
+  auto database = openDatabase(call);
   if (!database) return database.failure();
-  return listBackupSummariesJson(*database);
+  return listBackupSummariesJson(**database);
 }
 
 Result<std::string> loadBackup(Call& call) {
   auto id = call.requiredText("id");
   if (!id) return id.failure();
-  auto database = openDatabase(call.services);
+  auto database = openDatabase(call);
   if (!database) return database.failure();
-  auto found = findBackup(*database, *id);
+  auto found = findBackup(**database, *id);
   if (!found) return found.failure();
   if (!*found) return fail("Sigurnosna kopija nije pronađena.");
   if (auto valid = validateJson((*found)->dataJson); !valid)
@@ -171,11 +174,11 @@ Result<std::string> createBackup(Call& call) {
   backup.reason = std::string(*reason);
   backup.id = backup.reason + "-" + backup.createdAt;
   data->writeCompact(backup.dataJson);
-  auto database = openDatabase(call.services);
+  auto database = openDatabase(call);
   if (!database) return database.failure();
-  if (auto stored = database->addBackup(backup); !stored) return stored.failure();
+  if (auto stored = (*database)->addBackup(backup); !stored) return stored.failure();
   makeExternalCopy(call.services.dataDirectory, *data, backup.reason, backup.createdAt);
-  return withoutDocuments ? listBackupSummariesJson(*database) : listBackupsJson(*database);
+  return withoutDocuments ? listBackupSummariesJson(**database) : listBackupsJson(**database);
 }
 
 Result<std::string> backupStorageInfoJson(HostServices& services) {
@@ -295,7 +298,8 @@ constexpr std::array<Entry, 11> kCommands = {{
 
 }  // namespace
 
-CommandTable::CommandTable(HostServices services) : services_(std::move(services)) {
+CommandTable::CommandTable(HostServices services)
+    : services_(std::move(services)), session_(std::make_unique<DatabaseSession>(services_.durability)) {
   if (!services_.clock) {
     static SystemClock systemClock;
     services_.clock = &systemClock;
@@ -316,10 +320,14 @@ Result<std::string> CommandTable::invoke(std::string_view command, const std::st
     JsonValue root = document->root();
     if (root.kind() != JsonValue::Kind::Object)
       return fail("Naredba " + std::string(command) + ": argumenti moraju biti JSON objekt.");
-    Call call{command, root, services_};
-    return entry->handler(call);
+    Call call{command, root, services_, *session_};
+    auto answer = entry->handler(call);
+    // Whatever failed (a full disk, a replaced file), the next command starts from a new connection.
+    if (!answer) session_->discard();
+    return answer;
   } catch (const std::exception& e) {
     // Out of memory and the like: the command fails, the host keeps running.
+    session_->discard();
     return fail(e.what());
   }
 }

@@ -4,6 +4,7 @@
 // and answers its result as one JSON text or a failure text; nothing is kept between calls.
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "core/clock.h"
 #include "core/data_directory.h"
 #include "core/database.h"
+#include "core/database_session.h"
 #include "core/result.h"
 
 namespace dovrika::core {
@@ -41,8 +43,14 @@ class CommandTable {
   // `arguments` is a JSON object; the answer is the result's JSON text.
   Result<std::string> invoke(std::string_view command, const std::string& arguments);
 
+  // For the host's event loop, some time after the last command: the first moves the database's
+  // write-ahead log into the file, the second also closes the kept connection.
+  void checkpointWhenIdle() { session_->checkpoint(); }
+  void closeWhenIdle() { session_->release(); }
+
  private:
   HostServices services_;
+  std::unique_ptr<DatabaseSession> session_;
 };
 
 }  // namespace dovrika::core

@@ -1,6 +1,6 @@
 #pragma once
 // The state database "lumeta.sqlite3": the register in one row with its revision count, and the
-// internal backups. A connection lives for one command only.
+// internal backups. A connection serves one command, or a run of commands (DatabaseSession).
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -15,6 +15,9 @@ namespace dovrika::core {
 // FULL makes an acknowledged save survive a power cut (one flush of the journal per commit);
 // NORMAL only a killed process. FULL is the default.
 enum class Durability { Full, Normal };
+
+// 64 KB pages: a 20 MB register is 320 pages to write instead of 5 000.
+inline constexpr int kPageSize = 65536;
 
 struct DatabaseInfo {
   std::string path;
@@ -35,17 +38,27 @@ inline constexpr int kInternalBackupsKept = 12;
 
 class StateDatabase {
  public:
+  // Refuses another program's database (other tables and no app_state) without touching it.
+  // A database with smaller pages is rebuilt once with kPageSize pages when no other
+  // connection uses it; when that cannot be done it is used as it is.
   static Result<StateDatabase> open(const std::filesystem::path& path, Durability durability = Durability::Full);
 
+  // Reads the stored text into `text` (replacing its content, keeping its memory); false
+  // when no register is stored.
+  Result<bool> readRegister(std::string& text);
   // The stored text, or nothing when no register is stored.
   Result<std::optional<std::string>> loadRegister();
-  Status saveRegister(const std::string& compactJson, const std::string& updatedAt);
+  // Answers the revision this write gave the row, read inside its transaction.
+  Result<std::int64_t> saveRegister(const std::string& compactJson, const std::string& updatedAt);
   // updatedAt and revision of the row, both empty without one.
   Result<DatabaseInfo> info(const std::string& path);
 
   // Stores the backup and prunes to the newest twelve in one transaction.
   Status addBackup(const StoredBackup& backup);
   Result<std::vector<StoredBackup>> listBackups();
+
+  // Copies what the write-ahead log holds into the database file, waiting for nobody.
+  Status checkpoint();
 
   sqlite::Connection& connection() { return connection_; }
 

@@ -1,140 +1,14 @@
+// Reading JSON with simdjson (nlohmann/json for what it refuses and for messages) and the values
+// the commands take their arguments from.
 #include "core/json.h"
 
-#include <algorithm>
-#include <array>
-#include <charconv>
-#include <cstring>
-#include <deque>
+#include "core/json_writer.h"
 
 namespace dovrika::core {
 namespace {
 
 using simdjson::dom::element;
 using simdjson::dom::element_type;
-
-constexpr char kHex[] = "0123456789abcdef";
-
-constexpr auto kNeedsEscape = [] {
-  std::array<bool, 256> table{};
-  for (int c = 0; c < 0x20; ++c) table[c] = true;
-  table['"'] = true;
-  table['\\'] = true;
-  return table;
-}();
-
-void appendDouble(std::string& out, double value) {
-  char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, end);
-}
-
-template <typename Integer>
-void appendInteger(std::string& out, Integer value) {
-  char buffer[24];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, end);
-}
-
-// Keeps the scratch lists of members per nesting level, so that sorting allocates only once.
-class SortedWriter {
- public:
-  SortedWriter(std::string& out, bool indented) : out_(out), indented_(indented) {}
-
-  void write(element value, size_t depth) {
-    switch (value.type()) {
-      case element_type::OBJECT: writeObject(value.get_object().value_unsafe(), depth); break;
-      case element_type::ARRAY: writeArray(value.get_array().value_unsafe(), depth); break;
-      case element_type::STRING: appendJsonString(out_, value.get_string().value_unsafe()); break;
-      case element_type::INT64: appendInteger(out_, value.get_int64().value_unsafe()); break;
-      case element_type::UINT64: appendInteger(out_, value.get_uint64().value_unsafe()); break;
-      case element_type::DOUBLE: appendDouble(out_, value.get_double().value_unsafe()); break;
-      case element_type::BOOL: out_ += value.get_bool().value_unsafe() ? "true" : "false"; break;
-      case element_type::NULL_VALUE: out_ += "null"; break;
-    }
-  }
-
- private:
-  struct Member {
-    std::string_view key;
-    element value;
-    uint32_t index;
-  };
-
-  void newline(size_t depth) {
-    out_ += '\n';
-    out_.append(depth * 2, ' ');
-  }
-
-  // Keys are short: a byte loop beats a call of memcmp per comparison.
-  static bool keyLess(std::string_view a, std::string_view b) {
-    const size_t common = std::min(a.size(), b.size());
-    for (size_t i = 0; i < common; ++i) {
-      const auto x = static_cast<unsigned char>(a[i]);
-      const auto y = static_cast<unsigned char>(b[i]);
-      if (x != y) return x < y;
-    }
-    return a.size() < b.size();
-  }
-
-  // Registers the page loaded from us come back mostly in order already; check before sorting.
-  // Ties keep their order, so that of repeated keys the last one stays last.
-  static void sortMembers(std::vector<Member>& members) {
-    const auto byKey = [](const Member& a, const Member& b) {
-      if (a.key.size() == b.key.size() && a.key == b.key) return a.index < b.index;
-      return keyLess(a.key, b.key);
-    };
-    if (std::is_sorted(members.begin(), members.end(), byKey)) return;
-    std::sort(members.begin(), members.end(), byKey);
-  }
-
-  void writeObject(simdjson::dom::object object, size_t depth) {
-    while (members_.size() <= depth) members_.emplace_back();
-    std::vector<Member>& members = members_[depth];
-    members.clear();
-    for (auto field : object) members.push_back({field.key, field.value, static_cast<uint32_t>(members.size())});
-    if (members.empty()) {
-      out_ += "{}";
-      return;
-    }
-    sortMembers(members);
-    out_ += '{';
-    bool first = true;
-    for (size_t i = 0; i < members.size(); ++i) {
-      // A repeated key counts once, with its last value, as JSON.parse reads it.
-      if (i + 1 < members.size() && members[i + 1].key == members[i].key) continue;
-      if (!first) out_ += ',';
-      first = false;
-      if (indented_) newline(depth + 1);
-      appendJsonString(out_, members[i].key);
-      out_ += indented_ ? ": " : ":";
-      write(members[i].value, depth + 1);
-    }
-    if (indented_) newline(depth);
-    out_ += '}';
-  }
-
-  void writeArray(simdjson::dom::array array, size_t depth) {
-    if (array.begin() == array.end()) {
-      out_ += "[]";
-      return;
-    }
-    out_ += '[';
-    bool first = true;
-    for (element item : array) {
-      if (!first) out_ += ',';
-      first = false;
-      if (indented_) newline(depth + 1);
-      write(item, depth + 1);
-    }
-    if (indented_) newline(depth);
-    out_ += ']';
-  }
-
-  std::string& out_;
-  bool indented_;
-  // A deque, so that growing it keeps the lists of the enclosing levels in place.
-  std::deque<std::vector<Member>> members_;
-};
 
 // Parses only to find the first error; builds nothing.
 struct ErrorFinder : nlohmann::json_sax<nlohmann::json> {
@@ -172,33 +46,6 @@ std::string jsonReaderMessage(std::string_view text, simdjson::error_code error)
 
 }  // namespace
 
-void appendJsonString(std::string& out, std::string_view text) {
-  out += '"';
-  const char* run = text.data();
-  const char* const end = text.data() + text.size();
-  for (const char* p = run; p != end; ++p) {
-    const auto c = static_cast<unsigned char>(*p);
-    if (!kNeedsEscape[c]) continue;
-    out.append(run, p);
-    run = p + 1;
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default: {
-        const char escape[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
-        out.append(escape, sizeof escape);
-      }
-    }
-  }
-  out.append(run, end);
-  out += '"';
-}
-
 std::string quoteJson(std::string_view text) {
   std::string out;
   appendJsonString(out, text);
@@ -208,6 +55,22 @@ std::string quoteJson(std::string_view text) {
 Status validateJson(const std::string& text) {
   auto document = JsonDocument::parse(text);
   if (!document) return document.failure();
+  return Done{};
+}
+
+Status checkStoredJson(const std::string& text) {
+  constexpr size_t kFullCheckBelow = 64 * 1024;
+  if (text.size() < kFullCheckBelow) return validateJson(text);
+  const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  size_t first = 0;
+  size_t last = text.size();
+  while (first < last && isBlank(text[first])) ++first;
+  while (last > first && isBlank(text[last - 1])) --last;
+  const bool outline = last - first >= 2 && ((text[first] == '{' && text[last - 1] == '}') ||
+                                              (text[first] == '[' && text[last - 1] == ']') ||
+                                              (text[first] == '"' && text[last - 1] == '"'));
+  if (outline && simdjson::validate_utf8(text.data(), text.size())) return Done{};
+  if (auto valid = validateJson(text); !valid) return valid;
   return Done{};
 }
 
@@ -347,7 +210,7 @@ void JsonValue::writeCompact(std::string& out) const {
     out += (*n)->dump(-1, ' ', false, nlohmann::json::error_handler_t::strict);
     return;
   }
-  SortedWriter(out, false).write(std::get<element>(value_), 0);
+  writeSorted(std::get<element>(value_), out, false);
 }
 
 void JsonValue::writeIndented(std::string& out) const {
@@ -355,7 +218,7 @@ void JsonValue::writeIndented(std::string& out) const {
     out += (*n)->dump(2, ' ', false, nlohmann::json::error_handler_t::strict);
     return;
   }
-  SortedWriter(out, true).write(std::get<element>(value_), 0);
+  writeSorted(std::get<element>(value_), out, true);
 }
 
 std::string JsonValue::compact() const {

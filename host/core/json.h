@@ -59,6 +59,12 @@ class JsonDocument {
 // Checks that a text is valid JSON (without building anything from it).
 Status validateJson(const std::string& text);
 
+// For a large text the host stored after reading it whole: checks only that it is UTF-8 and
+// begins and ends as one object, array or string does, which finds a cut-off or foreign text at
+// memory speed; the reader's full check runs for small texts and to name what is wrong. Damage
+// inside a large text that keeps its outline is left to the page's own reading of the answer.
+Status checkStoredJson(const std::string& text);
+
 void appendJsonString(std::string& out, std::string_view text);
 std::string quoteJson(std::string_view text);
 

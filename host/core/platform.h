@@ -2,6 +2,7 @@
 // What differs between Windows and the rest: where per-user data lives, how a file reaches the
 // disk and replaces another, how a folder is shown in the file manager, and the system's texts.
 // platform_windows.cpp and platform_posix.cpp implement it; every failure is the system's text.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -36,6 +37,15 @@ void syncDirectory(const std::filesystem::path& folder);
 
 // Starts the file manager on the folder without waiting for it; refuses a relative path.
 Status openInFileManager(const std::filesystem::path& folder);
+
+// Which file a path names now (device and file number), to tell one file from another that took
+// its name; nothing when the path names none or the system cannot tell.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t number = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path);
 
 // The system's text for an error of the file system.
 std::string systemErrorText(const std::error_code& error);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -56,6 +57,37 @@ TEST(Commands, AStoredTextThatIsNotJsonFailsTheLoadButNotTheInfo) {
   const std::string failure = host.failure("load_app_state");
   EXPECT_NE(failure.find("line 1, column 6"), std::string::npos) << failure;
   EXPECT_EQ(host.ok("database_info"), info(host, "1", "\"2025-03-14T09:26:53.589+00:00\""));
+}
+
+TEST(Commands, ALargeStoredTextCutOffOrNotUtf8FailsTheLoadWithTheReadersMessage) {
+  std::string large = "{\"employees\":[";
+  for (int i = 0; large.size() < 200'000; ++i) large += (i ? ",\"" : "\"") + std::to_string(i) + "\"";
+  large += "]}";
+  const struct {
+    std::string stored;
+    const char* mentions;
+  } cases[] = {
+      {large.substr(0, large.size() - 1), "syntax error"},
+      {large.substr(0, 150'000), "syntax error"},
+      {"{\"a\":\"\xff\"," + large.substr(1), "invalid"},
+  };
+  for (const auto& c : cases) {
+    test::Host host;
+    host.ok("save_app_state", R"({"data":{}})");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(host.database().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* update = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE app_state SET data_json = ?1", -1, &update, nullptr), SQLITE_OK);
+    sqlite3_bind_text(update, 1, c.stored.data(), static_cast<int>(c.stored.size()), SQLITE_STATIC);
+    ASSERT_EQ(sqlite3_step(update), SQLITE_DONE);
+    sqlite3_finalize(update);
+    sqlite3_close(db);
+    const std::string failure = host.failure("load_app_state");
+    EXPECT_NE(failure.find(c.mentions), std::string::npos) << failure;
+  }
+  test::Host host;
+  host.ok("save_app_state", "{\"data\":" + large + "}");
+  EXPECT_EQ(host.ok("load_app_state"), large);
 }
 
 TEST(Commands, RefusesUnknownCommandsAndBadArgumentsBeforeDoingAnything) {

@@ -22,6 +22,32 @@ TEST(JsonWriter, SortsMembersByKeyBytesAtEveryLevel) {
             R"({"A":"t","a":{"Z":null,"e":false,"z":[{"x":2,"y":1}],"é":true},"b":1})");
 }
 
+TEST(JsonWriter, SortsEveryObjectByItsOwnKeysWhateverShapesCameBefore) {
+  const struct {
+    std::string input;
+    std::string output;
+  } cases[] = {
+      // Same lengths and first eight bytes in each place: the cached order must not be taken.
+      {R"([{"abcdefgh2":1,"abcdefgh1":2},{"abcdefgh1":3,"abcdefgh2":4},{"abcdefgh2":5,"abcdefgh1":6}])",
+       R"([{"abcdefgh1":2,"abcdefgh2":1},{"abcdefgh1":3,"abcdefgh2":4},{"abcdefgh1":6,"abcdefgh2":5}])"},
+      {R"([{"b":1,"a":2},{"a":3,"b":4},{"b":{"d":1,"c":2},"a":[{"b":1,"a":2}]}])",
+       R"([{"a":2,"b":1},{"a":3,"b":4},{"a":[{"a":2,"b":1}],"b":{"c":2,"d":1}}])"},
+      {R"([{"x":1,"x":2,"a":0},{"x":3,"x":4,"a":0}])", R"([{"a":0,"x":2},{"a":0,"x":4}])"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(compact(c.input), c.output) << c.input;
+}
+
+TEST(JsonWriter, SortsDocumentsOfMoreShapesThanItKeeps) {
+  std::string input = "[";
+  std::string output = "[";
+  for (int i = 0; i < 6000; ++i) {
+    const std::string n = std::to_string(i);
+    input += (i ? "," : "") + std::string("{\"z") + n + "\":1,\"a" + n + "\":2}";
+    output += (i ? "," : "") + std::string("{\"a") + n + "\":2,\"z" + n + "\":1}";
+  }
+  EXPECT_EQ(compact(input + "]"), output + "]");
+}
+
 TEST(JsonWriter, KeepsTheLastOfRepeatedKeys) {
   EXPECT_EQ(compact(R"({"a":1,"b":2,"a":3})"), R"({"a":3,"b":2})");
 }

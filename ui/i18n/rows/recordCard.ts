@@ -30,6 +30,8 @@ export const recordCardRows: ReadonlyArray<readonly [string, string]> = [
   ['Posebne odsutnosti', 'Special absences'],
   ['Ostali izostanci', 'Other absences'],
   ['+ Dodaj', '+ Add'],
+  // longer than "+ Dodaj", so the top bar's button is not half translated
+  ['+ Dodaj zaposlenika', '+ Add employee'],
   ['+ Plaćeni', '+ Paid'],
   ['+ Neplaćeni', '+ Unpaid'],
   ['sati', 'hours'],

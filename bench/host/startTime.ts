@@ -1,0 +1,71 @@
+// Time to interactive of the desktop binary on a large stored register, and the host's peak
+// memory: the register is stored once, then the binary is started again and again.
+// Usage (from ui/): DOVRIKA_BIN=... npx tsx ../bench/host/startTime.ts <register.json>
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { startDesktop, storageSettled, type Desktop } from '../../e2e/support/desktop';
+
+const runs = 5;
+const sleep = (ms: number) => new Promise((ok) => setTimeout(ok, ms));
+
+function peakMegabytes(pid: number | undefined): number {
+  if (!pid) return NaN;
+  const status = readFileSync(`/proc/${pid}/status`, 'utf8');
+  const kb = Number(/VmHWM:\s+(\d+)/.exec(status)?.[1] ?? NaN);
+  return kb / 1024;
+}
+
+// The shell shows the stored register: its companies fill the company choice.
+async function untilShown(desktop: Desktop, companies: number): Promise<void> {
+  const deadline = Date.now() + 60_000;
+  for (;;) {
+    const shown = await desktop
+      .evaluate<boolean>(`document.querySelectorAll('.topbar__company-select option').length === ${companies}`)
+      .catch(() => false);
+    if (shown) break;
+    if (Date.now() > deadline) throw new Error('the stored register was never shown');
+    await sleep(20);
+  }
+  // And the page answers: a frame is painted and a task runs after it.
+  await desktop.evaluate(`new Promise((ok) => requestAnimationFrame(() => setTimeout(() => ok(true))))`);
+}
+
+async function main(): Promise<void> {
+  const file = process.argv[2];
+  const text = readFileSync(file, 'utf8');
+  const companies = (JSON.parse(text) as { companies: unknown[] }).companies.length;
+  const dataDir = mkdtempSync(join(tmpdir(), 'dovrika-start-'));
+  try {
+    const first = await startDesktop({ dataDir });
+    await storageSettled(dataDir);
+    await first.client.Runtime.evaluate({ expression: `window.__register = ${text}; true`, returnByValue: true });
+    await first.evaluate(`window.dovrikaHost.invoke('save_app_state', { data: window.__register }).then(() => true)`);
+    await first.close();
+
+    const times: number[] = [];
+    const peaks: number[] = [];
+    for (let i = 0; i < runs; i++) {
+      const started = performance.now();
+      const desktop = await startDesktop({ dataDir });
+      await untilShown(desktop, companies);
+      times.push(performance.now() - started);
+      await storageSettled(dataDir);
+      peaks.push(peakMegabytes(desktop.process.pid));
+      await desktop.close();
+    }
+    const median = (xs: number[]) => xs.slice().sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+    const mb = Buffer.byteLength(text) / 1048576;
+    console.log(`Start of the desktop binary on a stored ${mb.toFixed(1)} MB register, median of ${runs} starts`);
+    console.log(`time to interactive: ${median(times).toFixed(0)} ms (all: ${times.map((t) => t.toFixed(0)).join(', ')})`);
+    console.log(`host peak memory (VmHWM of the dovrika process): ${median(peaks).toFixed(0)} MB = ${(median(peaks) / mb).toFixed(1)}× the register`);
+    console.log('time to interactive = from starting the process until the stored register is shown and the page paints and runs a task');
+  } finally {
+    rmSync(dataDir, { recursive: true, force: true });
+  }
+}
+
+main().catch((error: unknown) => {
+  console.error(error);
+  process.exit(1);
+});
