@@ -1,7 +1,8 @@
 // The data-protection panel in the desktop app: a backup folder chosen through the test seam
-// gets its external copy, and a backup restored from the list replaces the register in SQLite.
+// gets its external copy, a backup restored from the list replaces the register in SQLite, and
+// the register file is saved through the host's dialog.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterEach, expect, it } from 'vitest';
@@ -45,7 +46,8 @@ const click = (app: Desktop, text: string, within = 'document') =>
 it('writes the external copy into the chosen folder and restores a backup from the list into SQLite', async () => {
   const dataDir = ownFolder('dovrika-settings-data-');
   const backupFolder = ownFolder('dovrika-settings-copies-');
-  const app = await startDesktop({ dataDir, env: { DOVRIKA_TEST_FOLDER: backupFolder, DOVRIKA_TEST_MESSAGE_ANSWER: 'ok' } });
+  const savedFile = join(ownFolder('dovrika-settings-file-'), 'registar');
+  const app = await startDesktop({ dataDir, env: { DOVRIKA_TEST_FOLDER: backupFolder, DOVRIKA_TEST_MESSAGE_ANSWER: 'ok', DOVRIKA_TEST_SAVE_PATH: savedFile } });
   opened.push(app);
   const database = join(dataDir, 'lumeta.sqlite3');
   const storedRule = () => Promise.resolve(Number(execFileSync('sqlite3', [database, "SELECT json_extract(data_json, '$.maxAbsentEmployees') FROM app_state"], { encoding: 'utf8' }).trim()));
@@ -79,4 +81,13 @@ it('writes the external copy into the chosen folder and restores a backup from t
   // The protective backup before the restore holds the register as it was (5).
   const reasons = execFileSync('sqlite3', [database, "SELECT reason || ':' || json_extract(data_json, '$.maxAbsentEmployees') FROM backups ORDER BY created_at DESC"], { encoding: 'utf8' }).trim().split('\n');
   expect(reasons[0]).toBe('ručna:5');
+
+  // The register file goes through the host's save dialog, which the web view's download would not.
+  expect(await click(app, 'Preuzmi datoteku')).toBe(true);
+  const written = await eventually(
+    () => Promise.resolve(existsSync(`${savedFile}.json`) ? readFileSync(`${savedFile}.json`, 'utf8') : ''),
+    (text) => text.length > 0,
+    'register file saved',
+  );
+  expect(JSON.parse(written)).toMatchObject({ maxAbsentEmployees: 2, multiCompanyVersion: 1 });
 });
