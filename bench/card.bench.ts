@@ -58,7 +58,17 @@ async function main(): Promise<void> {
       await loadRegister(page, text);
       await page.locator('[role="tab"]').nth(1).click();
       await page.locator('select.employee-list__filter').selectOption('all');
-      await page.locator('tbody tr').nth(employees - 1).waitFor();
+      await page.locator('tbody tr.employee-row').first().waitFor();
+      // The list renders only the rows in view: scroll until the employee's row is one of them.
+      await page.evaluate(async (name) => {
+        const frame = document.querySelector<HTMLElement>('.employee-table__frame')!;
+        const shown = () => [...document.querySelectorAll<HTMLElement>('tbody .employee-cell__name')].some((e) => e.textContent === name);
+        for (let top = 0; !shown(); top += 400) {
+          if (top > frame.scrollHeight) throw new Error(`no row for ${name}`);
+          frame.scrollTop = top;
+          await new Promise<void>((done) => requestAnimationFrame(() => setTimeout(done, 0)));
+        }
+      }, target.name);
       const times: number[] = [];
       for (let i = 0; i < runs + warmUp; i++) {
         // From the click to the frame painted after it: the card's handlers, render, layout and

@@ -29,8 +29,6 @@ export async function bundleForPage(entry: string, globalName: string, options: 
     globalName,
     target: ['chrome102'],
     write: false,
-    // the page's style sheets come with some indexes; the injected script needs none
-    loader: { '.css': 'empty' },
     minify: options.minify ?? false,
   });
   return result.outputFiles[0].text;

@@ -97,7 +97,7 @@ async function main(): Promise<void> {
   const script = await bundleForPage(resolve(here, 'overviewEntry.ts'), 'dovrikaOverview');
   const session = await openBrowserSession();
   try {
-    const page = await session.browser.newPage();
+    const page = await session.browser.newPage({ bypassCSP: true }); // the benchmark injects its own script into the page
     await page.goto(session.url);
     await page.addScriptTag({ content: PAGE_NAME_HELPER });
     await page.addScriptTag({ content: script });

@@ -14,8 +14,6 @@ export async function writerScript(): Promise<string> {
     // The desktop web view's engine (Qt WebEngine 6.4) is Chromium 102.
     target: ['chrome102'],
     write: false,
-    // the page's style sheets come with the data layer's index; the injected script needs none
-    loader: { '.css': 'empty' },
   });
   return result.outputFiles[0]!.text;
 }

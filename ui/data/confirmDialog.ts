@@ -1,5 +1,4 @@
 // The page's own confirmation prompt, used when there is no native message box.
-import './confirmDialog.css';
 
 let openedPrompts = 0;
 

@@ -1,28 +1,20 @@
 // Adds or edits an annual leave: the period, its working days and what it leaves of the balance.
-import { useMemo, useState } from 'react';
+import { useMemo } from 'react';
 import type { LeaveStatus } from '../domain';
 import { formatDate, saveAbsence } from '../domain';
 import { DateInput, SelectField, TextField } from '../widgets/form';
-import { annualLeaveView, initialAnnualLeave, LEAVE_STATUS_OPTIONS, planAnnualLeave, type AnnualLeaveValues } from './annualLeave';
+import { annualLeaveView, initialAnnualLeave, LEAVE_STATUS_OPTIONS, planAnnualLeave } from './annualLeave';
 import { formatDays } from './dialogContext';
 import type { DialogProps } from './dialogProps';
 import { DialogFrame } from './DialogFrame';
 import { SearchPicker } from './EmployeePickers';
 import { CurrentAbsencePanel, DepartureAlert, Preview } from './panels';
-import { pickListEmployees } from './pickList';
-import { usePeriodFields } from './usePeriodFields';
-import { useSubmit } from './useSubmit';
+import { useDialogForm } from './useDialogForm';
 
 export function AnnualLeaveDialog({ ctx, request, actions, onClose }: DialogProps) {
-  const [opened] = useState(() => initialAnnualLeave(ctx, request));
-  const { edited } = opened;
-  const [values, setValues] = useState<AnnualLeaveValues>(opened.values);
-  const period = usePeriodFields();
-  const { error, busy, submit } = useSubmit(actions);
-  const list = useMemo(() => pickListEmployees(ctx.document.employees, request.employeeId), [ctx.document.employees, request.employeeId]);
+  const { edited, values, setValues, set, period, error, busy, submit, list } = useDialogForm({ ctx, request, actions }, () => initialAnnualLeave(ctx, request));
   const checked = period.effective(values);
   const view = useMemo(() => annualLeaveView(ctx, checked, edited), [ctx, checked, edited]);
-  const set = <K extends keyof AnnualLeaveValues>(key: K, value: AnnualLeaveValues[K]) => setValues((v) => ({ ...v, [key]: value }));
   const calc = view.calc;
 
   const save = () =>

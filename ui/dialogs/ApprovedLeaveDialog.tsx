@@ -1,5 +1,4 @@
 // Adds or edits an approved paid or unpaid leave, with its purpose and decision.
-import { useMemo, useState } from 'react';
 import type { ApprovedLeaveKind } from '../domain';
 import { saveApprovedLeave } from '../domain';
 import { DateInput, SelectField, TextField } from '../widgets/form';
@@ -7,26 +6,17 @@ import type { DialogProps } from './dialogProps';
 import { DialogFrame } from './DialogFrame';
 import { NamePicker } from './EmployeePickers';
 import { Notice } from './panels';
-import { pickListEmployees } from './pickList';
 import {
   APPROVED_KIND_OPTIONS,
   approvedLeaveHeading,
   initialApprovedLeave,
   planApprovedLeave,
   reasonPlaceholder,
-  type ApprovedLeaveValues,
 } from './standaloneAbsences';
-import { usePeriodFields } from './usePeriodFields';
-import { useSubmit } from './useSubmit';
+import { useDialogForm } from './useDialogForm';
 
 export function ApprovedLeaveDialog({ ctx, request, actions, onClose }: DialogProps) {
-  const [opened] = useState(() => initialApprovedLeave(ctx, request));
-  const { edited } = opened;
-  const [values, setValues] = useState<ApprovedLeaveValues>(opened.values);
-  const period = usePeriodFields();
-  const { error, busy, submit } = useSubmit(actions);
-  const list = useMemo(() => pickListEmployees(ctx.document.employees, request.employeeId), [ctx.document.employees, request.employeeId]);
-  const set = <K extends keyof ApprovedLeaveValues>(key: K, value: ApprovedLeaveValues[K]) => setValues((v) => ({ ...v, [key]: value }));
+  const { edited, values, set, period, error, busy, submit, list } = useDialogForm({ ctx, request, actions }, () => initialApprovedLeave(ctx, request));
 
   const save = () => {
     const checked = period.effective(values);

@@ -1,5 +1,4 @@
 // Adds or edits a maternity, parental, paternity or adoption leave.
-import { useMemo, useState } from 'react';
 import type { FamilyLeaveType } from '../domain';
 import { saveFamilyLeave } from '../domain';
 import { DateInput, SelectField, TextField } from '../widgets/form';
@@ -7,19 +6,11 @@ import type { DialogProps } from './dialogProps';
 import { DialogFrame } from './DialogFrame';
 import { NamePicker } from './EmployeePickers';
 import { Notice } from './panels';
-import { pickListEmployees } from './pickList';
-import { FAMILY_TYPE_OPTIONS, initialFamilyLeave, planFamilyLeave, type FamilyLeaveValues } from './standaloneAbsences';
-import { usePeriodFields } from './usePeriodFields';
-import { useSubmit } from './useSubmit';
+import { FAMILY_TYPE_OPTIONS, initialFamilyLeave, planFamilyLeave } from './standaloneAbsences';
+import { useDialogForm } from './useDialogForm';
 
 export function FamilyLeaveDialog({ ctx, request, actions, onClose }: DialogProps) {
-  const [opened] = useState(() => initialFamilyLeave(ctx, request));
-  const { edited } = opened;
-  const [values, setValues] = useState<FamilyLeaveValues>(opened.values);
-  const period = usePeriodFields();
-  const { error, busy, submit } = useSubmit(actions);
-  const list = useMemo(() => pickListEmployees(ctx.document.employees, request.employeeId), [ctx.document.employees, request.employeeId]);
-  const set = <K extends keyof FamilyLeaveValues>(key: K, value: FamilyLeaveValues[K]) => setValues((v) => ({ ...v, [key]: value }));
+  const { edited, values, set, period, error, busy, submit, list } = useDialogForm({ ctx, request, actions }, () => initialFamilyLeave(ctx, request));
 
   const save = () => {
     const checked = period.effective(values);

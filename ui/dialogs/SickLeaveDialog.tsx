@@ -1,26 +1,18 @@
 // Adds or edits a sick leave, kept apart from annual leave.
-import { useMemo, useState } from 'react';
+import { useMemo } from 'react';
 import { saveAbsence } from '../domain';
 import { DateInput, TextField } from '../widgets/form';
 import type { DialogProps } from './dialogProps';
 import { DialogFrame } from './DialogFrame';
 import { SearchPicker } from './EmployeePickers';
 import { CurrentAbsencePanel, DepartureAlert, Preview } from './panels';
-import { pickListEmployees } from './pickList';
-import { initialSickLeave, planSickLeave, sickLeaveView, type SickLeaveValues } from './sickLeave';
-import { usePeriodFields } from './usePeriodFields';
-import { useSubmit } from './useSubmit';
+import { initialSickLeave, planSickLeave, sickLeaveView } from './sickLeave';
+import { useDialogForm } from './useDialogForm';
 
 export function SickLeaveDialog({ ctx, request, actions, onClose }: DialogProps) {
-  const [opened] = useState(() => initialSickLeave(ctx, request));
-  const { edited } = opened;
-  const [values, setValues] = useState<SickLeaveValues>(opened.values);
-  const period = usePeriodFields();
-  const { error, busy, submit } = useSubmit(actions);
-  const list = useMemo(() => pickListEmployees(ctx.document.employees, request.employeeId), [ctx.document.employees, request.employeeId]);
+  const { edited, values, setValues, set, period, error, busy, submit, list } = useDialogForm({ ctx, request, actions }, () => initialSickLeave(ctx, request));
   const checked = period.effective(values);
   const view = useMemo(() => sickLeaveView(ctx, checked, edited), [ctx, checked, edited]);
-  const set = <K extends keyof SickLeaveValues>(key: K, value: SickLeaveValues[K]) => setValues((v) => ({ ...v, [key]: value }));
   const latest = view.employee?.employmentEnd ?? undefined;
 
   const save = () =>

@@ -1,5 +1,4 @@
 // Adds or edits a special absence: personal care, candidacy, military service, strike and the like.
-import { useMemo, useState } from 'react';
 import type { SpecialAbsenceKind } from '../domain';
 import { saveSpecialAbsence } from '../domain';
 import { DateInput, SelectField, TextField } from '../widgets/form';
@@ -7,19 +6,11 @@ import type { DialogProps } from './dialogProps';
 import { DialogFrame } from './DialogFrame';
 import { NamePicker } from './EmployeePickers';
 import { Notice } from './panels';
-import { pickListEmployees } from './pickList';
-import { initialSpecialAbsence, planSpecialAbsence, SPECIAL_KIND_OPTIONS, type SpecialAbsenceValues } from './standaloneAbsences';
-import { usePeriodFields } from './usePeriodFields';
-import { useSubmit } from './useSubmit';
+import { initialSpecialAbsence, planSpecialAbsence, SPECIAL_KIND_OPTIONS } from './standaloneAbsences';
+import { useDialogForm } from './useDialogForm';
 
 export function SpecialAbsenceDialog({ ctx, request, actions, onClose }: DialogProps) {
-  const [opened] = useState(() => initialSpecialAbsence(ctx, request));
-  const { edited } = opened;
-  const [values, setValues] = useState<SpecialAbsenceValues>(opened.values);
-  const period = usePeriodFields();
-  const { error, busy, submit } = useSubmit(actions);
-  const list = useMemo(() => pickListEmployees(ctx.document.employees, request.employeeId), [ctx.document.employees, request.employeeId]);
-  const set = <K extends keyof SpecialAbsenceValues>(key: K, value: SpecialAbsenceValues[K]) => setValues((v) => ({ ...v, [key]: value }));
+  const { edited, values, set, period, error, busy, submit, list } = useDialogForm({ ctx, request, actions }, () => initialSpecialAbsence(ctx, request));
 
   const save = () => {
     const checked = period.effective(values);

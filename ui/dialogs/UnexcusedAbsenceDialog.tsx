@@ -1,5 +1,5 @@
 // Adds or edits an unexcused absence of whole working days or of some hours.
-import { useMemo, useState } from 'react';
+import { useMemo } from 'react';
 import type { UnexcusedStatus } from '../domain';
 import { saveAbsence } from '../domain';
 import { DateInput, NumberField, SelectField, TextField } from '../widgets/form';
@@ -7,7 +7,6 @@ import type { DialogProps } from './dialogProps';
 import { DialogFrame } from './DialogFrame';
 import { SearchPicker } from './EmployeePickers';
 import { CurrentAbsencePanel, DepartureAlert, Preview } from './panels';
-import { pickListEmployees } from './pickList';
 import {
   initialUnexcused,
   planUnexcused,
@@ -16,21 +15,13 @@ import {
   unexcusedView,
   withScope,
   type UnexcusedScope,
-  type UnexcusedValues,
 } from './unexcusedAbsence';
-import { usePeriodFields } from './usePeriodFields';
-import { useSubmit } from './useSubmit';
+import { useDialogForm } from './useDialogForm';
 
 export function UnexcusedAbsenceDialog({ ctx, request, actions, onClose }: DialogProps) {
-  const [opened] = useState(() => initialUnexcused(ctx, request));
-  const { edited } = opened;
-  const [values, setValues] = useState<UnexcusedValues>(opened.values);
-  const period = usePeriodFields();
-  const { error, busy, submit } = useSubmit(actions);
-  const list = useMemo(() => pickListEmployees(ctx.document.employees, request.employeeId), [ctx.document.employees, request.employeeId]);
+  const { edited, values, setValues, set, period, error, busy, submit, list } = useDialogForm({ ctx, request, actions }, () => initialUnexcused(ctx, request));
   const checked = period.effective(values);
   const view = useMemo(() => unexcusedView(ctx, checked, edited), [ctx, checked, edited]);
-  const set = <K extends keyof UnexcusedValues>(key: K, value: UnexcusedValues[K]) => setValues((v) => ({ ...v, [key]: value }));
   const latest = view.employee?.employmentEnd ?? undefined;
   const partOfDay = values.scope === 'part';
 

@@ -1,0 +1,23 @@
+// What every absence dialog holds: the values it opened with, the typed validity of its dates,
+// its save, and the employees it can pick.
+import { useCallback, useMemo, useState } from 'react';
+import type { DialogProps } from './dialogProps';
+import { pickListEmployees } from './pickList';
+import { usePeriodFields } from './usePeriodFields';
+import { useSubmit } from './useSubmit';
+
+export interface OpenedDialog<Values, Edited> {
+  values: Values;
+  /** The stored record being edited; none for a new one. */
+  edited?: Edited;
+}
+
+export function useDialogForm<Values, Edited>({ ctx, request, actions }: Pick<DialogProps, 'ctx' | 'request' | 'actions'>, open: () => OpenedDialog<Values, Edited>) {
+  const [opened] = useState(open);
+  const [values, setValues] = useState<Values>(opened.values);
+  const period = usePeriodFields();
+  const { error, busy, submit } = useSubmit(actions);
+  const list = useMemo(() => pickListEmployees(ctx.document.employees, request.employeeId), [ctx.document.employees, request.employeeId]);
+  const set = useCallback(<K extends keyof Values>(key: K, value: Values[K]) => setValues((v) => ({ ...v, [key]: value })), []);
+  return { edited: opened.edited, values, setValues, set, period, error, busy, submit, list };
+}
