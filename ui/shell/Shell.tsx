@@ -17,6 +17,7 @@ import { AbsenceDialogs } from '../dialogs/AbsenceDialogs';
 import { confirmAction } from '../data/confirmAction';
 import { OverviewView } from '../overview/OverviewView';
 import { CalendarView } from '../calendar/CalendarView';
+import { TimesheetsView } from '../timesheets/TimesheetsView';
 import { createOperationRunner } from './operationRunner';
 
 export interface ShellProps {
@@ -208,7 +209,7 @@ export function Shell({ store, referenceDate, language, onLanguage, savedAt, sav
             {view === 'settings' && <PlainView title="Postavke"><SettingsStatus document={document} /></PlainView>}
             {view === 'prints' && <ReportsView key={document.activeCompanyId} company={document} today={referenceDate} language={language} onOpenEmployee={openEmployee} />}
             {view === 'timesheets' && timesheetsEnabled && (
-              <PlainView title={VIEWS.find((v) => v.view === view)!.label} />
+              <TimesheetsView key={document.activeCompanyId} store={store} document={document} referenceDate={referenceDate} language={language} onOpenEmployee={openEmployee} />
             )}
           </main>
         </div>
