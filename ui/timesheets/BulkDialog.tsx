@@ -70,6 +70,7 @@ export function BulkDialog({ company, month, employees, fields, today, onApply, 
     <Modal kicker="Više radnika" title="Grupno uređivanje radnog vremena" onClose={onClose}>
       <form
         className="dialog__form ts-bulk"
+        noValidate
         onSubmit={(e) => {
           e.preventDefault();
           void apply();

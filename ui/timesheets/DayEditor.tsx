@@ -53,6 +53,7 @@ export function DayEditor({ start, warnings, fields, trackTimes, hasStored, lang
     <Modal kicker="Dnevna evidencija" title={formatDate(start.date, language)} onClose={onClose} size="small">
       <form
         className="dialog__form ts-editor"
+        noValidate
         onSubmit={(e) => {
           e.preventDefault();
           void save();

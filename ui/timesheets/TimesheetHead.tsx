@@ -37,13 +37,12 @@ export function TimesheetHead(props: TimesheetHeadProps) {
           Automatski preuzima godišnje, bolovanja, rodiljne i obiteljske, plaćene i neplaćene dopuste, neopravdane izostanke i blagdane. Ured potvrđuje ili mijenja stvarno stanje.
         </p>
       </div>
-      <div className="ts-head__switch" role="tablist" aria-label="Način prikaza">
+      <div className="ts-head__switch" role="group" aria-label="Način prikaza">
         {MODES.map(([value, label]) => (
           <button
             key={value}
             type="button"
-            role="tab"
-            aria-selected={mode === value}
+            aria-pressed={mode === value}
             className={`ts-switch${mode === value ? ' is-active' : ''}`}
             onClick={() => props.onMode(value)}
           >
