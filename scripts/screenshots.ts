@@ -11,6 +11,7 @@ import { startDesktop, storageSettled, type Desktop } from '../e2e/support/deskt
 import { captureDialogs } from './screens/dialogs';
 import { capturePrintedDocuments, captureReports } from './screens/reports';
 import { captureOverviewScreens } from './screens/overview';
+import { captureTimesheetScreens } from './screens/timesheets';
 
 const outDir = process.argv[2] ?? 'build/screenshots';
 const desktopBinary = process.argv[3];
@@ -71,6 +72,7 @@ async function browserMode(): Promise<void> {
       }
     }
     await captureOverviewScreens(browser, server.url, outDir, sizes);
+    await captureTimesheetScreens(browser, server.url, outDir, sizes);
   } finally {
     await browser.close();
     await server.close();

@@ -53,7 +53,7 @@ export async function confirmProposals(env: ActionEnvironment, employeeId: strin
   env.store.setDocument(storeProposals(env.store.getDocument(), employeeId, month, plan.entries, clock(env)));
 }
 
-/** Null when the dialog may close; otherwise the text it shows. */
+/** 'done' closes the dialog; a text is shown in it; 'stopped' leaves it open unchanged. */
 export async function runBulkFill(env: ActionEnvironment, input: BulkInput, month: IsoMonth): Promise<'done' | 'stopped' | { message: string }> {
   const plan = planBulkFill(env.store.getDocument(), input, month);
   if (plan.kind === 'closed') return 'stopped';
@@ -65,9 +65,9 @@ export async function runBulkFill(env: ActionEnvironment, input: BulkInput, mont
   }
   const { document, days } = applyBulkFill(env.store.getDocument(), input, month, clock(env));
   env.store.setDocument(document);
-  // The alert waits for the painted view behind it.
+  // The alert waits for the painted view behind it: a timer set in the frame runs after its paint.
   const text = translateText(bulkDoneMessage(days), env.language);
-  setTimeout(() => window.alert(text), 0);
+  requestAnimationFrame(() => setTimeout(() => window.alert(text), 0));
   return 'done';
 }
 
