@@ -33,12 +33,19 @@ function seedIndexedDb(text: string): Promise<void> {
  * Runs inside the page: performs the input and answers the time until the frame after it has its
  * layout done (React commits the store's change synchronously, before that frame).
  */
-function timeInput(action: { kind: 'select'; selector: string; value: string } | { kind: 'click'; selector: string; text?: string }): Promise<number> {
-  const target = [...document.querySelectorAll<HTMLElement>(action.selector)].find((e) => !('text' in action) || !action.text || e.textContent?.includes(action.text));
+interface TimedInput {
+  kind: string;
+  selector: string;
+  value?: string;
+  text?: string;
+}
+
+function timeInput(action: TimedInput): Promise<number> {
+  const target = [...document.querySelectorAll<HTMLElement>(action.selector)].find((e) => !action.text || e.textContent?.includes(action.text));
   if (!target) throw new Error(`nothing at ${action.selector}`);
   const start = performance.now();
   if (action.kind === 'select') {
-    (target as HTMLSelectElement).value = action.value;
+    (target as HTMLSelectElement).value = action.value ?? '';
     target.dispatchEvent(new Event('change', { bubbles: true }));
   } else {
     target.click();

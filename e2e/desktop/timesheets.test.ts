@@ -35,6 +35,13 @@ function installHelpers() {
       input.dispatchEvent(new Event('input', { bubbles: true }));
       await pause(20);
     },
+    async choose(label: string, value: string) {
+      const select = document.querySelector<HTMLSelectElement>(`select[aria-label="${label}"]`);
+      if (!select) throw new Error(`no choice ${label}`);
+      Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, 'value')!.set!.call(select, value);
+      select.dispatchEvent(new Event('change', { bubbles: true }));
+      await pause();
+    },
     text: (selector: string) => document.querySelector(selector)?.textContent ?? null,
   };
 }
@@ -71,7 +78,10 @@ afterAll(async () => {
 it('stores the closed month in the register and refuses an absence in it', async () => {
   await ui('press("Evidencije", "[role=\\"tab\\"]")');
   await eventually(() => ui<string | null>('text(".ts-head h2")'), (t) => t === 'Evidencija radnog vremena', 'the timesheets view');
-  // The view opens on the business year's March: 2026.
+  // The desktop runs on the real clock: March of the business year is chosen.
+  await ui('choose("Mjesec", "3")');
+  await ui('choose("Godina", "2026")');
+  await eventually(() => ui<string | null>('text(".ts-date-nav__date")'), (t) => t === '01. 03. 2026.', 'March 2026 shown');
   await ui('press("Zaključi mjesec")');
   await eventually(() => ui<string | null>('text(".ts-closed")'), (t) => t === 'Mjesec je zaključen za obračun plaće.', 'the month shown closed');
   const stored = await eventually(
