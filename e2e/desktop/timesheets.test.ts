@@ -99,7 +99,9 @@ it('stores the closed month in the register and refuses an absence in it', async
   await ui('fill("Od", "23. 03. 2026.")');
   await ui('fill("Do", "24. 03. 2026.")');
   await ui('press("Spremi godišnji")');
-  await eventually(async () => messages(), (list) => list.some((m) => m.includes('zaključanu evidenciju za 2026-03')), 'the refusal of the closed month');
+  // The dialog shows the refusal itself; an alert would reach the host's message box.
+  const refusal = async () => [await ui<string | null>('text("[role=\\"dialog\\"] [role=\\"alert\\"]")'), ...messages()].join(' | ');
+  await eventually(refusal, (text) => text.includes('Razdoblje zahvaća zaključanu evidenciju za 2026-03.'), 'the refusal of the closed month');
   await storageSettled(dataDir);
   const after = storedRegister();
   const branko = after.employees.find((e) => e.id === 'emp-branko')!;
