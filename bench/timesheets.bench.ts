@@ -111,10 +111,8 @@ async function main(): Promise<void> {
       const last = new Date(2027, i + 1, 0).getDate();
       await dialog.getByRole('textbox', { name: 'Do datuma' }).fill(`${last}. ${month}. 2027.`);
       await dialog.getByRole('textbox', { name: 'Do datuma' }).press('Tab');
-      await dialog.getByRole('button', { name: 'Primijeni grupni unos' }).click();
-      const question = app.getByRole('alertdialog');
-      await question.waitFor();
-      const ms = await app.evaluate(timeInput, { kind: 'click', selector: '[role="alertdialog"] button', text: 'Popuni slobodne dane' });
+      // A month without records asks nothing: the fill applies on the click.
+      const ms = await app.evaluate(timeInput, { kind: 'click', selector: '.ts-bulk button[type="submit"]' });
       if (i >= 1) filling.push(ms);
       await dialog.waitFor({ state: 'detached' });
       written += await app.locator('.ts-day.is-stored').count();
@@ -124,7 +122,7 @@ async function main(): Promise<void> {
     await context.close();
 
     console.log(`timesheets: ${employees} employees with a year of daily work time (${(text.length / 1e6).toFixed(1)} MB), reference 2026-06-15, Chromium`);
-    console.log(`  overview month switch → painted table:  median ${median(switching).toFixed(1)} ms (${runs} runs, ${rows} rows; target ≤ 150 ms)`);
+    console.log(`  overview month switch → painted table:  median ${median(switching).toFixed(1)} ms (${runs} runs, ${rows} rows rendered; target ≤ 150 ms)`);
     console.log(`  open one employee's daily mode:         median ${median(opening).toFixed(1)} ms (${runs} runs; target ≤ 100 ms)`);
     console.log(`  bulk fill of a month for all → painted: median ${median(filling).toFixed(1)} ms (${bulkRuns} runs; ${written} stored days shown; target ≤ 300 ms)`);
   } finally {

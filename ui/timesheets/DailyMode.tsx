@@ -1,9 +1,14 @@
 // Daily mode: the processing date and the employee list, the monthly card and the day table.
+import { useRef } from 'react';
 import { addDays, formatDate, isDeparted, isProcessed } from '../domain';
 import type { AppState, Employee, InterfaceLanguage, IsoDate, WorkTimeField } from '../domain';
 import { DateField } from '../widgets/DateField';
 import type { DayRow, MonthlyCard } from './dayRows';
 import { hoursCell } from './hoursDisplay';
+import { useRowWindow } from './rowWindow';
+
+/** The fixed height of an entry of the employee list, which the row window counts on. */
+const PERSON_HEIGHT = 46;
 
 export interface DailyModeProps {
   company: AppState;
@@ -53,6 +58,8 @@ function rowClass(row: DayRow): string {
 
 export function DailyMode(props: DailyModeProps) {
   const { company, chosen, card, rows, fields, trackTimes, closed, processingDate, language } = props;
+  const list = useRef<HTMLUListElement>(null);
+  const { start, end } = useRowWindow(list, props.listed.length, PERSON_HEIGHT);
   const open = (date: IsoDate) => {
     props.onProcessingDate(date);
     if (!closed) props.onOpenDay(date);
@@ -72,8 +79,9 @@ export function DailyMode(props: DailyModeProps) {
           <DateField iconOnly label="Odaberi datum obrade" value={processingDate} onChange={(d) => d && props.onProcessingDate(d)} language={language} today={() => props.today} />
         </div>
         <input className="field-input" type="search" placeholder="Pretraži radnika…" aria-label="Pretraži radnika…" value={props.search} onChange={(e) => props.onSearch(e.target.value)} />
-        <ul className="ts-people__list">
-          {props.listed.map((e) => {
+        <ul className="ts-people__list" ref={list}>
+          {start > 0 && <li aria-hidden="true" style={{ height: start * PERSON_HEIGHT }} />}
+          {props.listed.slice(start, end).map((e) => {
             const marks = ['ts-person'];
             if (e.id === chosen.id) marks.push('is-chosen');
             if (isProcessed(e, processingDate, company)) marks.push('is-processed');
@@ -87,6 +95,7 @@ export function DailyMode(props: DailyModeProps) {
               </li>
             );
           })}
+          {end < props.listed.length && <li aria-hidden="true" style={{ height: (props.listed.length - end) * PERSON_HEIGHT }} />}
         </ul>
       </aside>
       <section className="ts-panel ts-card" aria-label="Mjesečna kartica">

@@ -1,7 +1,12 @@
 // Overview mode: every employee of the month with totals, processed days and status.
+import { useRef } from 'react';
 import { formatMonth, matchesSearch } from '../domain';
 import type { InterfaceLanguage, IsoMonth } from '../domain';
 import { hoursCell } from './hoursDisplay';
+import { useRowWindow } from './rowWindow';
+
+/** The fixed height of an overview row, which the row window counts on. */
+const ROW_HEIGHT = 52;
 import { sortMark, type OverviewFilter, type OverviewRow, type OverviewSort, type OverviewSortKey } from './monthRows';
 
 export interface OverviewModeProps {
@@ -44,6 +49,8 @@ function figure(row: OverviewRow, key: OverviewSortKey): number {
 }
 
 export function OverviewMode({ month, rows, search, onSearch, filter, onFilter, sort, onSort, onOpen, language }: OverviewModeProps) {
+  const frame = useRef<HTMLDivElement>(null);
+  const { start, end } = useRowWindow(frame, rows.length, ROW_HEIGHT);
   return (
     <section className="ts-panel ts-overview" aria-label="Pregled radnika">
       <div className="ts-panel__head">
@@ -61,7 +68,7 @@ export function OverviewMode({ month, rows, search, onSearch, filter, onFilter, 
           </select>
         </div>
       </div>
-      <div className="ts-table-frame">
+      <div className="ts-table-frame" ref={frame}>
         <table className="ts-table">
           <thead>
             <tr>
@@ -82,7 +89,12 @@ export function OverviewMode({ month, rows, search, onSearch, filter, onFilter, 
                 </td>
               </tr>
             )}
-            {rows.map((row) => {
+            {start > 0 && (
+              <tr aria-hidden="true" style={{ height: start * ROW_HEIGHT }}>
+                <td colSpan={COLUMNS.length} />
+              </tr>
+            )}
+            {rows.slice(start, end).map((row) => {
               const share = row.expected > 0 ? Math.min(100, Math.round((row.processed / row.expected) * 100)) : 0;
               return (
                 <tr
@@ -119,6 +131,11 @@ export function OverviewMode({ month, rows, search, onSearch, filter, onFilter, 
                 </tr>
               );
             })}
+            {end < rows.length && (
+              <tr aria-hidden="true" style={{ height: (rows.length - end) * ROW_HEIGHT }}>
+                <td colSpan={COLUMNS.length} />
+              </tr>
+            )}
           </tbody>
         </table>
       </div>
