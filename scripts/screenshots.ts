@@ -14,6 +14,7 @@ import { captureDialogs } from './screens/dialogs';
 import { capturePrintedDocuments, captureReports } from './screens/reports';
 import { captureOverviewScreens } from './screens/overview';
 import { captureDataScenes } from './screens/data';
+import { captureTimesheetScreens } from './screens/timesheets';
 
 const outDir = process.argv[2] ?? 'build/screenshots';
 const desktopBinary = process.argv[3];
@@ -76,6 +77,7 @@ async function browserMode(): Promise<void> {
     await captureOverviewScreens(browser, server.url, outDir, sizes);
     await captureCardScenes(browser, server.url, outDir, sizes);
     await captureSettingsScenes(browser, server.url, outDir, sizes);
+    await captureTimesheetScreens(browser, server.url, outDir, sizes);
   } finally {
     await browser.close();
     await server.close();

@@ -21,6 +21,7 @@ import { SettingsView } from '../settings/SettingsView';
 import type { SettingsStorage } from '../settings/protectionEnvironment';
 import { OverviewView } from '../overview/OverviewView';
 import { CalendarView } from '../calendar/CalendarView';
+import { TimesheetsView } from '../timesheets/TimesheetsView';
 
 export interface ShellProps {
   store: RegisterStore;
@@ -252,7 +253,7 @@ export function Shell(props: ShellProps) {
             )}
             {view === 'prints' && <ReportsView key={document.activeCompanyId} company={document} today={referenceDate} language={language} onOpenEmployee={openEmployee} />}
             {view === 'timesheets' && timesheetsEnabled && (
-              <PlainView title={VIEWS.find((v) => v.view === view)!.label} />
+              <TimesheetsView key={document.activeCompanyId} store={store} document={document} referenceDate={referenceDate} language={language} onOpenEmployee={openEmployee} />
             )}
           </main>
         </div>
