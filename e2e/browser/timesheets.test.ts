@@ -79,6 +79,14 @@ it('refuses hours over 24 in the editor, then edits the day', async () => {
   expect((await cells('03. 03. 2026.')).at(-1)).toBe('Raniji odlazak');
 });
 
+it('takes hours typed with a decimal comma in the editor', async () => {
+  await day('04. 03. 2026.').click();
+  await editor().getByLabel('Redovni rad').fill('7,5');
+  await editor().getByRole('button', { name: 'Spremi dnevnu evidenciju' }).click();
+  await editor().waitFor({ state: 'detached' });
+  expect((await cells('04. 03. 2026.')).slice(1, 2)).toEqual(['7.5']);
+});
+
 it('deletes a stored day after its question, and the proposal shows again', async () => {
   await day('03. 03. 2026.').click();
   await editor().getByRole('button', { name: 'Obriši unos za ovaj dan' }).click();

@@ -113,13 +113,12 @@ export function BulkDialog({ company, month, employees, fields, today, onApply, 
                   <span>{f.label}</span>
                   <input
                     className="field-input"
-                    type="number"
-                    min={0}
-                    max={24}
-                    step={0.01}
+                    // text, not number: a number input drops the Croatian decimal comma before it is read
+                    type="text"
                     inputMode="decimal"
+                    autoComplete="off"
                     value={hours[f.key] ?? ''}
-                    onChange={(e) => setHours({ ...hours, [f.key]: e.target.value })}
+                    onChange={(e) => setHours({ ...hours, [f.key]: e.target.value.replace(/[^\d.,]/g, '') })}
                   />
                 </label>
               ))}

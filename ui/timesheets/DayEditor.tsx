@@ -81,13 +81,12 @@ export function DayEditor({ start, warnings, fields, trackTimes, hasStored, lang
                 <span>{f.label}</span>
                 <input
                   className="field-input"
-                  type="number"
-                  min={0}
-                  max={24}
-                  step={0.1}
+                  // text, not number: a number input drops the Croatian decimal comma before it is read
+                  type="text"
                   inputMode="decimal"
+                  autoComplete="off"
                   value={hours[f.key] ?? ''}
-                  onChange={(e) => setHours({ ...hours, [f.key]: e.target.value })}
+                  onChange={(e) => setHours({ ...hours, [f.key]: e.target.value.replace(/[^\d.,]/g, '') })}
                 />
               </label>
             ))}
