@@ -2,7 +2,7 @@
 import { useMemo, useState } from 'react';
 import { emptyWorkTimeEntry, firstDayOfMonth, lastDayOfMonth, matchesSearch } from '../domain';
 import type { AppState, Employee, InterfaceLanguage, IsoDate, IsoMonth, WorkTimeEntry, WorkTimeField } from '../domain';
-import { DateInput } from '../widgets/form';
+import { DateInput, DecimalField } from '../widgets/form';
 import { Modal } from '../widgets/Modal';
 import { bulkProblem, departuresInRange, type BulkInput } from './bulkFill';
 import { parseHours } from './hoursText';
@@ -109,18 +109,7 @@ export function BulkDialog({ company, month, employees, fields, today, onApply, 
             </label>
             <div className="form-grid">
               {workFields.map((f) => (
-                <label key={f.key} className="form-field">
-                  <span>{f.label}</span>
-                  <input
-                    className="field-input"
-                    // text, not number: a number input drops the Croatian decimal comma before it is read
-                    type="text"
-                    inputMode="decimal"
-                    autoComplete="off"
-                    value={hours[f.key] ?? ''}
-                    onChange={(e) => setHours({ ...hours, [f.key]: e.target.value.replace(/[^\d.,]/g, '') })}
-                  />
-                </label>
+                <DecimalField key={f.key} label={f.label} value={hours[f.key] ?? ''} onChange={(value) => setHours({ ...hours, [f.key]: value })} />
               ))}
               <label className="form-field form-field--wide">
                 <span>Napomena</span>

@@ -2,6 +2,7 @@
 import { useState } from 'react';
 import { formatDate } from '../domain';
 import type { InterfaceLanguage, WorkTimeEntry, WorkTimeField } from '../domain';
+import { DecimalField } from '../widgets/form';
 import { Modal } from '../widgets/Modal';
 import { editorProblem } from './daySave';
 import { parseHours } from './hoursText';
@@ -77,18 +78,7 @@ export function DayEditor({ start, warnings, fields, trackTimes, hasStored, lang
               </>
             )}
             {workFields.map((f) => (
-              <label key={f.key} className="form-field">
-                <span>{f.label}</span>
-                <input
-                  className="field-input"
-                  // text, not number: a number input drops the Croatian decimal comma before it is read
-                  type="text"
-                  inputMode="decimal"
-                  autoComplete="off"
-                  value={hours[f.key] ?? ''}
-                  onChange={(e) => setHours({ ...hours, [f.key]: e.target.value.replace(/[^\d.,]/g, '') })}
-                />
-              </label>
+              <DecimalField key={f.key} label={f.label} value={hours[f.key] ?? ''} onChange={(value) => setHours({ ...hours, [f.key]: value })} />
             ))}
             <label className="form-field form-field--wide">
               <span>Napomena</span>
