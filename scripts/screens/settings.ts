@@ -2,6 +2,7 @@
 // refusal, the linked-companies form and the data-protection panel with backups, in both languages.
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
+import { forEachSeededPage } from './seededPages';
 import { publicHolidays, type AppState } from '../../ui/domain';
 import { company, documentOf, employee } from '../../ui/domain/testing/fixtures';
 
@@ -86,26 +87,7 @@ async function captureScenes(page: Page, prefix: string, language: 'hr' | 'en'):
 
 /** Every settings scene at every size in both languages, on a register of its own. */
 export async function captureSettingsScenes(browser: Browser, url: string, outDir: string, sizes: readonly SettingsShotSize[]): Promise<void> {
-  const text = JSON.stringify(settingsRegister());
-  for (const size of sizes) {
-    for (const language of ['hr', 'en'] as const) {
-      const context = await browser.newContext({
-        viewport: { width: size.width, height: size.height },
-        locale: language === 'hr' ? 'hr-HR' : 'en-GB',
-        timezoneId: 'Europe/Zagreb',
-      });
-      await context.addInitScript(
-        ({ register, lang }) => {
-          if (!localStorage.getItem('orventa-go-proba-v2')) localStorage.setItem('orventa-go-proba-v2', register);
-          localStorage.setItem('orventa-go-language', lang);
-        },
-        { register: text, lang: language },
-      );
-      const page = await context.newPage();
-      await page.clock.setFixedTime(fixedNow);
-      await page.goto(url);
-      await captureScenes(page, join(outDir, `settings-${size.name}-${language}`), language);
-      await context.close();
-    }
-  }
+  await forEachSeededPage(browser, url, sizes, JSON.stringify(settingsRegister()), fixedNow, async (page, size, language) => {
+    await captureScenes(page, join(outDir, `settings-${size.name}-${language}`), language);
+  });
 }

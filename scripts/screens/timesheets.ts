@@ -2,6 +2,7 @@
 // month, in Croatian and English at each window size.
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
+import { forEachSeededPage } from './seededPages';
 import { timesheetNow, timesheetRegister } from '../../e2e/support/timesheetRegister';
 
 interface Size {
@@ -40,27 +41,8 @@ async function captureOne(page: Page, outDir: string, prefix: string): Promise<v
 }
 
 export async function captureTimesheetScreens(browser: Browser, url: string, outDir: string, sizes: readonly Size[]): Promise<void> {
-  const registerText = JSON.stringify(timesheetRegister(14));
-  for (const size of sizes) {
-    for (const language of ['hr', 'en'] as const) {
-      const context = await browser.newContext({
-        viewport: { width: size.width, height: size.height },
-        locale: language === 'hr' ? 'hr-HR' : 'en-GB',
-        timezoneId: 'Europe/Zagreb',
-      });
-      await context.addInitScript(
-        ({ text, lang }) => {
-          if (!localStorage.getItem('orventa-go-proba-v2')) localStorage.setItem('orventa-go-proba-v2', text);
-          localStorage.setItem('orventa-go-language', lang);
-        },
-        { text: registerText, lang: language },
-      );
-      const page = await context.newPage();
-      await page.clock.setFixedTime(timesheetNow);
-      await page.goto(url);
-      await page.locator('.topbar').waitFor();
-      await captureOne(page, outDir, `browser-${size.name}-${language}`);
-      await context.close();
-    }
-  }
+  await forEachSeededPage(browser, url, sizes, JSON.stringify(timesheetRegister(14)), timesheetNow, async (page, size, language) => {
+    await page.locator('.topbar').waitFor();
+    await captureOne(page, outDir, `browser-${size.name}-${language}`);
+  });
 }
