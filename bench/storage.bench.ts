@@ -1,6 +1,7 @@
-// The page's cost of one register change without the host, in Debian's Chromium: the key-value
-// copy (JSON text into local storage) and the save into the indexed database, for registers of
-// about 1, 5 and 20 MB. Local storage holds about 5 million characters, so the larger
+// The page's cost of one register change without the host, in Debian's Chromium: writing its JSON
+// text (whole with JSON.stringify, and from the texts of the unchanged parts as the page does),
+// the key-value copy (the text into local storage) and the save into the indexed database, for
+// registers of about 1, 5 and 20 MB. Local storage holds about 5 million characters, so the larger
 // registers show the cost of a copy that does not fit.
 import { resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -14,6 +15,7 @@ const warmUp = 2;
 
 interface Figures {
   stringify: number[];
+  pieces: number[];
   copy: number[];
   save: number[];
   copyStored: boolean;
@@ -25,7 +27,9 @@ async function measure(options: { text: string; runs: number; warmUp: number }):
   const document = JSON.parse(options.text) as Record<string, unknown>;
   const copy = storage.createLocalCopy();
   const browser = storage.createBrowserStorage();
-  const figures: Figures = { stringify: [], copy: [], save: [], copyStored: false };
+  const texts = storage.createRegisterTexts();
+  texts.now(document);
+  const figures: Figures = { stringify: [], pieces: [], copy: [], save: [], copyStored: false };
   localStorage.clear();
   for (let i = 0; i < options.warmUp + options.runs; i++) {
     // Each change is a new document; the copy must be written anew.
@@ -34,13 +38,17 @@ async function measure(options: { text: string; runs: number; warmUp: number }):
     JSON.stringify(changed);
     const stringify = performance.now() - t;
     t = performance.now();
-    figures.copyStored = copy.write(changed);
+    const pieces = texts.now(changed);
+    const piecesTime = performance.now() - t;
+    t = performance.now();
+    figures.copyStored = copy.write(pieces);
     const written = performance.now() - t;
     t = performance.now();
-    await browser.save(changed);
+    await browser.save(changed, pieces);
     const saved = performance.now() - t;
     if (i >= options.warmUp) {
       figures.stringify.push(stringify);
+      figures.pieces.push(piecesTime);
       figures.copy.push(written);
       figures.save.push(saved);
     }
@@ -64,6 +72,7 @@ async function main(): Promise<void> {
       console.log(
         `register of ${(text.length / 1048576).toFixed(1)} MB, one change without the host: ` +
           `JSON.stringify median ${median(figures.stringify).toFixed(1)} ms, ` +
+          `text from unchanged parts median ${median(figures.pieces).toFixed(1)} ms, ` +
           `key-value copy median ${median(figures.copy).toFixed(1)} ms (${figures.copyStored ? 'stored' : 'does not fit, none kept'}), ` +
           `indexed-database save median ${median(figures.save).toFixed(1)} ms (${runs} runs)`,
       );

@@ -63,7 +63,7 @@ describe('the desktop host', () => {
     expect(Number(sql(database, 'SELECT count(*) FROM app_state'))).toBe(1);
     expect(await desktop.evaluate<string>('document.title')).toBe('ORVENTA Dovrika');
     expect(await desktop.evaluate<boolean>(`delete window.dovrikaHost`)).toBe(false);
-    expect(await desktop.evaluate<string[]>('Object.keys(window.dovrikaHost)')).toEqual(['invoke', 'chooseFolder', 'message', 'savePdf']);
+    expect(await desktop.evaluate<string[]>('Object.keys(window.dovrikaHost)')).toEqual(['invoke', 'invokeText', 'chooseFolder', 'message', 'savePdf']);
   });
 
   it('stores the register sorted and compact, counts revisions and loads it back', async () => {
@@ -102,6 +102,19 @@ describe('the desktop host', () => {
     await expect(desktop.evaluate(`window.dovrikaHost.invoke('create_backup', { data: ${made}, reason: null })`)).rejects.toThrow(
       'Naredba create_backup: argument "reason" mora biti tekst.',
     );
+  });
+
+  it('takes an argument text written in pieces, sliced without splitting a character', async () => {
+    // Astral characters are two UTF-16 units; with an odd prefix a slice limit falls between them.
+    const made = `(() => {
+      const long = '😀'.repeat(700000) + 'ž';
+      const pieces = ['{"data":{"t":"x', long.slice(0, 1000), long.slice(1000), '","n":[1,2]}}'];
+      return window.dovrikaHost.invokeText('save_app_state', pieces).then(() => true);
+    })()`;
+    expect(await desktop.evaluate<boolean>(made)).toBe(true);
+    expect(Number(sql(database, `SELECT length(json_extract(data_json, '$.t')) FROM app_state`))).toBe(700002);
+    expect(sql(database, `SELECT json_extract(data_json, '$.t') = 'x' || (SELECT group_concat('😀', '') FROM generate_series(1, 700000)) || 'ž' FROM app_state`)).toBe('1');
+    expect(sql(database, `SELECT json_extract(data_json, '$.n[1]') FROM app_state`)).toBe('2');
   });
 
   it('rejects with the failure text and keeps the register', async () => {

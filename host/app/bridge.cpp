@@ -22,6 +22,11 @@ std::string toUtf8(const QString& text) {
   return out;
 }
 
+void appendUtf8(std::string& out, const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  out.append(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
 QString optionText(const QJsonObject& options, const char* key) {
   const QJsonValue value = options.value(QLatin1String(key));
   return value.isString() ? value.toString() : QString();
@@ -86,8 +91,9 @@ void Bridge::answer(int id, bool ok, const std::string& text, std::function<void
   done();
 }
 
-void Bridge::runCommand(int id, const QString& command, const QString& arguments, std::function<void()> done) {
-  auto result = commands_.invoke(command.toStdString(), toUtf8(arguments));
+void Bridge::runCommand(int id, const QString& command, std::string arguments, std::function<void()> done) {
+  if (arguments.capacity() < arguments.size() + kParserPadding) arguments.reserve(arguments.size() + kParserPadding);
+  auto result = commands_.invoke(command.toStdString(), std::move(arguments));
   afterCommand();
   if (result)
     answer(id, true, *result, std::move(done));
@@ -95,22 +101,46 @@ void Bridge::runCommand(int id, const QString& command, const QString& arguments
     answer(id, false, result.error(), std::move(done));
 }
 
+// The argument text of one request, arriving from the page in slices.
+struct Bridge::Transfer {
+  int id;
+  QString command;
+  std::function<void()> done;
+  std::string text;
+  bool over = false;
+};
+
+void Bridge::takeTransfer(std::shared_ptr<Transfer> transfer) {
+  runScript_(QStringLiteral("window.__dovrikaTransfer.take(%1)").arg(transfer->id), [this, transfer](const QVariant& taken) {
+    // The takes asked ahead of the end answer nothing once it is reached.
+    if (transfer->over) return;
+    if (taken.typeId() != QMetaType::QString) {
+      // The page was reloaded meanwhile; nobody waits for this answer.
+      transfer->over = true;
+      qCInfo(hostLog) << "request" << transfer->id << transfer->command << "dropped, the page was reloaded";
+      transfer->done();
+      return;
+    }
+    const QString slice = taken.toString();
+    if (slice.isEmpty()) {
+      transfer->over = true;
+      runCommand(transfer->id, transfer->command, std::move(transfer->text), std::move(transfer->done));
+      return;
+    }
+    appendUtf8(transfer->text, slice);
+    takeTransfer(transfer);
+  });
+}
+
 void Bridge::invoke(int id, const QString& command, const QString& arguments, bool leftWithTransfer) {
   enqueue([this, id, command, arguments, leftWithTransfer](std::function<void()> done) {
     if (!leftWithTransfer) {
-      runCommand(id, command, arguments, std::move(done));
+      runCommand(id, command, toUtf8(arguments), std::move(done));
       return;
     }
-    runScript_(QStringLiteral("window.__dovrikaTransfer.take(%1)").arg(id),
-               [this, id, command, done = std::move(done)](const QVariant& taken) {
-                 if (taken.typeId() != QMetaType::QString) {
-                   // The page was reloaded meanwhile; nobody waits for this answer.
-                   qCInfo(hostLog) << "request" << id << command << "dropped, the page was reloaded";
-                   done();
-                   return;
-                 }
-                 runCommand(id, command, taken.toString(), done);
-               });
+    auto transfer = std::make_shared<Transfer>(Transfer{id, command, std::move(done), {}});
+    // Several takes are asked at once: the page copies out one slice while the last one crosses.
+    for (int ahead = 0; ahead < kTransferTakesAhead; ++ahead) takeTransfer(transfer);
   });
 }
 

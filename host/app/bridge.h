@@ -8,6 +8,8 @@
 // one script call; a large answer waits in the answer store and the page fetches it.
 #include <deque>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include <QObject>
 #include <QTimer>
@@ -22,6 +24,9 @@ namespace dovrika::app {
 
 // Texts up to this many UTF-16 units travel inside the channel message.
 inline constexpr qsizetype kInlineTextLimit = 64 * 1024;
+// A larger argument text is taken in slices of at most this many UTF-16 units: each slice is
+// copied out of the page in one of its tasks, which a whole register would hold for too long.
+inline constexpr qsizetype kTransferSliceLimit = 512 * 1024;
 
 class Bridge final : public QObject {
   Q_OBJECT
@@ -54,7 +59,11 @@ class Bridge final : public QObject {
   void enqueue(Job job);
   void pump();
   void answer(int id, bool ok, const std::string& text, std::function<void()> done);
-  void runCommand(int id, const QString& command, const QString& arguments, std::function<void()> done);
+  void runCommand(int id, const QString& command, std::string arguments, std::function<void()> done);
+  // Takes the next slice of the argument text the page left for a request, until it is all here.
+  struct Transfer;
+  static constexpr int kTransferTakesAhead = 3;
+  void takeTransfer(std::shared_ptr<Transfer> transfer);
 
   // After the last command: the database's log is moved into its file soon, its connection
   // closed a while later, so that nothing is kept open while the office is away.

@@ -24,6 +24,7 @@ constexpr char kBootstrap[] = R"JS(
   'use strict';
   if (window.location.protocol !== 'app:' || typeof qt === 'undefined' || !qt.webChannelTransport) return;
   var INLINE_LIMIT = %INLINE_LIMIT%;
+  var SLICE_LIMIT = %SLICE_LIMIT%;
   var pending = new Map();
   var outbox = new Map();
   var nextId = 1;
@@ -36,11 +37,35 @@ constexpr char kBootstrap[] = R"JS(
     try { value = JSON.parse(text); } catch (e) { entry.reject(e); return; }
     entry.resolve(value);
   }
-  // The host takes large argument texts from here.
+  // The host takes a large argument text from here in slices, so that no single hand-over
+  // stops the page for long; a slice never ends inside a surrogate pair.
+  function takeSlice(id) {
+    var entry = outbox.get(id);
+    if (!entry) return null;
+    var out = [];
+    var room = SLICE_LIMIT;
+    while (room > 0 && entry.index < entry.pieces.length) {
+      var piece = entry.pieces[entry.index];
+      var rest = piece.length - entry.offset;
+      if (rest <= room) {
+        out.push(entry.offset === 0 ? piece : piece.substring(entry.offset));
+        room -= rest;
+        entry.index += 1;
+        entry.offset = 0;
+        continue;
+      }
+      var end = entry.offset + room;
+      var last = piece.charCodeAt(end - 1);
+      if (last >= 0xD800 && last <= 0xDBFF) end -= 1;
+      out.push(piece.substring(entry.offset, end));
+      entry.offset = end;
+      room = 0;
+    }
+    if (out.length === 0) { outbox.delete(id); return ''; }
+    return out.join('');
+  }
   Object.defineProperty(window, '__dovrikaTransfer', {
-    value: Object.freeze({
-      take: function (id) { var text = outbox.get(id); outbox.delete(id); return text === undefined ? null : text; }
-    })
+    value: Object.freeze({ take: takeSlice })
   });
   function fetchAnswer(id, ok, url) {
     var request = new XMLHttpRequest();
@@ -70,11 +95,21 @@ constexpr char kBootstrap[] = R"JS(
     invoke: function (command, args) {
       var text;
       try { text = JSON.stringify(args === undefined ? {} : args); } catch (e) { return Promise.reject(e); }
-      if (text === undefined) text = 'null';
+      return host.invokeText(command, [text === undefined ? 'null' : text]);
+    },
+    // The arguments already written as JSON, in pieces that joined give the text.
+    invokeText: function (command, pieces) {
       var name = String(command);
+      var list = [];
+      var length = 0;
+      for (var i = 0; i < pieces.length; i++) {
+        var piece = String(pieces[i]);
+        list.push(piece);
+        length += piece.length;
+      }
       return request(function (bridge, id) {
-        if (text.length <= INLINE_LIMIT) { bridge.invoke(id, name, text, false); return; }
-        outbox.set(id, text);
+        if (length <= INLINE_LIMIT) { bridge.invoke(id, name, list.join(''), false); return; }
+        outbox.set(id, { pieces: list, index: 0, offset: 0 });
         bridge.invoke(id, name, '', true);
       });
     },
@@ -104,7 +139,9 @@ QString WebPage::bridgeScriptSource() {
   QFile channelScript(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
   channelScript.open(QIODevice::ReadOnly);
   return QString::fromUtf8(channelScript.readAll()) +
-         QString::fromUtf8(kBootstrap).replace(QStringLiteral("%INLINE_LIMIT%"), QString::number(kInlineTextLimit));
+         QString::fromUtf8(kBootstrap)
+             .replace(QStringLiteral("%INLINE_LIMIT%"), QString::number(kInlineTextLimit))
+             .replace(QStringLiteral("%SLICE_LIMIT%"), QString::number(kTransferSliceLimit));
 }
 
 WebPage::WebPage(QWebEngineProfile* profile, QWebChannel* channel, Dialogs& dialogs, QObject* parent)

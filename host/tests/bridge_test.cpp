@@ -32,6 +32,30 @@ class BridgeTest : public ::testing::Test {
 
   static void settleEvents() { QCoreApplication::processEvents(); }
   int answeredId(int index) { return answered.at(index).at(0).toInt(); }
+
+  // The oldest script the bridge asked to run, answered as the page would.
+  void answerOldest(const QVariant& taken) {
+    ASSERT_FALSE(scripts.empty());
+    PendingScript take = std::move(scripts.front());
+    scripts.erase(scripts.begin());
+    EXPECT_TRUE(take.script.startsWith("window.__dovrikaTransfer.take("));
+    take.done(taken);
+  }
+
+  // One slice, then the page is gone: the takes asked ahead answer nothing either.
+  void handOverUntilReload(const QString& slice) {
+    answerOldest(slice);
+    while (!scripts.empty()) answerOldest(QVariant());
+  }
+
+  // Answers the bridge's takes in order as the page does: the text in slices of `slice` units,
+  // then "" once, then nothing (the page has let the text go).
+  void handOver(const QString& text, qsizetype slice) {
+    qsizetype offset = 0;
+    for (; offset < text.size(); offset += slice) answerOldest(text.mid(offset, slice));
+    answerOldest(QString());
+    while (!scripts.empty()) answerOldest(QVariant());
+  }
 };
 
 QString largeDocumentArguments() {
@@ -55,14 +79,15 @@ TEST_F(BridgeTest, AnswersSmallRequestsInOrderInsideTheChannel) {
 
 TEST_F(BridgeTest, TakesLargeArgumentsFromThePageAndKeepsLaterRequestsWaiting) {
   bridge.invoke(7, "save_app_state", "", true);
-  ASSERT_EQ(scripts.size(), 1u);
+  ASSERT_FALSE(scripts.empty());
   EXPECT_EQ(scripts[0].script, "window.__dovrikaTransfer.take(7)");
   bridge.invoke(8, "database_info", "{}", false);
   EXPECT_EQ(answered.count(), 0);  // the second waits for the first
 
-  scripts[0].done(largeDocumentArguments());
+  handOver(largeDocumentArguments(), 100000);
   ASSERT_EQ(answered.count(), 1);
   EXPECT_EQ(answeredId(0), 7);
+  EXPECT_TRUE(answered.at(0).at(1).toBool()) << answered.at(0).at(2).toString().toStdString();
   settleEvents();
   ASSERT_EQ(answered.count(), 2);
   EXPECT_EQ(answeredId(1), 8);
@@ -71,7 +96,7 @@ TEST_F(BridgeTest, TakesLargeArgumentsFromThePageAndKeepsLaterRequestsWaiting) {
 
 TEST_F(BridgeTest, LeavesLargeAnswersForTheLoaderToFetchOnce) {
   bridge.invoke(1, "save_app_state", "", true);
-  scripts[0].done(largeDocumentArguments());
+  handOver(largeDocumentArguments(), 300000);
   bridge.invoke(2, "load_app_state", "{}", false);
   ASSERT_EQ(waiting.count(), 1);
   EXPECT_EQ(waiting.at(0).at(0).toInt(), 2);
@@ -88,10 +113,17 @@ TEST_F(BridgeTest, LeavesLargeAnswersForTheLoaderToFetchOnce) {
 TEST_F(BridgeTest, GoesOnWhenThePageLeftBeforeItsArgumentsWereTaken) {
   bridge.invoke(1, "save_app_state", "", true);
   bridge.invoke(2, "database_info", "{}", false);
-  scripts[0].done(QVariant());  // reloaded: nothing to take
+  while (!scripts.empty()) answerOldest(QVariant());  // reloaded: nothing to take
   settleEvents();
   ASSERT_EQ(answered.count(), 1);
   EXPECT_EQ(answeredId(0), 2);
+  // Reloaded after a first slice: what arrived is not stored as if it were the whole text.
+  bridge.invoke(3, "save_app_state", "", true);
+  handOverUntilReload(largeDocumentArguments().left(5000));
+  bridge.invoke(4, "database_info", "{}", false);
+  settleEvents();
+  ASSERT_EQ(answered.count(), 2);
+  EXPECT_EQ(answeredId(1), 4);
   EXPECT_EQ(test::queryText(host.database(), "SELECT count(*) FROM app_state"), "0");
 }
 

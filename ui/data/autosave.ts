@@ -2,6 +2,7 @@
 // the storage confirmed that very document, failed changes held and tried again.
 import type { HeldChanges } from './heldChanges';
 import type { LocalCopy } from './localCopy';
+import { createRegisterTexts, type RegisterTexts, type TextPieces } from './registerText';
 import type { RegisterStorage } from './types';
 
 /** A failed change is tried again this often while nothing newer comes. */
@@ -24,6 +25,8 @@ export interface AutosaveOptions {
   localCopy: LocalCopy;
   now: () => Date;
   onStatus(status: SaveStatus): void;
+  /** Writes the registers' JSON texts; one writer keeps the texts of unchanged parts between saves. */
+  texts?: RegisterTexts;
 }
 
 export interface Autosave {
@@ -60,6 +63,7 @@ interface Pending {
 
 export function createAutosave(options: AutosaveOptions): Autosave {
   const { held, localCopy, now } = options;
+  const texts = options.texts ?? createRegisterTexts();
   let status: SaveStatus = { kind: 'starting' };
   let lastSavedAt: string | null = null;
   let seq = 0;
@@ -73,6 +77,8 @@ export function createAutosave(options: AutosaveOptions): Autosave {
   let copyFrozen = false;
   // A register that did not fit the key-value copy: the older copy goes once it is stored.
   let copyBehind: Pending | null = null;
+  // The register whose copy is written once its own save has been tried.
+  let copyWanted: Pending | null = null;
   let copyTimer: ReturnType<typeof setTimeout> | undefined;
   // The office's changes not yet confirmed, oldest first.
   let unconfirmed: Array<{ seq: number; at: string }> = [];
@@ -120,11 +126,21 @@ export function createAutosave(options: AutosaveOptions): Autosave {
     });
   };
 
+  /** The register's text, or nothing for one JSON cannot hold (its save then says why). */
+  const textNow = (document: unknown): TextPieces | undefined => {
+    try {
+      return texts.now(document);
+    } catch {
+      return undefined;
+    }
+  };
+
   const confirm = (done: Pending): void => {
     confirmedSeq = done.seq;
     unconfirmed = unconfirmed.filter((change) => change.seq > done.seq);
     if (copyBehind && copyBehind.seq === done.seq) {
-      localCopy.makeRoom(done.document);
+      const text = textNow(done.document);
+      if (text) localCopy.makeRoom(text);
       copyBehind = null;
     }
     if (latest?.seq !== done.seq) return;
@@ -146,23 +162,32 @@ export function createAutosave(options: AutosaveOptions): Autosave {
     retryLater();
   };
 
-  /**
-   * The key-value copy of the latest register, in a task of its own: written out with the save
-   * in one task, a large register stopped the page for both at once.
-   */
+  /** The key-value copy of the latest register. */
   function writeCopyNow(): void {
+    copyWanted = null;
     clearTimeout(copyTimer);
     if (stopped || copyFrozen || !latest) return;
     const written = latest;
-    if (localCopy.write(written.document)) copyBehind = null;
+    const text = textNow(written.document);
+    if (!text) return;
+    if (localCopy.write(text)) copyBehind = null;
     // Stored meanwhile: the older copy must not outlive it.
-    else if (written.seq <= confirmedSeq) localCopy.makeRoom(written.document);
+    else if (written.seq <= confirmedSeq) localCopy.makeRoom(text);
     else copyBehind = written;
   }
 
-  function writeCopySoon(): void {
+  /**
+   * Writing a large copy holds the page for as long as the save takes to hand the register over,
+   * so it waits until the save of the same register has been tried, then runs in a task of its own.
+   */
+  function writeCopyAfterSave(): void {
+    const wanted = copyWanted;
+    if (!wanted || latest !== wanted || inFlight) return;
+    if (wanted.seq > confirmedSeq && wanted.seq !== failedSeq) return;
     clearTimeout(copyTimer);
-    copyTimer = setTimeout(writeCopyNow, 0);
+    copyTimer = setTimeout(() => {
+      if (copyWanted === wanted) writeCopyNow();
+    }, 0);
   }
 
   function pump(): void {
@@ -170,23 +195,27 @@ export function createAutosave(options: AutosaveOptions): Autosave {
     if (latest.seq <= confirmedSeq || latest.seq === failedSeq) return;
     const next = latest;
     if (status.kind !== 'unsaved') setStatus({ kind: 'saving', lastSavedAt });
-    inFlight = options
-      .storage()
-      .save(next.document)
-      .then(
-        (outcome) => {
-          if (stopped) return;
-          if (outcome.ok) confirm(next);
-          else fail(next, outcome.failure);
-        },
-        (error: unknown) => {
-          if (!stopped) fail(next, String(error));
-        },
-      )
-      .finally(() => {
-        inFlight = null;
-        pump();
-      });
+    inFlight = (async () => {
+      let text: TextPieces | undefined;
+      try {
+        text = await texts.soon(next.document);
+      } catch {
+        // Not a JSON document: the storage gives the reason.
+      }
+      if (stopped) return;
+      try {
+        const outcome = await options.storage().save(next.document, text);
+        if (stopped) return;
+        if (outcome.ok) confirm(next);
+        else fail(next, outcome.failure);
+      } catch (error) {
+        if (!stopped) fail(next, String(error));
+      }
+    })().finally(() => {
+      inFlight = null;
+      pump();
+      writeCopyAfterSave();
+    });
   }
 
   return {
@@ -199,7 +228,7 @@ export function createAutosave(options: AutosaveOptions): Autosave {
       // go: then it is written at once.
       if (!copyFrozen) {
         if (holding !== null || status.kind === 'unsaved' || pageHidden()) writeCopyNow();
-        else writeCopySoon();
+        else copyWanted = latest;
       }
       if (holding !== null) {
         keepHeld(document);
@@ -229,6 +258,7 @@ export function createAutosave(options: AutosaveOptions): Autosave {
     freezeCopy() {
       copyFrozen = true;
       copyBehind = null;
+      copyWanted = null;
       clearTimeout(copyTimer);
     },
 
@@ -236,6 +266,7 @@ export function createAutosave(options: AutosaveOptions): Autosave {
       failedSeq = null;
       pump();
       while (inFlight) await inFlight;
+      if (copyWanted) writeCopyNow();
       await heldWork;
       return status;
     },
@@ -246,6 +277,7 @@ export function createAutosave(options: AutosaveOptions): Autosave {
       // A copy still to be written is not: another tab may own the register now.
       stopped = true;
       stopRetrying();
+      copyWanted = null;
       clearTimeout(copyTimer);
     },
   };

@@ -1,4 +1,5 @@
 // The register and its backups in the web view's own indexed database (the page without the host).
+import { createWorkerSaver, type OffThreadSaver } from './browserSaver';
 import { APP_DATA_STORE, BACKUPS_STORE, CURRENT_KEY, inLocalStore, pageIndexedDb, type IndexedDbSource } from './localStore';
 import { failureText, isSummary, summaryOf, type BackupEntry, type BackupListing, type RegisterStorage } from './types';
 
@@ -7,6 +8,8 @@ export const KEPT_LOCAL_BACKUPS = 12;
 export interface BrowserStorageOptions {
   indexedDb?: IndexedDbSource;
   now?: () => Date;
+  /** Stores a register whose text is written already; the page's own database uses a worker. */
+  saver?: OffThreadSaver;
 }
 
 function newestFirst<T extends { createdAt: string }>(entries: T[]): T[] {
@@ -16,6 +19,8 @@ function newestFirst<T extends { createdAt: string }>(entries: T[]): T[] {
 export function createBrowserStorage(options: BrowserStorageOptions = {}): RegisterStorage {
   const source = options.indexedDb ?? pageIndexedDb;
   const now = options.now ?? (() => new Date());
+  // A worker opens the page's own database; another source is written here.
+  const saver = options.saver ?? (options.indexedDb ? undefined : createWorkerSaver());
 
   async function readBackups(): Promise<BackupListing> {
     try {
@@ -39,7 +44,12 @@ export function createBrowserStorage(options: BrowserStorageOptions = {}): Regis
       }
     },
 
-    async save(document) {
+    async save(document, text) {
+      // The worker's database is the page's: a page without one has no worker saves either.
+      if (text && saver && source()) {
+        const outcome = await saver.save(text);
+        if (outcome) return outcome;
+      }
       try {
         await inLocalStore(APP_DATA_STORE, 'readwrite', (store) => store.put(document, CURRENT_KEY), source);
         return { ok: true };

@@ -1,6 +1,6 @@
 // The bridge the desktop host injects before any page script runs (absent in a plain browser),
 // and the typed way to call its commands.
-import type { CallArguments, HostCommand, ResultOf } from './hostCommands';
+import type { ArgumentsOf, CallArguments, HostCommand, ResultOf } from './hostCommands';
 
 export interface HostMessageOptions {
   title?: string;
@@ -12,6 +12,8 @@ export interface HostMessageOptions {
 /** What the host injects; `invoke` takes any name, so the page calls it only through `callHost`. */
 export interface DovrikaHost {
   invoke(command: string, args: Record<string, unknown>): Promise<unknown>;
+  /** The same with the arguments already written as JSON, in pieces that joined give the text. */
+  invokeText?(command: string, pieces: readonly string[]): Promise<unknown>;
   chooseFolder(options: { title: string }): Promise<string | null>;
   message(text: string, options?: HostMessageOptions): Promise<string>;
 }
@@ -42,3 +44,15 @@ export function hostCaller(source: () => DovrikaHost | undefined): HostCaller {
 }
 
 export const callHost: HostCaller = hostCaller(pageHost);
+
+/** A command whose arguments are written as JSON already; over `invoke` where the bridge lacks the text form. */
+export type HostTextCaller = <C extends HostCommand>(command: C, pieces: readonly string[], args: () => ArgumentsOf<C>) => Promise<ResultOf<C>>;
+
+export function hostTextCaller(source: () => DovrikaHost | undefined): HostTextCaller {
+  return async <C extends HostCommand>(command: C, pieces: readonly string[], args: () => ArgumentsOf<C>): Promise<ResultOf<C>> => {
+    const host = source();
+    if (!host) throw new Error(`Naredba ${command} nije dostupna bez aplikacije.`);
+    if (host.invokeText) return (await host.invokeText(command, pieces)) as ResultOf<C>;
+    return (await host.invoke(command, args() as Record<string, unknown>)) as ResultOf<C>;
+  };
+}

@@ -1,8 +1,12 @@
 // The register and its backups at the desktop host.
-import { callHost, type HostCaller } from './host';
+import { callHost, hostTextCaller, pageHost, type HostCaller, type HostTextCaller } from './host';
 import { failureText, summaryOf, isSummary, type RegisterStorage } from './types';
 
-export function createHostStorage(webView: RegisterStorage, call: HostCaller = callHost): RegisterStorage {
+export function createHostStorage(
+  webView: RegisterStorage,
+  call: HostCaller = callHost,
+  callText: HostTextCaller = hostTextCaller(pageHost),
+): RegisterStorage {
   return {
     kind: 'host',
 
@@ -16,11 +20,12 @@ export function createHostStorage(webView: RegisterStorage, call: HostCaller = c
       }
     },
 
-    async save(document) {
+    async save(document, text) {
       // A failed save is not stored anywhere else here: the web view's database is never read
       // while the host answers, so the caller holds the change and says it is not saved.
       try {
-        await call('save_app_state', { data: document });
+        if (text) await callText('save_app_state', ['{"data":', ...text, '}'], () => ({ data: document }));
+        else await call('save_app_state', { data: document });
         return { ok: true };
       } catch (error) {
         return { ok: false, failure: failureText(error) };

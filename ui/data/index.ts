@@ -14,7 +14,8 @@ export {
   storageClientOver,
   type StorageClient,
 } from './storageClient';
-export { LOCAL_COPY_KEY, createLocalCopy, readLocalCopy, removeLocalCopy, writeLocalCopy, type LocalCopy } from './localCopy';
+export { LOCAL_COPY_KEY, createLocalCopy, readLocalCopy, removeLocalCopy, type LocalCopy } from './localCopy';
+export { createRegisterTexts, joinedPieces, type RegisterTexts, type TextPieces } from './registerText';
 export { SAVE_RETRY_MS, createAutosave, saveFailedReason, type Autosave, type SaveStatus } from './autosave';
 export { UNSAVED_SINCE_KEY, createHeldChanges, type HeldChanges, type HeldMark } from './heldChanges';
 export { LOCAL_DATABASE_NAME, LOCAL_DATABASE_VERSION, openLocalStore } from './localStore';

@@ -1,6 +1,12 @@
 import { describe, expect, it } from 'vitest';
 import { LOCAL_COPY_KEY, createLocalCopy } from './localCopy';
 
+/** A register's text as the writer hands it over: in pieces. */
+const piecesOf = (document: unknown): string[] => {
+  const text = JSON.stringify(document);
+  return [text.slice(0, 7), text.slice(7)];
+};
+
 /** A key-value storage with a quota in characters, as the web view's local storage has. */
 function quotaStorage(quota: number): Storage {
   const items = new Map<string, string>();
@@ -26,7 +32,7 @@ describe('key-value copy', () => {
     const storage = quotaStorage(10_000);
     const copy = createLocalCopy(() => storage);
     expect(copy.read()).toBeNull();
-    expect(copy.write({ company: 'Lumeta', employees: [] })).toBe(true);
+    expect(copy.write(piecesOf({ company: 'Lumeta', employees: [] }))).toBe(true);
     expect(storage.getItem(LOCAL_COPY_KEY)).toBe('{"company":"Lumeta","employees":[]}');
     expect(JSON.parse(copy.read()!)).toEqual({ company: 'Lumeta', employees: [] });
     copy.remove();
@@ -37,10 +43,10 @@ describe('key-value copy', () => {
   it('keeps the older copy when a newer register does not fit, until that register is stored elsewhere', () => {
     const storage = quotaStorage(1000);
     const copy = createLocalCopy(() => storage);
-    expect(copy.write({ company: 'old', pad: 'x'.repeat(500) })).toBe(true);
+    expect(copy.write(piecesOf({ company: 'old', pad: 'x'.repeat(500) }))).toBe(true);
     const older = copy.read();
     const larger = { company: 'new', pad: 'y'.repeat(520) };
-    expect(copy.write(larger)).toBe(false);
+    expect(copy.write(piecesOf(larger))).toBe(false);
     expect(copy.read()).toBe(older);
   });
 
@@ -50,10 +56,10 @@ describe('key-value copy', () => {
   ])('a register stored elsewhere that %s replaces the older copy or leaves none', (_, quota, stored) => {
     const storage = quotaStorage(quota);
     const copy = createLocalCopy(() => storage);
-    expect(copy.write({ company: 'old', pad: 'x'.repeat(500) })).toBe(true);
+    expect(copy.write(piecesOf({ company: 'old', pad: 'x'.repeat(500) }))).toBe(true);
     const larger = { company: 'new', pad: 'y'.repeat(520) };
-    expect(copy.write(larger)).toBe(false);
-    expect(copy.makeRoom(larger)).toBe(stored);
+    expect(copy.write(piecesOf(larger))).toBe(false);
+    expect(copy.makeRoom(piecesOf(larger))).toBe(stored);
     expect(copy.read()).toBe(stored ? JSON.stringify(larger) : null);
   });
 
@@ -70,11 +76,11 @@ describe('key-value copy', () => {
     });
     const copy = createLocalCopy(() => counting);
     const large = { company: 'new', pad: 'y'.repeat(520) };
-    expect(copy.makeRoom(large)).toBe(false);
-    expect(copy.write(large)).toBe(false);
-    expect(copy.makeRoom({ ...large, pad: 'y'.repeat(600) })).toBe(false);
+    expect(copy.makeRoom(piecesOf(large))).toBe(false);
+    expect(copy.write(piecesOf(large))).toBe(false);
+    expect(copy.makeRoom(piecesOf({ ...large, pad: 'y'.repeat(600) }))).toBe(false);
     expect(attempts).toBe(1);
-    expect(copy.write({ company: 'small' })).toBe(true);
+    expect(copy.write(piecesOf({ company: 'small' }))).toBe(true);
     expect(copy.read()).toBe('{"company":"small"}');
     expect(attempts).toBe(2);
   });
@@ -84,10 +90,10 @@ describe('key-value copy', () => {
       throw new DOMException('denied', 'SecurityError');
     });
     expect(refusing.read()).toBeNull();
-    expect(refusing.write({ a: 1 })).toBe(false);
+    expect(refusing.write(piecesOf({ a: 1 }))).toBe(false);
     expect(() => refusing.remove()).not.toThrow();
     const absent = createLocalCopy(() => undefined);
     expect(absent.read()).toBeNull();
-    expect(absent.write({ a: 1 })).toBe(false);
+    expect(absent.write(piecesOf({ a: 1 }))).toBe(false);
   });
 });

@@ -1,4 +1,5 @@
 // The key-value copy of the register, the last resort at start.
+import { joinedPieces, piecesLength, type TextPieces } from './registerText';
 
 export const LOCAL_COPY_KEY = 'orventa-go-proba-v2';
 
@@ -16,15 +17,16 @@ export const pageLocalStorage: KeyValueSource = () => {
 export interface LocalCopy {
   read(): string | null;
   /**
-   * Never fails. Answers whether the copy now holds this document. When it does not fit, the
-   * older copy stays: until this document is stored elsewhere, that copy is the last one stored.
+   * Never fails. Answers whether the copy now holds the register of this JSON text. When it does
+   * not fit, the older copy stays: until this register is stored elsewhere, that copy is the last
+   * one stored.
    */
-  write(document: unknown): boolean;
+  write(text: TextPieces): boolean;
   /**
-   * This document is now stored at the host or in the browser's database, but did not fit the
-   * copy: the older copy is dropped to make room and the document tried once more. Never fails.
+   * This register is now stored at the host or in the browser's database, but did not fit the
+   * copy: the older copy is dropped to make room and the register tried once more. Never fails.
    */
-  makeRoom(document: unknown): boolean;
+  makeRoom(text: TextPieces): boolean;
   remove(): void;
 }
 
@@ -44,18 +46,11 @@ export function createLocalCopy(keyValue: KeyValueSource = pageLocalStorage): Lo
     }
   };
   // The length of the shortest text that did not fit even with no copy stored: a register at
-  // least that long is not tried again (writing it costs as much as its JSON text once more).
+  // least that long is not tried again (joining its text costs as much as writing it).
   let tooLong: number | undefined;
-  const textOf = (document: unknown): string | undefined => {
+  const store = (storage: Storage, text: TextPieces): boolean => {
     try {
-      return JSON.stringify(document);
-    } catch {
-      return undefined;
-    }
-  };
-  const store = (storage: Storage, text: string): boolean => {
-    try {
-      storage.setItem(LOCAL_COPY_KEY, text);
+      storage.setItem(LOCAL_COPY_KEY, joinedPieces(text));
       tooLong = undefined;
       return true;
     } catch {
@@ -70,21 +65,20 @@ export function createLocalCopy(keyValue: KeyValueSource = pageLocalStorage): Lo
         return null;
       }
     },
-    write(document) {
-      const text = textOf(document);
+    write(text) {
       const storage = source();
-      if (text === undefined || !storage) return false;
-      if (tooLong !== undefined && text.length >= tooLong) return false;
+      if (!storage) return false;
+      if (tooLong !== undefined && piecesLength(text) >= tooLong) return false;
       return store(storage, text);
     },
-    makeRoom(document) {
-      const text = textOf(document);
+    makeRoom(text) {
       const storage = source();
-      if (text === undefined || !storage) return false;
+      if (!storage) return false;
       remove();
-      if (tooLong !== undefined && text.length >= tooLong) return false;
+      const length = piecesLength(text);
+      if (tooLong !== undefined && length >= tooLong) return false;
       if (store(storage, text)) return true;
-      tooLong = text.length;
+      tooLong = length;
       return false;
     },
     remove,
@@ -95,10 +89,6 @@ const pageCopy = createLocalCopy();
 
 export function readLocalCopy(): string | null {
   return pageCopy.read();
-}
-
-export function writeLocalCopy(document: unknown): void {
-  pageCopy.write(document);
 }
 
 export function removeLocalCopy(): void {

@@ -1,4 +1,5 @@
 // An in-memory storage for tests of the page: behaves as the host does, and can be made to fail.
+import { joinedPieces } from './registerText';
 import type { BackupEntry, BackupStorageInfo, LoadOutcome, RegisterStorage } from './types';
 
 export interface MemoryStorageState {
@@ -41,11 +42,12 @@ export function createMemoryStorage(options: { now?: () => Date; document?: unkn
       if (state.failures.load) return { kind: 'failed', failure: state.failures.load };
       return state.document === null ? { kind: 'nothing' } : { kind: 'document', document: copy(state.document) };
     },
-    async save(document) {
+    async save(document, text) {
       state.calls.push('save');
       if (state.saveGate) await state.saveGate;
       if (state.failures.save) return { ok: false, failure: state.failures.save };
-      state.document = copy(document);
+      // What the host would store: the text it was given, when it was given one.
+      state.document = text ? JSON.parse(joinedPieces(text)) : copy(document);
       state.revision += 1;
       state.updatedAt = now().toISOString();
       return { ok: true };

@@ -216,8 +216,8 @@ class Writing {
   }
 }
 
-function nextTask(): Promise<void> {
-  // A message runs as the next task without the clamping nested timers get.
+/** Lets the page's other tasks run; a message runs as the next task without the clamping nested timers get. */
+export function nextTask(): Promise<void> {
   if (typeof MessageChannel === 'undefined') return new Promise((resolve) => setTimeout(resolve, 0));
   return new Promise((resolve) => {
     const channel = new MessageChannel();

@@ -1,7 +1,7 @@
 // The storage primitives of the page. Host presence is tested anew at every call.
 import { createBrowserStorage } from './browserStorage';
 import { createDailyBackupCheck } from './dailyBackup';
-import { hostCaller, pageHost, type DovrikaHost } from './host';
+import { hostCaller, hostTextCaller, pageHost, type DovrikaHost } from './host';
 import { createHeldChanges, type HeldChanges } from './heldChanges';
 import { createHostStorage } from './hostStorage';
 import { pageIndexedDb, type IndexedDbSource } from './localStore';
@@ -40,8 +40,8 @@ export function createStorageClient(options: StorageClientOptions = {}): Storage
   const hostSource = options.host ?? pageHost;
   const now = options.now ?? (() => new Date());
   const indexedDb = options.indexedDb ?? pageIndexedDb;
-  const webView = createBrowserStorage({ indexedDb, now });
-  const atHost = createHostStorage(webView, hostCaller(hostSource));
+  const webView = createBrowserStorage({ indexedDb: options.indexedDb, now });
+  const atHost = createHostStorage(webView, hostCaller(hostSource), hostTextCaller(hostSource));
   return storageClientOver(() => (hostSource() ? atHost : webView), webView, now, createHeldChanges(indexedDb));
 }
 

@@ -1,4 +1,5 @@
 // Records exchanged with the host (and kept by the page without it).
+import type { TextPieces } from './registerText';
 
 export interface DatabaseInfo {
   path: string;
@@ -60,8 +61,11 @@ export type StorageInfoOutcome =
 export interface RegisterStorage {
   readonly kind: 'host' | 'browser' | 'memory';
   load(): Promise<LoadOutcome>;
-  /** Never fails: answers whether this document is now stored. */
-  save(document: unknown): Promise<SaveOutcome>;
+  /**
+   * Never fails: answers whether this document is now stored. `text` is its JSON text when the
+   * caller has it written already (in pieces, see registerText.ts).
+   */
+  save(document: unknown, text?: TextPieces): Promise<SaveOutcome>;
   /** When the stored register was last written, or nothing when that is unknown. Never fails. */
   storedAt(): Promise<string | null>;
   /** The backups without their documents, newest first. Never fails. */
