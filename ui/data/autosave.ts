@@ -2,7 +2,7 @@
 // the storage confirmed that very document, failed changes held and tried again.
 import type { HeldChanges } from './heldChanges';
 import type { LocalCopy } from './localCopy';
-import { createRegisterTexts, type RegisterTexts, type TextPieces } from './registerText';
+import { pageRegisterTexts, type RegisterTexts, type TextPieces } from './registerText';
 import type { RegisterStorage } from './types';
 
 /** A failed change is tried again this often while nothing newer comes. */
@@ -63,7 +63,7 @@ interface Pending {
 
 export function createAutosave(options: AutosaveOptions): Autosave {
   const { held, localCopy, now } = options;
-  const texts = options.texts ?? createRegisterTexts();
+  const texts = options.texts ?? pageRegisterTexts;
   let status: SaveStatus = { kind: 'starting' };
   let lastSavedAt: string | null = null;
   let seq = 0;

@@ -1,11 +1,13 @@
 // The register and its backups at the desktop host.
 import { callHost, hostTextCaller, pageHost, type HostCaller, type HostTextCaller } from './host';
+import { pageRegisterTexts, type RegisterTexts } from './registerText';
 import { failureText, summaryOf, isSummary, type RegisterStorage } from './types';
 
 export function createHostStorage(
   webView: RegisterStorage,
   call: HostCaller = callHost,
   callText: HostTextCaller = hostTextCaller(pageHost),
+  texts: RegisterTexts = pageRegisterTexts,
 ): RegisterStorage {
   return {
     kind: 'host',
@@ -52,7 +54,10 @@ export function createHostStorage(
 
     async backup(document, reason) {
       try {
-        await call('create_backup', { data: document, reason, withoutDocuments: true });
+        // Written as the saves write it: a register saved a moment ago is not written again.
+        const text = await texts.soon(document);
+        const tail = `,"reason":${JSON.stringify(reason)},"withoutDocuments":true}`;
+        await callText('create_backup', ['{"data":', ...text, tail], () => ({ data: document, reason, withoutDocuments: true }));
         return true;
       } catch {
         // A copy in the web view's database could not be restored while the host is there,

@@ -253,3 +253,6 @@ export function createRegisterTexts(clock: () => number = () => performance.now(
 
   return { now, soon };
 }
+
+/** The page's one writer: the saves and the backups of a register share the texts of its parts. */
+export const pageRegisterTexts: RegisterTexts = createRegisterTexts();
