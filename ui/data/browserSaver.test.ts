@@ -1,15 +1,19 @@
 import { describe, expect, it } from 'vitest';
-import { HANDOVER_CHARS, createWorkerSaver, type SaveHandover } from './browserSaver';
+import { HANDOVER_CHARS, createWorkerSaver, type StoreSlice, type WorkerRequest } from './browserSaver';
 
 /** A worker that records what it is handed and answers the last slice as told. */
 class FakeWorker {
   onmessage: ((event: MessageEvent) => void) | null = null;
   onerror: (() => void) | null = null;
   onmessageerror: (() => void) | null = null;
-  received: SaveHandover[] = [];
+  received: StoreSlice[] = [];
   terminated = false;
   constructor(private readonly answer: 'ok' | 'fail' | 'break') {}
-  postMessage(message: SaveHandover): void {
+  postMessage(message: WorkerRequest): void {
+    if (message.kind === 'list') {
+      queueMicrotask(() => this.onmessage?.({ data: { id: message.id, ok: true, entries: [{ id: 'a', createdAt: 'b', reason: 'c' }] } } as MessageEvent));
+      return;
+    }
     this.received.push(message);
     if (!message.last) return;
     queueMicrotask(() => {
@@ -33,6 +37,15 @@ describe('saving through the worker', () => {
     expect(worker.received.length).toBe(3);
     expect(worker.received.map((m) => m.last)).toEqual([false, false, true]);
     expect(worker.received.flatMap((m) => m.pieces)).toEqual(text);
+  });
+
+  it('stores a backup under its summary and lists the backups there', async () => {
+    const worker = new FakeWorker('ok');
+    const saver = createWorkerSaver(() => worker as unknown as Worker);
+    const entry = { id: 'ručna-2026-03-02T10:00:00.000Z', createdAt: '2026-03-02T10:00:00.000Z', reason: 'ručna' };
+    await expect(saver.backup(['{"a":', '1}'], entry)).resolves.toEqual({ ok: true });
+    expect(worker.received).toEqual([{ kind: 'slice', id: 1, pieces: ['{"a":', '1}'], last: true, backup: entry }]);
+    await expect(saver.listBackups()).resolves.toEqual({ ok: true, entries: [{ id: 'a', createdAt: 'b', reason: 'c' }] });
   });
 
   it('answers the worker\'s failure text', async () => {

@@ -1,20 +1,29 @@
-// Saves into the web view's database through a worker: the page hands over the register's JSON
-// text in slices, one per task, and its main thread never copies the whole register at once.
+// The web view's database through a worker: the page hands over a register's JSON text in
+// slices, one per task, and the worker reads and stores it; the backup list is read there too.
+// The page's main thread never copies a whole register at once.
 import { nextTask, type TextPieces } from './registerText';
-import type { SaveOutcome } from './types';
+import type { BackupListing, BackupSummary, SaveOutcome } from './types';
 
-/** One slice of a save's text; the last one starts the save. */
-export interface SaveHandover {
+/** One slice of a register's text; the last one stores it, as the register or as `backup`. */
+export interface StoreSlice {
+  kind: 'slice';
   id: number;
   pieces: string[];
   last: boolean;
+  backup?: BackupSummary;
 }
 
-export type SaveAnswer = { id: number } & SaveOutcome;
+export type WorkerRequest = StoreSlice | { kind: 'list'; id: number };
 
+export type WorkerAnswer = { id: number } & ({ ok: true; entries?: BackupSummary[] } | { ok: false; failure: string });
+
+/** Each answer is nothing when no worker can do it here: the caller does it itself. */
 export interface OffThreadSaver {
-  /** The save's outcome, or nothing when no worker can take it here: the caller stores it itself. */
   save(text: TextPieces): Promise<SaveOutcome | null>;
+  /** Stores the register of this text as the backup `entry` describes. */
+  backup(text: TextPieces, entry: BackupSummary): Promise<SaveOutcome | null>;
+  /** The stored backups without their documents, in the database's order. */
+  listBackups(): Promise<BackupListing | null>;
 }
 
 /** About this many characters cross to the worker in one task. */
@@ -28,7 +37,7 @@ function pageWorker(): Worker | undefined {
 export function createWorkerSaver(makeWorker: () => Worker | undefined = pageWorker): OffThreadSaver {
   // Undefined until first needed; null once it could not be made or has failed.
   let worker: Worker | null | undefined;
-  const waiting = new Map<number, (outcome: SaveOutcome | null) => void>();
+  const waiting = new Map<number, (answer: WorkerAnswer | null) => void>();
   let nextId = 1;
 
   const giveUp = (): void => {
@@ -46,39 +55,56 @@ export function createWorkerSaver(makeWorker: () => Worker | undefined = pageWor
       worker = null;
     }
     if (worker) {
-      worker.onmessage = (event: MessageEvent<SaveAnswer>) => {
-        const { id, ...outcome } = event.data;
-        waiting.get(id)?.(outcome as SaveOutcome);
-        waiting.delete(id);
+      worker.onmessage = (event: MessageEvent<WorkerAnswer>) => {
+        waiting.get(event.data.id)?.(event.data);
+        waiting.delete(event.data.id);
       };
-      // A worker that cannot start (or breaks) leaves its saves to the page.
+      // A worker that cannot start (or breaks) leaves its work to the page.
       worker.onerror = giveUp;
       worker.onmessageerror = giveUp;
     }
     return worker;
   };
 
+  const ask = (): { id: number; answer: Promise<WorkerAnswer | null> } => {
+    const id = nextId++;
+    return { id, answer: new Promise((resolve) => waiting.set(id, resolve)) };
+  };
+
+  async function store(text: TextPieces, backup: BackupSummary | undefined): Promise<SaveOutcome | null> {
+    const target = ready();
+    if (!target) return null;
+    const { id, answer } = ask();
+    let slice: string[] = [];
+    let size = 0;
+    for (let i = 0; i < text.length || i === 0; i++) {
+      const piece = text[i] ?? '';
+      slice.push(piece);
+      size += piece.length;
+      const last = i >= text.length - 1;
+      if (size < HANDOVER_CHARS && !last) continue;
+      if (worker !== target) return null;
+      target.postMessage({ kind: 'slice', id, pieces: slice, last, backup } satisfies StoreSlice);
+      slice = [];
+      size = 0;
+      if (!last) await nextTask();
+    }
+    const outcome = await answer;
+    if (!outcome) return null;
+    return outcome.ok ? { ok: true } : { ok: false, failure: outcome.failure };
+  }
+
   return {
-    async save(text) {
+    save: (text) => store(text, undefined),
+    backup: (text, entry) => store(text, entry),
+    async listBackups() {
       const target = ready();
       if (!target) return null;
-      const id = nextId++;
-      const answer = new Promise<SaveOutcome | null>((resolve) => waiting.set(id, resolve));
-      let slice: string[] = [];
-      let size = 0;
-      for (let i = 0; i < text.length; i++) {
-        slice.push(text[i]);
-        size += text[i].length;
-        const last = i === text.length - 1;
-        if (size < HANDOVER_CHARS && !last) continue;
-        if (worker !== target) return null;
-        target.postMessage({ id, pieces: slice, last } satisfies SaveHandover);
-        slice = [];
-        size = 0;
-        if (!last) await nextTask();
-      }
-      if (text.length === 0) target.postMessage({ id, pieces: [], last: true } satisfies SaveHandover);
-      return answer;
+      const { id, answer } = ask();
+      target.postMessage({ kind: 'list', id } satisfies WorkerRequest);
+      const outcome = await answer;
+      if (!outcome) return null;
+      return outcome.ok ? { ok: true, entries: outcome.entries ?? [] } : { ok: false, failure: outcome.failure };
     },
   };
 }

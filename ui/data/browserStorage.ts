@@ -1,15 +1,17 @@
 // The register and its backups in the web view's own indexed database (the page without the host).
 import { createWorkerSaver, type OffThreadSaver } from './browserSaver';
 import { APP_DATA_STORE, BACKUPS_STORE, CURRENT_KEY, inLocalStore, pageIndexedDb, type IndexedDbSource } from './localStore';
-import { failureText, isSummary, summaryOf, type BackupEntry, type BackupListing, type RegisterStorage } from './types';
+import { pageRegisterTexts, type RegisterTexts } from './registerText';
+import { failureText, isSummary, summaryOf, type BackupEntry, type BackupListing, type BackupSummary, type RegisterStorage } from './types';
 
 export const KEPT_LOCAL_BACKUPS = 12;
 
 export interface BrowserStorageOptions {
   indexedDb?: IndexedDbSource;
   now?: () => Date;
-  /** Stores a register whose text is written already; the page's own database uses a worker. */
+  /** The heavy work on the page's own database goes to a worker. */
   saver?: OffThreadSaver;
+  texts?: RegisterTexts;
 }
 
 function newestFirst<T extends { createdAt: string }>(entries: T[]): T[] {
@@ -21,8 +23,13 @@ export function createBrowserStorage(options: BrowserStorageOptions = {}): Regis
   const now = options.now ?? (() => new Date());
   // A worker opens the page's own database; another source is written here.
   const saver = options.saver ?? (options.indexedDb ? undefined : createWorkerSaver());
+  const texts = options.texts ?? pageRegisterTexts;
+  // The worker's database is the page's: a page without one has no worker either.
+  const worker = (): OffThreadSaver | undefined => (saver && source() ? saver : undefined);
 
   async function readBackups(): Promise<BackupListing> {
+    const listed = await worker()?.listBackups();
+    if (listed) return listed.ok ? { ok: true, entries: newestFirst(listed.entries) } : listed;
     try {
       const all = await inLocalStore<unknown[]>(BACKUPS_STORE, 'readonly', (store) => store.getAll(), source);
       // A record that is not a backup is left out rather than emptying the whole list.
@@ -45,11 +52,8 @@ export function createBrowserStorage(options: BrowserStorageOptions = {}): Regis
     },
 
     async save(document, text) {
-      // The worker's database is the page's: a page without one has no worker saves either.
-      if (text && saver && source()) {
-        const outcome = await saver.save(text);
-        if (outcome) return outcome;
-      }
+      const outcome = text ? await worker()?.save(text) : undefined;
+      if (outcome) return outcome;
       try {
         await inLocalStore(APP_DATA_STORE, 'readwrite', (store) => store.put(document, CURRENT_KEY), source);
         return { ok: true };
@@ -66,13 +70,14 @@ export function createBrowserStorage(options: BrowserStorageOptions = {}): Regis
     async backup(document, reason) {
       try {
         const createdAt = now().toISOString();
-        const entry: BackupEntry = {
-          id: `${reason}-${createdAt}`,
-          createdAt,
-          reason,
-          data: JSON.parse(JSON.stringify(document)) as unknown,
-        };
-        await inLocalStore(BACKUPS_STORE, 'readwrite', (store) => store.put(entry), source);
+        const summary: BackupSummary = { id: `${reason}-${createdAt}`, createdAt, reason };
+        const text = worker() ? await texts.soon(document) : undefined;
+        const stored = text ? await worker()?.backup(text, summary) : undefined;
+        if (stored && !stored.ok) return false;
+        if (!stored) {
+          const entry: BackupEntry = { ...summary, data: JSON.parse(JSON.stringify(document)) as unknown };
+          await inLocalStore(BACKUPS_STORE, 'readwrite', (store) => store.put(entry), source);
+        }
       } catch {
         return false;
       }
