@@ -115,6 +115,9 @@ describe('the desktop host', () => {
     expect(Number(sql(database, `SELECT length(json_extract(data_json, '$.t')) FROM app_state`))).toBe(700002);
     expect(sql(database, `SELECT json_extract(data_json, '$.t') = 'x' || (SELECT group_concat('😀', '') FROM generate_series(1, 700000)) || 'ž' FROM app_state`)).toBe('1');
     expect(sql(database, `SELECT json_extract(data_json, '$.n[1]') FROM app_state`)).toBe('2');
+    // The page writes characters beyond ASCII as escapes; the register is stored with the characters.
+    await desktop.evaluate(`window.dovrikaHost.invokeText('save_app_state', ['{"data":{"ime":"\\\\u0110ur\\\\u0111a \\\\ud83d\\\\ude00"}}']).then(() => true)`);
+    expect(sql(database, 'SELECT data_json FROM app_state')).toBe('{"ime":"Đurđa 😀"}');
   });
 
   it('rejects with the failure text and keeps the register', async () => {

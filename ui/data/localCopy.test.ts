@@ -28,19 +28,6 @@ function quotaStorage(quota: number): Storage {
 }
 
 describe('key-value copy', () => {
-  it('writes every character beyond ASCII as an escape, and reads back the same register', () => {
-    const storage = quotaStorage(10_000);
-    const copy = createLocalCopy(() => storage);
-    const register = { company: 'Lumeta "Čakovec" d.o.o.', employees: [{ name: 'Đurđa Šimić 😀', note: 'x\u2028y' }] };
-    expect(copy.write(piecesOf(register))).toBe(true);
-    expect(storage.getItem(LOCAL_COPY_KEY)).toMatch(/^[\x00-\x7f]*$/);
-    expect(JSON.parse(copy.read()!)).toEqual(register);
-    // The next change reuses what it can and still reads back whole.
-    const changed = { ...register, employees: [...register.employees, { name: 'Žarko' }] };
-    expect(copy.write(piecesOf(changed))).toBe(true);
-    expect(JSON.parse(copy.read()!)).toEqual(changed);
-  });
-
   it('stores the register as JSON text and reads it back', () => {
     const storage = quotaStorage(10_000);
     const copy = createLocalCopy(() => storage);

@@ -1,5 +1,5 @@
 // The key-value copy of the register, the last resort at start.
-import { piecesLength, type TextPieces } from './registerText';
+import { joinedPieces, piecesLength, type TextPieces } from './registerText';
 
 export const LOCAL_COPY_KEY = 'orventa-go-proba-v2';
 
@@ -30,31 +30,6 @@ export interface LocalCopy {
   remove(): void;
 }
 
-const BEYOND_ASCII = /[\u0080-\uffff]/;
-const EVERY_BEYOND_ASCII = /[\u0080-\uffff]/g;
-const escaped = (character: string): string => `\\u${character.charCodeAt(0).toString(16).padStart(4, '0')}`;
-
-/**
- * The text with every character beyond ASCII written as a JSON escape: the same register, but a
- * one-byte string, which local storage takes in half the time of a two-byte one. A piece seen in
- * the previous text is not escaped again (a change leaves most pieces as they were).
- */
-function createAsciiJoiner(): (text: TextPieces) => string {
-  let previous = new Map<string, string>();
-  return (text) => {
-    const current = new Map<string, string>();
-    const parts: string[] = [];
-    for (const piece of text) {
-      let ascii = current.get(piece) ?? previous.get(piece);
-      if (ascii === undefined) ascii = BEYOND_ASCII.test(piece) ? piece.replace(EVERY_BEYOND_ASCII, escaped) : piece;
-      current.set(piece, ascii);
-      parts.push(ascii);
-    }
-    previous = current;
-    return parts.length === 1 ? parts[0] : parts.join('');
-  };
-}
-
 export function createLocalCopy(keyValue: KeyValueSource = pageLocalStorage): LocalCopy {
   const source = (): Storage | undefined => {
     try {
@@ -73,10 +48,10 @@ export function createLocalCopy(keyValue: KeyValueSource = pageLocalStorage): Lo
   // The length of the shortest text that did not fit even with no copy stored: a register at
   // least that long is not tried again (joining its text costs as much as writing it).
   let tooLong: number | undefined;
-  const asciiText = createAsciiJoiner();
   const store = (storage: Storage, text: TextPieces): boolean => {
     try {
-      storage.setItem(LOCAL_COPY_KEY, asciiText(text));
+      // The register's text is ASCII already: local storage keeps it as one byte a character.
+      storage.setItem(LOCAL_COPY_KEY, joinedPieces(text));
       tooLong = undefined;
       return true;
     } catch {

@@ -5,6 +5,12 @@ import { PIECE_CHARS, createRegisterTexts, joinedPieces, type RegisterTexts } fr
 
 const textOf = (texts: RegisterTexts, value: unknown): string => joinedPieces(texts.now(value));
 
+/** JSON.stringify's text, but with every character beyond ASCII escaped: the same value, read back. */
+function expectJsonOf(text: string, value: unknown): void {
+  expect(text).toMatch(/^[\x00-\x7f]*$/);
+  expect(JSON.stringify(JSON.parse(text))).toBe(JSON.stringify(value));
+}
+
 const TODAY = '2026-03-02';
 
 function register(): AppState {
@@ -24,19 +30,25 @@ describe('the register text', () => {
     ['a value at the top that is not an object', 'tekst'],
   ])('is the JSON text of %s', (_, value) => {
     const texts = createRegisterTexts();
-    expect(textOf(texts, value)).toBe(JSON.stringify(value));
+    expectJsonOf(textOf(texts, value), value);
   });
 
   it('is the JSON text of a register, and again after changes that reuse most of it', () => {
     const texts = createRegisterTexts();
     let document = register();
-    expect(textOf(texts, document)).toBe(JSON.stringify(document));
+    expectJsonOf(textOf(texts, document), document);
     const now = new Date('2026-03-02T10:00:00Z');
     const first = document.employees[0];
     document = updateDocument(document, (d) => replaceEmployee(d, { ...first, name: 'Ana Novak-Čović' }), { action: 'Izmjena' }, now);
-    expect(textOf(texts, document)).toBe(JSON.stringify(document));
+    expectJsonOf(textOf(texts, document), document);
     document = updateDocument(document, (d) => ({ ...d, employees: d.employees.slice(1) }), null, now);
-    expect(textOf(texts, document)).toBe(JSON.stringify(document));
+    expectJsonOf(textOf(texts, document), document);
+  });
+
+  it('is JSON.stringify\'s very text where that is ASCII, and escapes only what is not', () => {
+    const texts = createRegisterTexts();
+    expect(textOf(texts, { a: [1, 'b "c"', null], d: { e: true } })).toBe('{"a":[1,"b \\"c\\"",null],"d":{"e":true}}');
+    expect(textOf(texts, { ime: 'Đurđa 😀', 'ključ': 1 })).toBe('{"ime":"\\u0110ur\\u0111a \\ud83d\\ude00","klju\\u010d":1}');
   });
 
   it('keeps a long text in pieces of bounded length', () => {
@@ -61,7 +73,7 @@ describe('the register text', () => {
       (employee as { name: string }).name = 'Promijenjeno';
     }).toThrow(TypeError);
     expect(() => document.employees.push(employee)).toThrow(TypeError);
-    expect(textOf(texts, document)).toBe(JSON.stringify(document));
+    expectJsonOf(textOf(texts, document), document);
   });
 
   it('refuses a structure that holds itself, as JSON does', () => {
@@ -78,7 +90,7 @@ describe('the register text', () => {
     const first = texts.soon(document);
     const second = texts.soon(document);
     expect(second).toBe(first);
-    expect(joinedPieces(await first)).toBe(JSON.stringify(document));
+    expectJsonOf(joinedPieces(await first), document);
     expect(ticks).toBeGreaterThan(10);
   });
 

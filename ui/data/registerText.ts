@@ -2,6 +2,8 @@
 // only the objects on its path (the register is updated immutably), so a save after one change
 // writes those few objects and reuses the text of everything else. What has been written is
 // frozen: an object changed in place afterwards would otherwise be saved with its old text.
+// Characters beyond ASCII are written as JSON escapes: the same register in a one-byte string,
+// half the memory and half the bytes every copy on the way to the store has to move.
 
 /**
  * A JSON text in pieces of at most a few tens of kilobytes, in order. A register's text stays in
@@ -9,7 +11,7 @@
  */
 export type TextPieces = readonly string[];
 
-/** The same text as `JSON.stringify`, in pieces, for the plain data a register is made of. */
+/** The text `JSON.stringify` writes, with escapes beyond ASCII, in pieces, for the plain data a register is made of. */
 export interface RegisterTexts {
   /** At once, in the caller's task. */
   now(value: unknown): TextPieces;
@@ -36,12 +38,23 @@ export const SLICE_MS = 6;
 
 type Container = Record<string, unknown> | unknown[];
 
+const BEYOND_ASCII = /[\u0080-\uffff]/;
+const EVERY_BEYOND_ASCII = /[\u0080-\uffff]/g;
+const escaped = (character: string): string => `\\u${character.charCodeAt(0).toString(16).padStart(4, '0')}`;
+
+/** JSON.stringify's text of a value, every character beyond ASCII escaped. */
+export function asciiJson(value: unknown): string {
+  const text = JSON.stringify(value);
+  // Only texts hold such characters, and JSON.stringify has escaped the lone surrogates already.
+  return text !== undefined && BEYOND_ASCII.test(text) ? text.replace(EVERY_BEYOND_ASCII, escaped) : text;
+}
+
 const KEY_TEXTS = new Map<string, string>();
 
 function keyText(key: string): string {
   let text = KEY_TEXTS.get(key);
   if (text === undefined) {
-    text = `${JSON.stringify(key)}:`;
+    text = `${asciiJson(key)}:`;
     // Keys are the register's field names; an unbounded set of them would only be an odd document.
     if (KEY_TEXTS.size < 10_000) KEY_TEXTS.set(key, text);
   }
@@ -75,7 +88,7 @@ function memberText(value: unknown, texts: Texts): Written {
     const known = texts.get(value);
     if (known !== undefined) return known;
   }
-  return JSON.stringify(value);
+  return asciiJson(value);
 }
 
 function hasNested(container: Container): boolean {
@@ -188,7 +201,7 @@ class Writing {
       }
       if (!hasNested(container)) {
         stack.pop();
-        this.written(container, JSON.stringify(container));
+        this.written(container, asciiJson(container));
         continue;
       }
       opened.add(container);
