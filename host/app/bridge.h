@@ -53,7 +53,7 @@ class Bridge final : public QObject {
   using Job = std::function<void(std::function<void()> done)>;
   void enqueue(Job job);
   void pump();
-  void answer(int id, bool ok, const std::string& text, std::function<void()> done);
+  void answer(int id, bool ok, std::string text, std::function<void()> done);
   void runCommand(int id, const QString& command, const QString& arguments, std::function<void()> done);
 
   // After the last command: the database's log is moved into its file soon, its connection
