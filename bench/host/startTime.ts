@@ -1,7 +1,7 @@
 // Time to interactive of the desktop binary on a large stored register, and the host's peak
 // memory: the register is stored once, then the binary is started again and again.
 // Usage (from ui/): DOVRIKA_BIN=... npx tsx ../bench/host/startTime.ts <register.json>
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startDesktop, storageSettled, type Desktop } from '../../e2e/support/desktop';
@@ -14,6 +14,32 @@ function peakMegabytes(pid: number | undefined): number {
   const status = readFileSync(`/proc/${pid}/status`, 'utf8');
   const kb = Number(/VmHWM:\s+(\d+)/.exec(status)?.[1] ?? NaN);
   return kb / 1024;
+}
+
+function childrenOf(pid: number): number[] {
+  try {
+    return readdirSync(`/proc/${pid}/task`).flatMap((task) =>
+      readFileSync(`/proc/${pid}/task/${task}/children`, 'utf8').split(' ').filter(Boolean).map(Number),
+    );
+  } catch {
+    return [];
+  }
+}
+
+// The web view's page runs in a renderer process below the host: forked by a zygote, so it
+// carries the zygote's command line. The largest of the zygotes' children is the page.
+function pagePeakMegabytes(pid: number | undefined): number {
+  if (!pid) return NaN;
+  const commandLine = (at: number) => {
+    try {
+      return readFileSync(`/proc/${at}/cmdline`, 'utf8');
+    } catch {
+      return '';
+    }
+  };
+  const zygotes = childrenOf(pid).filter((child) => commandLine(child).includes('--type=zygote'));
+  const pages = zygotes.flatMap((zygote) => childrenOf(zygote)).map(peakMegabytes);
+  return pages.length > 0 ? Math.max(...pages) : NaN;
 }
 
 // The shell shows the stored register: its companies fill the company choice.
@@ -45,6 +71,7 @@ async function main(): Promise<void> {
 
     const times: number[] = [];
     const peaks: number[] = [];
+    const pagePeaks: number[] = [];
     for (let i = 0; i < runs; i++) {
       const started = performance.now();
       const desktop = await startDesktop({ dataDir });
@@ -52,6 +79,7 @@ async function main(): Promise<void> {
       times.push(performance.now() - started);
       await storageSettled(dataDir);
       peaks.push(peakMegabytes(desktop.process.pid));
+      pagePeaks.push(pagePeakMegabytes(desktop.process.pid));
       await desktop.close();
     }
     const median = (xs: number[]) => xs.slice().sort((a, b) => a - b)[Math.floor(xs.length / 2)];
@@ -59,6 +87,7 @@ async function main(): Promise<void> {
     console.log(`Start of the desktop binary on a stored ${mb.toFixed(1)} MB register, median of ${runs} starts`);
     console.log(`time to interactive: ${median(times).toFixed(0)} ms (all: ${times.map((t) => t.toFixed(0)).join(', ')})`);
     console.log(`host peak memory (VmHWM of the dovrika process): ${median(peaks).toFixed(0)} MB = ${(median(peaks) / mb).toFixed(1)}× the register`);
+    console.log(`page peak memory (VmHWM of the web view's renderer process): ${median(pagePeaks).toFixed(0)} MB`);
     console.log('time to interactive = from starting the process until the stored register is shown and the page paints and runs a task');
   } finally {
     rmSync(dataDir, { recursive: true, force: true });
