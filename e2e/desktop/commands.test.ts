@@ -91,12 +91,13 @@ describe('the desktop host', () => {
   });
 
   it('carries registers larger than a channel message both ways', async () => {
-    // Well over the size that travels inside a channel message, with texts that need escaping.
-    const made = `({ multiCompanyVersion: 1, zapisi: Array.from({ length: 30000 }, (_, i) => ({ id: 'w-' + i, napomena: 'Rad "na terenu" \\\\ Čakovec\\n' + i, sati: i % 9 })) })`;
+    // Well over the size that travels inside a channel message, with texts that need escaping and
+    // characters of every UTF-8 length.
+    const made = `({ multiCompanyVersion: 1, zapisi: Array.from({ length: 30000 }, (_, i) => ({ id: 'w-' + i, napomena: 'Rad "na terenu" \\\\ Čakovec\\n đ € 😀 \\u2028' + i, sati: i % 9 })) })`;
     const saved = await desktop.evaluate<{ revision: number }>(`window.dovrikaHost.invoke('save_app_state', { data: ${made} })`);
     expect(Number(sql(database, 'SELECT revision FROM app_state'))).toBe(saved.revision);
     expect(Number(sql(database, 'SELECT length(data_json) FROM app_state'))).toBeGreaterThan(1_000_000);
-    expect(sql(database, `SELECT json_extract(data_json, '$.zapisi[29999].napomena') FROM app_state`)).toBe('Rad "na terenu" \\ Čakovec\n29999');
+    expect(sql(database, `SELECT json_extract(data_json, '$.zapisi[29999].napomena') FROM app_state`)).toBe('Rad "na terenu" \\ Čakovec\n đ € 😀 \u202829999');
     expect(await desktop.evaluate<boolean>(`window.dovrikaHost.invoke('load_app_state', {}).then((back) => JSON.stringify(back) === JSON.stringify(${made}))`)).toBe(true);
     // A large argument that fails still answers with the failure text.
     await expect(desktop.evaluate(`window.dovrikaHost.invoke('create_backup', { data: ${made}, reason: null })`)).rejects.toThrow(
@@ -118,6 +119,16 @@ describe('the desktop host', () => {
     // The page writes characters beyond ASCII as escapes; the register is stored with the characters.
     await desktop.evaluate(`window.dovrikaHost.invokeText('save_app_state', ['{"data":{"ime":"\\\\u0110ur\\\\u0111a \\\\ud83d\\\\ude00"}}']).then(() => true)`);
     expect(sql(database, 'SELECT data_json FROM app_state')).toBe('{"ime":"Đurđa 😀"}');
+  });
+
+  it('fails the load of a large stored text damaged inside with the reader\'s message', async () => {
+    // Its outline and UTF-8 are sound, so only the page's reading of the answer finds the damage.
+    const kept = join(work, 'kept-register.json');
+    sql(database, `SELECT writefile('${kept}', data_json) FROM app_state`);
+    const damaged = `{"napomena":"Čakovec","zapisi":[${'1,'.repeat(60000)},2]}`;
+    sql(database, `UPDATE app_state SET data_json = '${damaged}'`);
+    await expect(invoke(desktop, 'load_app_state')).rejects.toThrow(/JSON/);
+    sql(database, `UPDATE app_state SET data_json = readfile('${kept}')`);
   });
 
   it('rejects with the failure text and keeps the register', async () => {

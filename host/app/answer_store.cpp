@@ -4,19 +4,40 @@
 
 namespace dovrika::app {
 
-QString AnswerStore::put(QByteArray text) {
+JsonReply::JsonReply(std::unique_ptr<core::AsciiJsonReader> json, QObject* parent)
+    : QIODevice(parent), json_(std::move(json)) {
+  // Unbuffered: the engine reads straight into its own buffer.
+  open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+qint64 JsonReply::readData(char* data, qint64 maxSize) {
+  // The engine reads from the start to the end; a seek elsewhere reads up to its place again.
+  const auto at = static_cast<std::uint64_t>(pos());
+  if (at != json_->position()) {
+    if (at < json_->position()) json_->rewind();
+    char skipped[4096];
+    while (json_->position() < at) {
+      const auto want = static_cast<size_t>(std::min<std::uint64_t>(sizeof skipped, at - json_->position()));
+      if (json_->read(skipped, want) == 0) return -1;
+    }
+  }
+  if (maxSize <= 0) return 0;
+  return static_cast<qint64>(json_->read(data, static_cast<size_t>(maxSize)));
+}
+
+QString AnswerStore::put(std::string json) {
   const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  waiting_.insert(token, std::move(text));
+  waiting_.emplace(token, std::make_unique<core::AsciiJsonReader>(std::move(json)));
   return QStringLiteral("app://dovrika") + kPathPrefix + token;
 }
 
-std::optional<QByteArray> AnswerStore::take(const QString& path) {
-  if (!path.startsWith(kPathPrefix)) return std::nullopt;
+JsonReply* AnswerStore::take(const QString& path, QObject* parent) {
+  if (!path.startsWith(kPathPrefix)) return nullptr;
   auto found = waiting_.find(path.mid(kPathPrefix.size()));
-  if (found == waiting_.end()) return std::nullopt;
-  QByteArray text = std::move(found.value());
+  if (found == waiting_.end()) return nullptr;
+  std::unique_ptr<core::AsciiJsonReader> json = std::move(found->second);
   waiting_.erase(found);
-  return text;
+  return new JsonReply(std::move(json), parent);
 }
 
 }  // namespace dovrika::app

@@ -81,13 +81,14 @@ void Bridge::pump() {
   }
 }
 
-void Bridge::answer(int id, bool ok, const std::string& text, std::function<void()> done) {
-  if (text.size() <= static_cast<size_t>(kInlineTextLimit)) {
+void Bridge::answer(int id, bool ok, std::string text, std::function<void()> done) {
+  // A failure text is a short message, shown as it is.
+  if (!ok || text.size() <= static_cast<size_t>(kInlineTextLimit)) {
     emit answered(id, ok, QString::fromStdString(text));
     done();
     return;
   }
-  emit answerWaiting(id, ok, answers_.put(QByteArray::fromStdString(text)));
+  emit answerWaiting(id, ok, answers_.put(std::move(text)));
   done();
 }
 
@@ -96,7 +97,7 @@ void Bridge::runCommand(int id, const QString& command, std::string arguments, s
   auto result = commands_.invoke(command.toStdString(), std::move(arguments));
   afterCommand();
   if (result)
-    answer(id, true, *result, std::move(done));
+    answer(id, true, std::move(*result), std::move(done));
   else
     answer(id, false, result.error(), std::move(done));
 }

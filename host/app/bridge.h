@@ -58,7 +58,7 @@ class Bridge final : public QObject {
   using Job = std::function<void(std::function<void()> done)>;
   void enqueue(Job job);
   void pump();
-  void answer(int id, bool ok, const std::string& text, std::function<void()> done);
+  void answer(int id, bool ok, std::string text, std::function<void()> done);
   void runCommand(int id, const QString& command, std::string arguments, std::function<void()> done);
   // Takes the next slice of the argument text the page left for a request, until it is all here.
   struct Transfer;

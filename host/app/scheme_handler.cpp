@@ -44,10 +44,8 @@ void SchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
     return;
   }
   const QString path = url.path() == "/" ? QStringLiteral("/index.html") : url.path();
-  if (auto answer = answers_.take(path)) {
-    auto* body = new QBuffer(job);
-    body->setData(std::move(*answer));
-    job->reply("application/json; charset=utf-8", body);
+  if (JsonReply* answer = answers_.take(path, job)) {
+    job->reply("application/json; charset=utf-8", answer);
     return;
   }
   for (const PageFile& file : kFiles) {

@@ -7,6 +7,7 @@
 
 #include "app/answer_store.h"
 #include "app/bridge.h"
+#include "core/json.h"
 #include "test_support.h"
 
 namespace dovrika {
@@ -103,11 +104,17 @@ TEST_F(BridgeTest, LeavesLargeAnswersForTheLoaderToFetchOnce) {
   EXPECT_TRUE(waiting.at(0).at(1).toBool());
   const QUrl url(waiting.at(0).at(2).toString());
   EXPECT_EQ(url.scheme(), "app");
-  auto text = answers.take(url.path());
-  ASSERT_TRUE(text.has_value());
-  EXPECT_TRUE(text->startsWith("{\"zapisi\":[{\"napomena\":\"Čakovec \\\"teren\\\"\",\"sati\":7.5}"));
-  EXPECT_FALSE(answers.take(url.path()).has_value());
-  EXPECT_FALSE(answers.take("/__answer/unknown").has_value());
+  std::unique_ptr<app::JsonReply> reply{answers.take(url.path(), nullptr)};
+  ASSERT_NE(reply, nullptr);
+  const QByteArray text = reply->readAll();
+  // Outside ASCII only as escapes, which read back into the same document.
+  EXPECT_TRUE(text.startsWith("{\"zapisi\":[{\"napomena\":\"\\u010cakovec \\\"teren\\\"\",\"sati\":7.5}"));
+  auto sent = core::JsonDocument::parse(largeDocumentArguments().toStdString());
+  auto fetched = core::JsonDocument::parse(text.toStdString());
+  ASSERT_TRUE(sent.ok() && fetched.ok());
+  EXPECT_EQ(fetched->root().compact(), sent->root().member("data")->compact());
+  EXPECT_EQ(answers.take(url.path(), nullptr), nullptr);
+  EXPECT_EQ(answers.take("/__answer/unknown", nullptr), nullptr);
 }
 
 TEST_F(BridgeTest, GoesOnWhenThePageLeftBeforeItsArgumentsWereTaken) {

@@ -215,7 +215,10 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
     async start() {
       referenceDate = localDay(now());
       options.onReferenceDateChange(referenceDate);
+      // Marks for the start benchmark, which reads where the time goes.
+      performance.mark('dovrika:load-asked');
       const outcome = await client.loadStoredDocument();
+      performance.mark('dovrika:load-answered');
       await readStorageInfo();
 
       let register: AppState | undefined;
@@ -226,6 +229,7 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
       } else if (outcome.kind === 'document') {
         try {
           register = readStoredDocument(outcome.document, referenceDate);
+          performance.mark('dovrika:register-read');
         } catch (error) {
           // A stored text the page cannot read is kept like one the host cannot read.
           failure = failureText(error);
@@ -256,6 +260,7 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
       setBackups(await client.listBackups());
 
       const document = withoutPlaceholders(first, referenceDate);
+      performance.mark('dovrika:start-done');
       loaded = true;
       clearInterval(referenceTimer);
       referenceTimer = setInterval(tickReferenceDate, REFERENCE_DATE_INTERVAL_MS);

@@ -13,6 +13,8 @@ afterEach(cleanup);
 /** A storage behaviour whose start answers as told, one answer per start. */
 function lifecycles(starts: Array<(options: StorageLifecycleOptions) => Promise<AppState>>) {
   const saved: AppState[] = [];
+  // Whether the shell was on the screen when each register reached the storage.
+  const shownWhenSaved: boolean[] = [];
   const create = (options: StorageLifecycleOptions): StorageLifecycle => {
     const start = starts.shift() ?? (() => Promise.reject(new Error('no more starts')));
     let status: SaveStatus = { kind: 'starting' };
@@ -20,6 +22,7 @@ function lifecycles(starts: Array<(options: StorageLifecycleOptions) => Promise<
       start: () => start(options),
       documentChanged(document) {
         saved.push(document);
+        shownWhenSaved.push(globalThis.document.querySelector('.topbar') !== null);
         status = { kind: 'saved', at: '2026-03-16T09:00:00.000Z' };
         options.onSaveStatus(status);
       },
@@ -36,7 +39,7 @@ function lifecycles(starts: Array<(options: StorageLifecycleOptions) => Promise<
       releaseStoredRegister: () => undefined,
     };
   };
-  return { create, saved };
+  return { create, saved, shownWhenSaved };
 }
 
 describe('the start of the page', () => {
@@ -53,6 +56,16 @@ describe('the start of the page', () => {
     await userEvent.click(screen.getByRole('button', { name: 'Pokušaj ponovno' }));
     expect(await screen.findByText('Spremljeno')).toBeTruthy();
     expect(saved).toHaveLength(1);
+  });
+});
+
+describe('the first register', () => {
+  it('is shown before it is stored, and stored once', async () => {
+    const { create, saved, shownWhenSaved } = lifecycles([async () => newRegister('2026-03-16')]);
+    render(<App createLifecycle={create} />);
+    expect(await screen.findByText('Spremljeno')).toBeTruthy();
+    expect(saved).toHaveLength(1);
+    expect(shownWhenSaved).toEqual([true]);
   });
 });
 

@@ -104,7 +104,9 @@ export function App({ createLifecycle = createStorageLifecycle }: AppProps) {
       current = createRegisterStore(document, () => referenceRef.current);
       const store = current;
       unsubscribe = store.subscribe(() => saves.push(store.getDocument()));
-      lifecycle.documentChanged(document);
+      // The first register is stored like every change, once the shell has painted it: writing a
+      // large register must not keep the office waiting for the first screen.
+      saves.push(document);
       if (isHostPresent()) {
         uninstallGuard = installCloseGuard(
           createCloseGuard({
@@ -134,6 +136,10 @@ export function App({ createLifecycle = createStorageLifecycle }: AppProps) {
   }, [session, createLifecycle]);
 
   const store = phase.kind === 'ready' ? phase.store : null;
+  // For the start benchmark: the shell with the register is on the screen.
+  useEffect(() => {
+    if (store) performance.mark('dovrika:shell-shown');
+  }, [store]);
   // A protective backup of the register as it is now; the list of backups follows.
   const backupDocument = useCallback(
     async (reason: typeof MANUAL_REASON) => {
