@@ -28,20 +28,25 @@ function recordingCopy(log: string[]): LocalCopy {
 
 const tasksRun = () => new Promise((resolve) => setTimeout(resolve, 5));
 
+/** An autosave over the storage whose statuses and copies go into `log`. */
+function autosaveOver(storage: ReturnType<typeof createMemoryStorage>, log: string[]) {
+  return createAutosave({
+    storage: () => storage,
+    held,
+    localCopy: recordingCopy(log),
+    now: () => new Date('2026-03-02T10:00:00Z'),
+    onStatus: (status) => log.push(status.kind),
+    texts: createRegisterTexts(),
+  });
+}
+
 describe('saving after a change', () => {
   it('writes the key-value copy only once the save of the same register has been tried', async () => {
     const storage = createMemoryStorage();
     const log: string[] = [];
     let open!: () => void;
     storage.state.saveGate = new Promise<void>((resolve) => (open = resolve));
-    const autosave = createAutosave({
-      storage: () => storage,
-      held,
-      localCopy: recordingCopy(log),
-      now: () => new Date('2026-03-02T10:00:00Z'),
-      onStatus: (status) => log.push(status.kind),
-      texts: createRegisterTexts(),
-    });
+    const autosave = autosaveOver(storage, log);
     autosave.changed({ n: 1 }, true);
     await tasksRun();
     expect(log).toEqual(['saving']);
@@ -56,14 +61,7 @@ describe('saving after a change', () => {
     const storage = createMemoryStorage();
     storage.state.failures.save = 'Disk je pun.';
     const log: string[] = [];
-    const autosave = createAutosave({
-      storage: () => storage,
-      held,
-      localCopy: recordingCopy(log),
-      now: () => new Date('2026-03-02T10:00:00Z'),
-      onStatus: (status) => log.push(status.kind),
-      texts: createRegisterTexts(),
-    });
+    const autosave = autosaveOver(storage, log);
     autosave.changed({ n: 2 }, true);
     await autosave.settle();
     await tasksRun();
