@@ -3,16 +3,10 @@
 // Usage (from ui/): DOVRIKA_BIN=... npx tsx ../bench/host/startTime.ts <register.json>
 import { readdirSync, readFileSync, rmSync } from 'node:fs';
 import { startDesktop, storageSettled, type Desktop } from '../../e2e/support/desktop';
-import { storedRegister, untilShown } from './startedDesktop';
+import { peakMegabytes, storedRegister, untilShown } from './startedDesktop';
 
 const runs = 5;
 
-function peakMegabytes(pid: number | undefined): number {
-  if (!pid) return NaN;
-  const status = readFileSync(`/proc/${pid}/status`, 'utf8');
-  const kb = Number(/VmHWM:\s+(\d+)/.exec(status)?.[1] ?? NaN);
-  return kb / 1024;
-}
 
 function childrenOf(pid: number): number[] {
   try {

@@ -6,24 +6,10 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { eventually, startDesktop, storageSettled, type Desktop } from '../../e2e/support/desktop';
 import { median } from '../measure';
+import { peakMegabytes, untilShown } from './startedDesktop';
 
 const runs = 5;
 const BACKUPS = 12;
-
-function peakMegabytes(pid: number | undefined): number {
-  if (!pid) return NaN;
-  const kb = Number(/VmHWM:\s+(\d+)/.exec(readFileSync(`/proc/${pid}/status`, 'utf8'))?.[1] ?? NaN);
-  return kb / 1024;
-}
-
-async function untilShown(desktop: Desktop, companies: number): Promise<void> {
-  await eventually(
-    () => desktop.evaluate<boolean>(`document.querySelectorAll('.topbar__company-select option').length === ${companies}`).catch(() => false),
-    Boolean,
-    'the stored register shown',
-  );
-  await desktop.evaluate(`new Promise((ok) => requestAnimationFrame(() => setTimeout(() => ok(true))))`);
-}
 
 /** From the press of "Napravi kopiju sada" until the list shows a new newest backup. */
 async function backupNow(desktop: Desktop): Promise<number> {

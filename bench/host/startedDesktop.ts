@@ -1,11 +1,19 @@
 // What the start benchmarks share: a data directory holding a stored register, and the moment
 // the desktop binary shows it and answers.
-import { mkdtempSync } from 'node:fs';
+import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startDesktop, storageSettled, type Desktop } from '../../e2e/support/desktop';
 
 const sleep = (ms: number) => new Promise((ok) => setTimeout(ok, ms));
+
+/** A process's peak resident memory (VmHWM) in MB. */
+export function peakMegabytes(pid: number | undefined): number {
+  if (!pid) return NaN;
+  const status = readFileSync(`/proc/${pid}/status`, 'utf8');
+  const kb = Number(/VmHWM:\s+(\d+)/.exec(status)?.[1] ?? NaN);
+  return kb / 1024;
+}
 
 /** A new data directory with the register stored by the binary itself; answers its path. */
 export async function storedRegister(text: string): Promise<string> {

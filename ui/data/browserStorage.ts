@@ -71,8 +71,8 @@ export function createBrowserStorage(options: BrowserStorageOptions = {}): Regis
       try {
         const createdAt = now().toISOString();
         const summary: BackupSummary = { id: `${reason}-${createdAt}`, createdAt, reason };
-        const text = worker() ? await texts.soon(document) : undefined;
-        const stored = text ? await worker()?.backup(text, summary) : undefined;
+        const offThread = worker();
+        const stored = offThread ? await offThread.backup(await texts.soon(document), summary) : undefined;
         if (stored && !stored.ok) return false;
         if (!stored) {
           const entry: BackupEntry = { ...summary, data: JSON.parse(JSON.stringify(document)) as unknown };
