@@ -31,8 +31,8 @@ export async function watchClicks(page: Page, selector?: string): Promise<void> 
         if (!counts(event.target)) return;
         const click: TimedClick = { start: event.timeStamp, pageClock: null, eventTiming: null };
         clicks.push(click);
-        // The register is read with useSyncExternalStore, so the click's change is committed
-        // within its own task; the next frame is the first to show it.
+        // React renders a click's updates before the click's task ends (discrete events are
+        // synchronous), so the next frame is the first to show them.
         requestAnimationFrame(() => setTimeout(() => (click.pageClock = performance.now() - click.start), 0));
       },
       true,
