@@ -15,29 +15,28 @@ export interface TimedClick {
 interface ClickWindow {
   __timedClicks: TimedClick[];
   __strayEntries: number;
+  __stopWatchingClicks?: () => void;
 }
 
-/** Starts recording every click on an element inside `selector` (the whole page when absent). */
+/** Starts recording every click on an element inside `selector` (the whole page when absent), afresh. */
 export async function watchClicks(page: Page, selector?: string): Promise<void> {
   await page.evaluate((within) => {
     const w = window as unknown as ClickWindow;
+    w.__stopWatchingClicks?.();
     const clicks: TimedClick[] = [];
     w.__timedClicks = clicks;
     w.__strayEntries = 0;
     const counts = (target: EventTarget | null) => !within || (target instanceof Element && target.closest(within) !== null);
-    document.addEventListener(
-      'click',
-      (event) => {
-        if (!counts(event.target)) return;
-        const click: TimedClick = { start: event.timeStamp, pageClock: null, eventTiming: null };
-        clicks.push(click);
-        // React renders a click's updates before the click's task ends (discrete events are
-        // synchronous), so the next frame is the first to show them.
-        requestAnimationFrame(() => setTimeout(() => (click.pageClock = performance.now() - click.start), 0));
-      },
-      true,
-    );
-    new PerformanceObserver((list) => {
+    const onClick = (event: MouseEvent) => {
+      if (!counts(event.target)) return;
+      const click: TimedClick = { start: event.timeStamp, pageClock: null, eventTiming: null };
+      clicks.push(click);
+      // React renders a click's updates before the click's task ends (discrete events are
+      // synchronous), so the next frame is the first to show them.
+      requestAnimationFrame(() => setTimeout(() => (click.pageClock = performance.now() - click.start), 0));
+    };
+    document.addEventListener('click', onClick, true);
+    const observer = new PerformanceObserver((list) => {
       for (const entry of list.getEntries() as PerformanceEventTiming[]) {
         if (entry.name !== 'click' || !counts(entry.target)) continue;
         // Event Timing's start is the event's own time stamp.
@@ -45,7 +44,12 @@ export async function watchClicks(page: Page, selector?: string): Promise<void> 
         if (click) click.eventTiming = entry.duration;
         else w.__strayEntries += 1;
       }
-    }).observe({ type: 'event', durationThreshold: 16, buffered: false } as PerformanceObserverInit);
+    });
+    observer.observe({ type: 'event', durationThreshold: 16, buffered: false } as PerformanceObserverInit);
+    w.__stopWatchingClicks = () => {
+      document.removeEventListener('click', onClick, true);
+      observer.disconnect();
+    };
   }, selector ?? null);
 }
 
