@@ -89,7 +89,7 @@ export function clickFigures(clicks: readonly TimedClick[], runs: number): Click
   };
 }
 
-/** "30 timed: 12 by Event Timing, 18 by the page's clock (under 16 ms)". */
+/** How many clicks each source timed, so a median of mixed sources says what it is made of. */
 export function describeSources(figures: ClickFigures): string {
   return `${figures.times.length} timed: ${figures.fromEventTiming} by Event Timing, ${figures.fromPageClock} by the page's clock (under Event Timing's 16 ms)`;
 }
