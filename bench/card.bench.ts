@@ -1,12 +1,13 @@
 // Time from a click on an employee in the list of 500 to the painted record card, for the
 // employee with the most records of a five-year register, in Debian's Chromium on the built
 // page (browser mode), in Croatian and in English. Two measures: the page's own click on the
-// name up to the frame painted after it, and a real mouse press timed by the browser (Event
-// Timing: press to next paint, 8 ms resolution, input dispatch and the list's repaint included).
+// name up to the frame painted after it, and a real mouse press from its input to the next paint
+// (Event Timing where it reports the press, else the page's clock; the list's repaint included).
 import type { Page } from 'playwright-core';
 import { generateRegister } from './generator';
 import { openBrowserSession } from '../e2e/support/browser';
 import { PAGE_NAME_HELPER, median, runBenchmark } from './measure';
+import { clickFigures, describeSources, readClicks, watchClicks, type ClickFigures } from './interactions';
 import type { Employee } from '../ui/domain/types';
 
 const runs = Number(process.env.BENCH_RUNS ?? 30);
@@ -47,7 +48,7 @@ async function main(): Promise<void> {
   const target = register.employees.reduce((best, e) => (recordCount(e) > recordCount(best) ? e : best));
   const text = JSON.stringify(register);
   const session = await openBrowserSession();
-  const results: { language: string; median: number; min: number; max: number; pressed: number }[] = [];
+  const results: { language: string; median: number; min: number; max: number; pressed: ClickFigures }[] = [];
   try {
     for (const language of ['hr', 'en'] as const) {
       const context = await session.browser.newContext({ viewport: { width: 1440, height: 900 }, timezoneId: 'Europe/Zagreb' });
@@ -89,15 +90,7 @@ async function main(): Promise<void> {
         }, target.name);
         if (i >= warmUp) times.push(elapsed);
       }
-      await page.evaluate(() => {
-        const store: number[] = [];
-        (window as unknown as { __opens: number[] }).__opens = store;
-        new PerformanceObserver((list) => {
-          for (const entry of list.getEntries() as PerformanceEventTiming[]) {
-            if (entry.name === 'click' && entry.target instanceof Element && entry.target.closest('tbody')) store.push(entry.duration);
-          }
-        }).observe({ type: 'event', durationThreshold: 16, buffered: false } as PerformanceObserverInit);
-      });
+      await watchClicks(page, 'tbody');
       const cell = page.locator('tbody .employee-cell__name', { hasText: target.name });
       await cell.scrollIntoViewIfNeeded();
       for (let i = 0; i < runs + warmUp; i++) {
@@ -106,11 +99,8 @@ async function main(): Promise<void> {
         await page.locator('.record-card__close').click();
         await page.locator('aside.record-card').waitFor({ state: 'detached' });
       }
-      await page.waitForTimeout(200);
-      const timed = await page.evaluate(() => (window as unknown as { __opens: number[] }).__opens);
-      // Presses under 16 ms are not reported; they count as 16 ms.
-      const pressed = [...timed, ...Array<number>(Math.max(0, runs + warmUp - timed.length)).fill(16)].slice(warmUp);
-      results.push({ language, median: median(times), min: Math.min(...times), max: Math.max(...times), pressed: median(pressed) });
+      const pressed = clickFigures(await readClicks(page), runs);
+      results.push({ language, median: median(times), min: Math.min(...times), max: Math.max(...times), pressed });
       await context.close();
     }
   } finally {
@@ -122,8 +112,9 @@ async function main(): Promise<void> {
   for (const r of results) {
     console.log(
       `  ${r.language === 'hr' ? 'Croatian' : 'English '}  click → painted card: median ${r.median.toFixed(1)} ms (min ${r.min.toFixed(1)}, max ${r.max.toFixed(1)}; target ≤ 50 ms)` +
-        `   mouse press → next paint (Event Timing): median ${r.pressed.toFixed(0)} ms`,
+        `   mouse press → next paint: median ${median(r.pressed.times).toFixed(0)} ms`,
     );
+    console.log(`            mouse presses ${describeSources(r.pressed)}; the page's clock alone: median ${r.pressed.pageClockMedian.toFixed(0)} ms`);
   }
 }
 

@@ -5,6 +5,7 @@
 import { generateRegister } from './generator';
 import { openBrowserSession } from '../e2e/support/browser';
 import { PAGE_NAME_HELPER, median, runBenchmark } from './measure';
+import { fixDate } from './fixedDate';
 
 const runs = Number(process.env.BENCH_RUNS ?? 40);
 const warmUp = 5;
@@ -42,7 +43,7 @@ async function main(): Promise<void> {
       );
       await context.addInitScript(PAGE_NAME_HELPER);
       const page = await context.newPage();
-      await page.clock.setFixedTime(new Date(year, 2, 16, 9, 30));
+      await fixDate(page, new Date(year, 2, 16, 9, 30));
       await page.goto(session.url);
       await page.locator('.topbar').waitFor();
       // the browser's key-value copy holds the register only while it fits there

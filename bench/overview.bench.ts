@@ -6,6 +6,8 @@ import type { Page } from 'playwright-core';
 import { openBrowserSession } from '../e2e/support/browser';
 import { generateRegister } from './generator';
 import { PAGE_NAME_HELPER, bundleForPage, median, runBenchmark } from './measure';
+import { fixDate } from './fixedDate';
+import { clickFigures, describeSources, readClicks, watchClicks, type ClickFigures } from './interactions';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
 const runs = Number(process.env.BENCH_RUNS ?? 30);
@@ -63,32 +65,10 @@ function seedIndexedDb(text: string): Promise<void> {
   });
 }
 
-/** Starts timing every click and collects the browser's own measure of each (Event Timing). */
-async function observeClicks(page: Page): Promise<void> {
-  await page.evaluate(() => {
-    const w = window as unknown as { __clicks: number[] };
-    w.__clicks = [];
-    new PerformanceObserver((list) => {
-      for (const entry of list.getEntries()) if (entry.name === 'click') w.__clicks.push(entry.duration);
-    }).observe({ type: 'event', durationThreshold: 16, buffered: false } as PerformanceObserverInit);
-  });
-}
-
-/**
- * Event Timing reports only interactions of 16 ms or more; the ones it leaves out were faster.
- * The median is then the middle of all runs with the unreported ones counted as 16 ms, shown as "< 16".
- */
-async function clickFigures(page: Page, clicks: number): Promise<{ median: number; reported: number; max: number }> {
-  await page.waitForTimeout(200);
-  const all = (await page.evaluate(() => (window as unknown as { __clicks: number[] }).__clicks)).slice(-clicks);
-  const padded = [...all, ...Array.from({ length: Math.max(0, clicks - all.length) }, () => 16)];
-  return { median: median(padded), reported: all.length, max: all.length ? Math.max(...all) : 0 };
-}
-
 const nextFrame = (page: Page) => page.evaluate(() => new Promise<void>((done) => requestAnimationFrame(() => setTimeout(done, 0))));
 
-function shown(figures: { median: number; reported: number }, runsCounted: number): string {
-  return figures.reported * 2 <= runsCounted ? '< 16 ms' : `${figures.median.toFixed(0)} ms`;
+function shown(figures: ClickFigures): string {
+  return `median ${median(figures.times).toFixed(0)} ms (max ${Math.max(...figures.times).toFixed(0)}`;
 }
 
 async function main(): Promise<void> {
@@ -106,8 +86,8 @@ async function main(): Promise<void> {
 
     const context = await session.browser.newContext({ viewport: { width: 1440, height: 900 }, timezoneId: 'Europe/Zagreb' });
     await context.addInitScript(PAGE_NAME_HELPER);
+    await fixDate(context, fixedNow);
     const app = await context.newPage();
-    await app.clock.setFixedTime(fixedNow);
     await app.goto(session.url);
     await app.locator('.overview').waitFor();
     // Too large for local storage: the register goes where the browser mode keeps it, then the page starts again.
@@ -117,26 +97,26 @@ async function main(): Promise<void> {
 
     // The change a user makes by pressing the active language button: it writes the language
     // into the register, so the shell recomputes every employee's figures and the overview repaints.
-    await observeClicks(app);
+    await watchClicks(app, '.language-button');
     const active = app.locator('.language-button[aria-pressed="true"]');
     for (let i = 0; i < runs + warmUp; i++) {
       await nextFrame(app);
       await active.click();
     }
-    const change = await clickFigures(app, runs);
+    const change = clickFigures(await readClicks(app), runs);
     // Each change above saves the whole register; let those saves finish before timing the calendar.
     await app.waitForTimeout(5000);
 
     await app.getByRole('tab', { name: 'Kalendar' }).click();
     await app.locator('.calendar-cell').first().waitFor();
-    await observeClicks(app);
+    await watchClicks(app, '.calendar__nav');
     const next = app.getByRole('button', { name: 'Sljedeći mjesec' });
     const previous = app.getByRole('button', { name: 'Prethodni mjesec' });
     for (let i = 0; i < runs + warmUp; i++) {
       await nextFrame(app);
       await (i % 2 === 0 ? next : previous).click();
     }
-    const switching = await clickFigures(app, runs);
+    const switching = clickFigures(await readClicks(app), runs);
     const entries = await app.locator('.calendar-entry').count();
     await context.close();
 
@@ -146,8 +126,10 @@ async function main(): Promise<void> {
     console.log(`  compute all overview lists:            median ${median(computed.lists).toFixed(1)} ms (target ≤ 30 ms)`);
     console.log(`    … on a register just read (5 runs):  median ${median(computed.cold).toFixed(1)} ms`);
     console.log(`  compute one calendar month:            median ${median(computed.month).toFixed(1)} ms`);
-    console.log(`  register change → repainted overview:  median ${shown(change, runs)} (max ${change.max.toFixed(0)}; target ≤ 100 ms)`);
-    console.log(`  calendar month switch → repainted:     median ${shown(switching, runs)} (max ${switching.max.toFixed(0)}; ${entries} entries shown; target ≤ 100 ms)`);
+    console.log(`  register change → repainted overview:  ${shown(change)}; target ≤ 100 ms)`);
+    console.log(`    ${describeSources(change)}; the page's clock alone: median ${change.pageClockMedian.toFixed(0)} ms`);
+    console.log(`  calendar month switch → repainted:     ${shown(switching)}; ${entries} entries shown; target ≤ 100 ms)`);
+    console.log(`    ${describeSources(switching)}; the page's clock alone: median ${switching.pageClockMedian.toFixed(0)} ms`);
   } finally {
     await session.close();
   }

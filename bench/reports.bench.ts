@@ -8,6 +8,7 @@ import { buildPrintedDocument } from '../ui/reports/build';
 import { openBrowserSession } from '../e2e/support/browser';
 import { generateRegister } from './generator';
 import { PAGE_NAME_HELPER, measure, median, runBenchmark } from './measure';
+import { fixDate } from './fixedDate';
 
 const EMPLOYEES = 500;
 const TODAY = '2025-09-15';
@@ -59,7 +60,7 @@ async function main(): Promise<void> {
       );
       await context.addInitScript(PAGE_NAME_HELPER);
       const page = await context.newPage();
-      await page.clock.setFixedTime(new Date(`${TODAY}T08:00:00Z`));
+      await fixDate(page, new Date(`${TODAY}T08:00:00Z`));
       await page.goto(session.url);
       await page.getByRole('tab', { name: 'Izvještaji' }).click();
       const painted: number[] = [];

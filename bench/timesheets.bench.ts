@@ -4,6 +4,7 @@ import type { Page } from 'playwright-core';
 import { openBrowserSession } from '../e2e/support/browser';
 import { generateRegister } from './generator';
 import { PAGE_NAME_HELPER, median, runBenchmark } from './measure';
+import { fixDate } from './fixedDate';
 
 const runs = Number(process.env.BENCH_RUNS ?? 20);
 const bulkRuns = Number(process.env.BENCH_BULK_RUNS ?? 9);
@@ -68,7 +69,7 @@ async function main(): Promise<void> {
     await context.addInitScript(PAGE_NAME_HELPER);
     const app = await context.newPage();
     app.on('dialog', (dialog) => void dialog.dismiss());
-    await app.clock.setFixedTime(fixedNow);
+    await fixDate(app, fixedNow);
     await app.goto(session.url);
     await app.locator('.overview').waitFor();
     await app.evaluate(seedIndexedDb, text);

@@ -6,6 +6,7 @@
 import { generateRegister } from './generator';
 import { openBrowserSession } from '../e2e/support/browser';
 import { PAGE_NAME_HELPER, median, runBenchmark } from './measure';
+import { clickFigures, describeSources, readClicks, watchClicks, type ClickFigures } from './interactions';
 
 const runs = Number(process.env.BENCH_RUNS ?? 30);
 const warmUp = 5;
@@ -15,7 +16,7 @@ async function main(): Promise<void> {
   const register = generateRegister({ employees, years: 2, endYear: 2026, seed: 11, workTimeYears: 0 });
   const text = JSON.stringify(register);
   const session = await openBrowserSession();
-  const results: { language: string; median: number; min: number; max: number; rows: number; settled: number }[] = [];
+  const results: { language: string; pressed: ClickFigures; rows: number; settled: number }[] = [];
   try {
     for (const language of ['hr', 'en'] as const) {
       const context = await session.browser.newContext({ viewport: { width: 1440, height: 900 }, timezoneId: 'Europe/Zagreb' });
@@ -32,17 +33,12 @@ async function main(): Promise<void> {
       await page.locator('[role="tab"]').nth(1).click();
       await page.locator('select.employee-list__filter').selectOption('all');
       await page.locator('tbody tr.employee-row').first().waitFor();
-      // The browser's own measure of an interaction: from the press to the next frame painted
-      // after its handlers (Event Timing, 8 ms resolution); the save that follows the paint is
-      // measured separately, up to the moment the page is idle again.
-      await page.evaluate(() => {
-        const store: number[] = [];
-        (window as unknown as { __clicks: number[] }).__clicks = store;
-        document.addEventListener('click', (event) => ((window as unknown as { __pressedAt: number }).__pressedAt = event.timeStamp), true);
-        new PerformanceObserver((list) => {
-          for (const entry of list.getEntries()) if (entry.name === 'click') store.push(entry.duration);
-        }).observe({ type: 'event', durationThreshold: 16, buffered: false } as PerformanceObserverInit);
-      });
+      // Each press is timed from its input to the next frame painted after its handlers; the save
+      // that follows the paint is measured separately, up to the moment the page is idle again.
+      await watchClicks(page, '.language-button');
+      await page.evaluate(() =>
+        document.addEventListener('click', (event) => ((window as unknown as { __pressedAt: number }).__pressedAt = event.timeStamp), true),
+      );
       const active = page.locator('.language-button[aria-pressed="true"]');
       const settled: number[] = [];
       for (let i = 0; i < runs + warmUp; i++) {
@@ -59,19 +55,16 @@ async function main(): Promise<void> {
         );
         if (i >= warmUp) settled.push(idle);
       }
-      await page.waitForTimeout(200);
-      const figures = await page.evaluate(() => ({
-        times: (window as unknown as { __clicks: number[] }).__clicks,
+      const pressed = clickFigures(await readClicks(page), runs);
+      const shown = await page.evaluate(() => ({
         rows: document.querySelectorAll('tbody tr.employee-row').length,
         heading: document.getElementById('employee-list-heading')?.textContent,
       }));
-      figures.times = figures.times.slice(-runs);
-      if (figures.times.length < runs) throw new Error(`only ${figures.times.length} interactions were timed`);
       // only the rows in view are rendered; the heading counts them all
-      if (figures.rows === 0) throw new Error('no rows were rendered');
+      if (shown.rows === 0) throw new Error('no rows were rendered');
       const expected = language === 'en' ? `${employees} employees shown` : `${employees} radnika u prikazu`;
-      if (figures.heading !== expected) throw new Error(`unexpected heading ${figures.heading}`);
-      results.push({ language, median: median(figures.times), min: Math.min(...figures.times), max: Math.max(...figures.times), rows: figures.rows, settled: median(settled) });
+      if (shown.heading !== expected) throw new Error(`unexpected heading ${shown.heading}`);
+      results.push({ language, pressed, rows: shown.rows, settled: median(settled) });
       await context.close();
     }
   } finally {
@@ -80,10 +73,12 @@ async function main(): Promise<void> {
   console.log(`employee list: register change → repainted list of ${employees} employees (${(text.length / 1e6).toFixed(1)} MB register), Chromium, ${runs} runs`);
   for (const r of results) {
     const target = r.language === 'hr' ? 100 : 150;
+    const times = r.pressed.times;
     console.log(
-      `  ${r.language === 'hr' ? 'Croatian' : 'English '}  repainted: median ${r.median.toFixed(0)} ms (min ${r.min.toFixed(0)}, max ${r.max.toFixed(0)}; target ≤ ${target} ms)` +
+      `  ${r.language === 'hr' ? 'Croatian' : 'English '}  repainted: median ${median(times).toFixed(0)} ms (min ${Math.min(...times).toFixed(0)}, max ${Math.max(...times).toFixed(0)}; target ≤ ${target} ms)` +
         `   save finished too (up to two frames of waiting included): median ${r.settled.toFixed(0)} ms`,
     );
+    console.log(`            ${describeSources(r.pressed)}; the page's clock alone: median ${r.pressed.pageClockMedian.toFixed(0)} ms`);
   }
 }
 
