@@ -20,7 +20,7 @@ import {
   type Answer,
   type EmployeeFormValues,
   type FormContext,
-} from './employeeForm';
+} from './employeeFormModel';
 
 export interface EmployeeFormProps {
   company: CompanyData;

@@ -10,7 +10,7 @@ import { CompanyForm, LinkedCompaniesForm } from './CompanyPanels';
 import { DataProtectionPanel, ResetPanel, type DataProtectionActions } from './DataProtectionPanel';
 import * as protection from './dataProtection';
 import { AddDayDialog, NonWorkingDaysPanel } from './NonWorkingDays';
-import { addDayProblem, addedAudit, removeDayProblem, removedAudit, removeQuestion, withDayAdded, withDayRemoved } from './nonWorkingDays';
+import { addDayProblem, addedAudit, removeDayProblem, removedAudit, removeQuestion, withDayAdded, withDayRemoved } from './nonWorkingDaysModel';
 import { createProtectionEnvironment, type SettingsStorage } from './protectionEnvironment';
 import { AnnualLeavePanel, CategoriesPanel, PresencePanel, WorkTimePanel } from './RulePanels';
 import type { SettingChange } from './settingsValues';
