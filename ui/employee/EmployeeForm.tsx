@@ -17,7 +17,6 @@ import {
   storedCarryover,
   validateEmployeeForm,
   withEmploymentType,
-  type Answer,
   type EmployeeFormValues,
   type FormContext,
 } from './employeeFormModel';

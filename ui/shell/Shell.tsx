@@ -295,12 +295,3 @@ export function Shell(props: ShellProps) {
     </div>
   );
 }
-
-function PlainView({ title, children }: { title: string; children?: React.ReactNode }) {
-  return (
-    <section className="plain-view">
-      <h2>{title}</h2>
-      {children}
-    </section>
-  );
-}

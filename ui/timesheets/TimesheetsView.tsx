@@ -155,7 +155,7 @@ export function TimesheetsView({ store, document: company, referenceDate, langua
         <DayEditor
           key={`${editorEmployee.id}-${editorDate}`}
           start={editorStart(editorEmployee, editorDate, company)}
-          warnings={editorWarnings(editorEmployee, editorDate, company)}
+          warnings={editorWarnings(editorEmployee, editorDate)}
           fields={fields}
           trackTimes={company.trackWorkStartEnd === true}
           hasStored={!!storedEntry(editorEmployee, editorDate)}
