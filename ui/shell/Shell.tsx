@@ -11,7 +11,7 @@ import { RecordCard } from '../card/RecordCard';
 import { cardActionsFor } from '../card/cardActions';
 import { createPageRunner, type BackupRequest } from './pageRunner';
 import { Sidebar, VIEWS, type ViewName } from './Sidebar';
-import type { RegisterStore } from './store';
+import type { RegisterStore } from '../state/store';
 import { TopBar } from './TopBar';
 import { SettingsStatus } from './SettingsStatus';
 import type { AbsenceDialogRequest } from '../dialogs/request';
