@@ -51,7 +51,7 @@ export function createRegisterLock(options: RegisterLockOptions): RegisterLock {
   let releasing = false;
   // The queued request of a tab waiting for the register, and who waits for it to be held.
   let waiting: AbortController | null = null;
-  let whenHeld: Array<() => void> = [];
+  const whenHeld: Array<() => void> = [];
   let released = false;
 
   /** Holds the lock until `letGo`; a steal by another tab ends it with an AbortError. */

@@ -18,7 +18,7 @@ export function showAlert(message: string, language: InterfaceLanguage): void {
 export async function confirmAll(confirmations: readonly Confirmation[]): Promise<boolean> {
   for (const c of confirmations) {
     const options = c.okLabel || c.cancelLabel ? { okLabel: c.okLabel, cancelLabel: c.cancelLabel } : undefined;
-    let yes = false;
+    let yes: boolean;
     try {
       yes = await confirmAction(c.message, options);
     } catch {
