@@ -25,7 +25,7 @@ import type {
   YearArchive,
 } from '../ui/domain/types';
 
-export interface GenerateOptions {
+interface GenerateOptions {
   employees: number;
   years: number;
   companies?: number;

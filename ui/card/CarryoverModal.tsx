@@ -21,7 +21,7 @@ import {
   type CarryoverState,
 } from './carryoverForm';
 
-export interface CarryoverModalProps {
+interface CarryoverModalProps {
   employee: Employee;
   calc: EntitlementCalc;
   year: number;

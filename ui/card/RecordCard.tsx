@@ -13,7 +13,7 @@ import { SettlementPanel } from './SettlementPanel';
 import { DangerZone } from './DangerZone';
 import { CarryoverModal } from './CarryoverModal';
 
-export interface RecordCardProps {
+interface RecordCardProps {
   document: AppState;
   employee: Employee;
   today: IsoDate;

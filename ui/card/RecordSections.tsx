@@ -3,7 +3,7 @@ import type { AbsenceKind } from '../domain';
 import type { AbsenceDialogRequest } from '../dialogs/request';
 import type { RecordSection } from './recordSectionsModel';
 
-export interface RecordSectionsProps {
+interface RecordSectionsProps {
   sections: RecordSection[];
   busy: boolean;
   onRequest(request: AbsenceDialogRequest): void;

@@ -3,13 +3,13 @@
 // channel to finish its saves and let go, and takes the lock by force only when no answer comes.
 // Where the page may not hold locks (no secure context), every tab writes, as before.
 
-export const REGISTER_LOCK_NAME = 'orventa-lumeta-register';
+const REGISTER_LOCK_NAME = 'orventa-lumeta-register';
 /** How long a tab taking over waits for the holder to finish its saves before it takes the lock anyway. */
-export const TAKE_OVER_WAIT_MS = 15_000;
+const TAKE_OVER_WAIT_MS = 15_000;
 
 type ChannelMessage = { kind: 'release-request' };
 
-export interface RegisterLockOptions {
+interface RegisterLockOptions {
   locks?: LockManager;
   openChannel?: () => BroadcastChannel | undefined;
   /** Lets the saves under way finish before the lock goes to another tab. */
@@ -19,7 +19,7 @@ export interface RegisterLockOptions {
   takeOverWaitMs?: number;
 }
 
-export interface RegisterLock {
+interface RegisterLock {
   /** Holds the register at once when no other tab does; answers whether it is held. */
   tryAcquire(): Promise<boolean>;
   /** Resolves once the register is held here: when the other tab closes or lets it go. */

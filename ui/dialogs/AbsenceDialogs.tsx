@@ -27,7 +27,7 @@ const DIALOGS: Record<AbsenceKind, ComponentType<DialogProps>> = {
   special: SpecialAbsenceDialog,
 };
 
-export type ConfirmFunction = (message: string, options?: { okLabel?: string; cancelLabel?: string }) => Promise<boolean>;
+type ConfirmFunction = (message: string, options?: { okLabel?: string; cancelLabel?: string }) => Promise<boolean>;
 
 /** The confirmation shows the labels it is given as they are: the operation's labels are Croatian. */
 function withTranslatedLabels(confirm: ConfirmFunction): ConfirmFunction {
@@ -41,7 +41,7 @@ function withTranslatedLabels(confirm: ConfirmFunction): ConfirmFunction {
     );
 }
 
-export interface AbsenceDialogsProps {
+interface AbsenceDialogsProps {
   request: AbsenceDialogRequest;
   store: RegisterStore;
   referenceDate: IsoDate;

@@ -18,7 +18,7 @@ import {
 } from './companyForm';
 import { firstLink, linkFor, linkNotice, linkWarning, partnerChoices, sharedEmployees } from './linkedCompanies';
 
-export interface CompanyFormProps {
+interface CompanyFormProps {
   store: RegisterStore;
   document: AppState;
   today: IsoDate;

@@ -35,7 +35,7 @@ export function NonWorkingDaysPanel({ company, language, onAdd, onRemove }: { co
   );
 }
 
-export interface AddDayDialogProps {
+interface AddDayDialogProps {
   company: CompanyData;
   language: InterfaceLanguage;
   initialDate: IsoDate | '';

@@ -17,7 +17,7 @@ import type { SettingChange } from './settingsValues';
 import { ArchiveDialog, ArchivePanel, YearOpeningDialog, YearOpeningPanel } from './YearPanels';
 import { confirmAction } from '../data';
 
-export interface SettingsViewProps {
+interface SettingsViewProps {
   store: RegisterStore;
   document: AppState;
   referenceDate: IsoDate;

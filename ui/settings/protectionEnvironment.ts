@@ -20,7 +20,7 @@ function download(name: string, text: string): void {
   setTimeout(() => URL.revokeObjectURL(url), 10_000);
 }
 
-export async function saveRegisterFile(name: string, text: string): Promise<void> {
+async function saveRegisterFile(name: string, text: string): Promise<void> {
   if (!isHostPresent()) {
     download(name, text);
     return;

@@ -28,7 +28,7 @@ import { createRegisterStore, type RegisterStore } from '../state/store';
 
 type Phase = { kind: 'loading' } | { kind: 'other-tab' } | { kind: 'lost' } | { kind: 'failed'; message: string } | { kind: 'ready'; store: RegisterStore };
 
-export interface AppProps {
+interface AppProps {
   /** The storage behaviour; tests give their own. */
   createLifecycle?: (options: StorageLifecycleOptions) => StorageLifecycle;
 }

@@ -23,7 +23,7 @@ import { OverviewView } from '../overview/OverviewView';
 import { CalendarView } from '../calendar/CalendarView';
 import { TimesheetsView } from '../timesheets/TimesheetsView';
 
-export interface ShellProps {
+interface ShellProps {
   store: RegisterStore;
   referenceDate: IsoDate;
   language: InterfaceLanguage;

@@ -17,7 +17,7 @@ import { TimesheetHead, type OutputKind, type TimesheetMode } from './TimesheetH
 import { TimesheetPrint } from './TimesheetPrint';
 import { employeeSheet, overviewSheet, payrollSheet, timesheetFileName, type ExportScope } from './timesheetSheets';
 
-export interface TimesheetsViewProps {
+interface TimesheetsViewProps {
   store: RegisterStore;
   document: AppState;
   referenceDate: IsoDate;

@@ -28,7 +28,7 @@ import {
 import type { AppState, Confirmation, Employee, IsoDate, IsoMonth, ReplaceWithWorkInput, WorkTimeEntry } from '../domain';
 import { SAME_DAY_ABSENCE, bulletLines, linkedCompanyMessages } from './linkedMessages';
 
-export type DaySavePlan =
+type DaySavePlan =
   | { kind: 'closed' }
   | { kind: 'refuse'; message: string }
   | { kind: 'replace'; confirmations: Confirmation[]; input: ReplaceWithWorkInput }
@@ -205,7 +205,7 @@ export function proposalsToConfirm(employee: Employee, month: IsoMonth, company:
   return entries;
 }
 
-export interface ProposalsPlan {
+interface ProposalsPlan {
   entries: WorkTimeEntry[];
   confirmations: Confirmation[];
 }

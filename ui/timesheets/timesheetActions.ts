@@ -6,9 +6,9 @@ import { translateText } from '../i18n';
 import type { ReportSheet } from '../reports';
 import { WORKBOOK_SAVE_FAILED, exportWorkbook } from '../reports/xlsx';
 
-export const PDF_FAILED = 'PDF datoteku nije bilo moguće spremiti.';
+const PDF_FAILED = 'PDF datoteku nije bilo moguće spremiti.';
 /** The root class under which only the timesheet's printable sheet prints. */
-export const PRINT_CLASS = 'timesheet-printing';
+const PRINT_CLASS = 'timesheet-printing';
 
 export function showAlert(message: string, language: InterfaceLanguage): void {
   window.alert(translateText(message, language));

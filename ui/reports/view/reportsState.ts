@@ -69,7 +69,7 @@ export function withParameters(state: ReportsState, change: Partial<ReportParame
   return { ...state, parameters: { ...state.parameters, ...change } };
 }
 
-export interface Option {
+interface Option {
   value: string;
   label: string;
 }
