@@ -58,7 +58,14 @@ for (const path of paths) {
   }
 }
 
-const clashes = [...spellings.values()].filter((byName) => byName.size > 1);
+// A file clashing with itself and as a module is one finding, reported once.
+const reported = new Set();
+const clashes = [...spellings.values()].filter((byName) => {
+  const files = [...new Set(byName.values())].sort().join('\n');
+  if (byName.size < 2 || reported.has(files)) return false;
+  reported.add(files);
+  return true;
+});
 if (clashes.length > 0) {
   console.error(`Paths that differ only in letter case (one path on Windows and macOS), under ${root}:`);
   for (const byName of clashes) {
