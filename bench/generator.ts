@@ -25,7 +25,7 @@ import type {
   YearArchive,
 } from '../ui/domain/types';
 
-export interface GenerateOptions {
+interface GenerateOptions {
   employees: number;
   years: number;
   companies?: number;
@@ -549,14 +549,29 @@ function generateOnce(options: GenerateOptions): AppState {
   return { ...entries[0].data, multiCompanyVersion: 1, activeCompanyId: entries[0].id, companies: entries };
 }
 
+/** The text's length in UTF-8, counted by hand: the domain's tests compile this file without Node's types. */
+function utf8Length(text: string): number {
+  let bytes = 0;
+  for (let i = 0; i < text.length; i += 1) {
+    const unit = text.charCodeAt(i);
+    if (unit < 0x80) bytes += 1;
+    else if (unit < 0x800) bytes += 2;
+    else if (unit >= 0xd800 && unit < 0xdc00 && (text.charCodeAt(i + 1) & 0xfc00) === 0xdc00) {
+      bytes += 4;
+      i += 1;
+    } else bytes += 3;
+  }
+  return bytes;
+}
+
 /** A realistic register, the same for the same options. */
 export function generateRegister(options: GenerateOptions): AppState {
   if (!options.targetBytes) return generateOnce(options);
   let employees = Math.max(1, options.employees);
-  let years = Math.max(1, options.years);
+  const years = Math.max(1, options.years);
   let register = generateOnce({ ...options, employees, years });
   for (let round = 0; round < 6; round += 1) {
-    const size = Buffer.byteLength(JSON.stringify(register));
+    const size = utf8Length(JSON.stringify(register));
     if (Math.abs(size - options.targetBytes) <= options.targetBytes * 0.05) break;
     const next = Math.max(1, Math.round((employees * options.targetBytes) / size));
     if (next === employees) break;

@@ -7,7 +7,7 @@ import { readYearMonth, isoMonthOf } from '../widgets/monthPickerValue';
 import { DayDialog } from './DayDialog';
 import { kindWord, monthView, type DayCell } from './monthRecords';
 
-export interface CalendarViewProps {
+interface CalendarViewProps {
   company: Pick<CompanyData, 'employees' | 'holidays'>;
   month: IsoMonth;
   onMonth(month: IsoMonth): void;

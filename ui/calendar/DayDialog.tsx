@@ -6,7 +6,7 @@ import { initials } from '../employee/employeeRows';
 import { Modal } from '../widgets/Modal';
 import { dayDialogEntries, kindLabel, type MonthRecord } from './monthRecords';
 
-export interface DayDialogProps {
+interface DayDialogProps {
   date: IsoDate;
   records: readonly MonthRecord[];
   language: InterfaceLanguage;

@@ -2,7 +2,7 @@
 import { compareNames, countedRecords, daysOfMonth, employeeList, employeeName, familyLeaveTypeText, isDeparted, isIsoDate, monthOf, weekday } from '../domain';
 import type { AbsenceKind, AbsenceRecord, ApprovedLeaveRecord, CompanyData, Employee, FamilyLeaveRecord, Holiday, IsoDate, IsoMonth } from '../domain';
 
-export type CalendarKind = 'leave' | 'sick' | 'family' | 'paid' | 'unpaid' | 'unexcused';
+type CalendarKind = 'leave' | 'sick' | 'family' | 'paid' | 'unpaid' | 'unexcused';
 
 export interface MonthRecord {
   employee: Employee;
@@ -19,7 +19,7 @@ function calendarKind(kind: Exclude<AbsenceKind, 'special'>, record: AbsenceReco
 }
 
 /** Every shown record whose period touches the month, by employee in list order, then by kind. */
-export function monthRecords(company: { employees?: unknown }, month: IsoMonth): MonthRecord[] {
+function monthRecords(company: { employees?: unknown }, month: IsoMonth): MonthRecord[] {
   const result: MonthRecord[] = [];
   for (const employee of employeeList(company)) {
     for (const kind of SHOWN_KINDS) {
@@ -33,7 +33,7 @@ export function monthRecords(company: { employees?: unknown }, month: IsoMonth):
   return result;
 }
 
-export function recordsOnDay(records: readonly MonthRecord[], date: IsoDate): MonthRecord[] {
+function recordsOnDay(records: readonly MonthRecord[], date: IsoDate): MonthRecord[] {
   return records.filter(({ record }) => record.start <= date && date <= record.end);
 }
 
@@ -73,9 +73,9 @@ export function kindLabel(entry: MonthRecord): string {
   }
 }
 
-export const DAY_ENTRY_LIMIT = 3;
+const DAY_ENTRY_LIMIT = 3;
 
-export interface DayEntry extends MonthRecord {
+interface DayEntry extends MonthRecord {
   departed: boolean;
   /** 0–3 for annual leave, by the entry's position among the day's records. */
   shade: number;
@@ -92,7 +92,7 @@ export interface DayCell {
   more: number;
 }
 
-export interface MonthView {
+interface MonthView {
   month: IsoMonth;
   /** Empty cells before the 1st: 0 for a Monday … 6 for a Sunday. */
   leading: number;

@@ -2,7 +2,7 @@
 // the edit button and the six leave figures.
 import type { CardView } from './cardModel';
 
-export interface CardHeadProps {
+interface CardHeadProps {
   view: CardView;
   name: string;
   code: string;

@@ -21,7 +21,7 @@ import {
   type CarryoverState,
 } from './carryoverForm';
 
-export interface CarryoverModalProps {
+interface CarryoverModalProps {
   employee: Employee;
   calc: EntitlementCalc;
   year: number;
@@ -48,7 +48,7 @@ export function CarryoverModal({ employee, calc, year, today, language, actions,
   /** Runs one operation with the busy flag; success closes the modal, anything else keeps the input. */
   const run = async (operation: () => Promise<boolean>) => {
     set({ busy: true });
-    let done = false;
+    let done: boolean;
     try {
       done = await operation();
     } finally {

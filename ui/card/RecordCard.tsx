@@ -4,7 +4,7 @@ import { useEffect, useMemo, useRef, useState } from 'react';
 import type { AppState, Employee, EmploymentHistoryField, InterfaceLanguage, IsoDate } from '../domain';
 import type { CardActions } from './cardActions';
 import { cardView } from './cardModel';
-import { recordSections } from './recordSections';
+import { recordSections } from './recordSectionsModel';
 import { settlementView } from './settlementModel';
 import { CardHead } from './CardHead';
 import { AnswersPanel, StatutoryPanel } from './StatutoryPanel';
@@ -13,7 +13,7 @@ import { SettlementPanel } from './SettlementPanel';
 import { DangerZone } from './DangerZone';
 import { CarryoverModal } from './CarryoverModal';
 
-export interface RecordCardProps {
+interface RecordCardProps {
   document: AppState;
   employee: Employee;
   today: IsoDate;

@@ -1,9 +1,9 @@
 // The six record sections of the card, each with its add buttons, rows and delete "×".
 import type { AbsenceKind } from '../domain';
 import type { AbsenceDialogRequest } from '../dialogs/request';
-import type { RecordSection } from './recordSections';
+import type { RecordSection } from './recordSectionsModel';
 
-export interface RecordSectionsProps {
+interface RecordSectionsProps {
   sections: RecordSection[];
   busy: boolean;
   onRequest(request: AbsenceDialogRequest): void;

@@ -5,7 +5,7 @@ import { INVALID_GROSS_AMOUNT, parseGrossAmount } from '../domain';
 import { Field, TextField } from '../widgets/form';
 import type { SettlementView } from './settlementModel';
 
-export interface SettlementPanelProps {
+interface SettlementPanelProps {
   view: SettlementView;
   onRecord(grossAmount: number | undefined, documentNumber: string, note: string): Promise<boolean>;
   onCancel(payoutId: string): Promise<boolean>;

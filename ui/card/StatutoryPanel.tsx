@@ -17,7 +17,7 @@ export function StatutoryPanel({ lines }: { lines: StatutoryLine[] }) {
   );
 }
 
-export interface AnswersPanelProps {
+interface AnswersPanelProps {
   box: AnswersBox;
   departed: boolean;
   busy: boolean;

@@ -33,11 +33,11 @@ export interface CardActions {
   archive(): Promise<boolean>;
 }
 
-export interface OperationRunner {
+interface OperationRunner {
   run<Input>(operation: DomainOperation<Input>, input: Input): Promise<boolean>;
 }
 
-export interface CardShell {
+interface CardShell {
   close(): void;
   editEmployee(employeeId: string): void;
   requestAbsence(request: AbsenceDialogRequest): void;

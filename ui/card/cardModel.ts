@@ -16,11 +16,11 @@ import {
 } from '../domain';
 import type { Answer } from '../widgets/form';
 
-export type ChipTone = 'neutral' | 'danger' | 'warning' | 'success';
-export type FigureTone = 'plain' | 'exception' | 'expired' | 'strong' | 'strongest';
-export type LineTone = 'info' | 'error' | 'overdue';
+type ChipTone = 'neutral' | 'danger' | 'warning' | 'success';
+type FigureTone = 'plain' | 'exception' | 'expired' | 'strong' | 'strongest';
+type LineTone = 'info' | 'error' | 'overdue';
 
-export interface Figure {
+interface Figure {
   key: 'entitlement' | 'carryover' | 'used' | 'reserved' | 'currentYear' | 'balance';
   label: string;
   value: string;
@@ -34,7 +34,7 @@ export interface StatutoryLine {
   data?: string;
 }
 
-export interface AnswerQuestion {
+interface AnswerQuestion {
   field: EmploymentHistoryField;
   text: string;
   value: Answer;
@@ -51,7 +51,7 @@ export interface AnswersBox {
   questions: AnswerQuestion[];
 }
 
-export interface LinkedBadge {
+interface LinkedBadge {
   companies: string;
   state: string;
   aligned: boolean;
@@ -83,7 +83,7 @@ export function formatDays(value: number, language: InterfaceLanguage): string {
 }
 
 /** The first characters of the first two parts of the name. */
-export function initialsOf(name: unknown): string {
+function initialsOf(name: unknown): string {
   return text(name)
     .split(' ')
     .filter(Boolean)
@@ -240,7 +240,7 @@ function answersBoxOf(
   };
 }
 
-export interface CardInput {
+interface CardInput {
   document: AppState;
   employee: Employee;
   today: IsoDate;

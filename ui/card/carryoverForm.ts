@@ -12,7 +12,7 @@ import {
 } from '../domain';
 import { endSentence, formatDays } from './cardModel';
 
-export type CarryoverMode = 'summary' | 'exception' | 'correct' | 'delete';
+type CarryoverMode = 'summary' | 'exception' | 'correct' | 'delete';
 
 export interface CarryoverState {
   mode: CarryoverMode;
@@ -79,7 +79,7 @@ export function confirmationWordPlaceholder(name: string): string {
   return `Npr. ${words.length ? words[words.length - 1] : 'ime'}`;
 }
 
-export interface SummaryCell {
+interface SummaryCell {
   label: string;
   value: string;
   expired: boolean;
@@ -119,7 +119,7 @@ export function summaryNote(employee: Employee, calc: EntitlementCalc, year: num
   };
 }
 
-export interface SummaryActions {
+interface SummaryActions {
   exceptionLabel: string;
   exceptionDisabled: boolean;
   removeShown: boolean;

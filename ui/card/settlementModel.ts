@@ -15,12 +15,12 @@ import {
 } from '../domain';
 import { endSentence, formatDays } from './cardModel';
 
-export type SettlementLine =
+type SettlementLine =
   | { kind: 'warning'; text: string }
   | { kind: 'payable'; before: string; days: string; after: string }
   | { kind: 'info'; text: string };
 
-export interface PayoutRow {
+interface PayoutRow {
   id: string;
   main: string;
   status: string;

@@ -19,7 +19,7 @@ export type SaveStatus =
    */
   | { kind: 'unsaved'; reason: string; since: string | null; keptLocally: boolean };
 
-export interface AutosaveOptions {
+interface AutosaveOptions {
   storage: () => RegisterStorage;
   held: HeldChanges;
   localCopy: LocalCopy;
@@ -29,7 +29,7 @@ export interface AutosaveOptions {
   texts?: RegisterTexts;
 }
 
-export interface Autosave {
+interface Autosave {
   /** A new register to store; `isChange` is false for the register of the start, which changes nothing. */
   changed(document: unknown, isChange: boolean): void;
   /**

@@ -4,9 +4,9 @@ import { APP_DATA_STORE, BACKUPS_STORE, CURRENT_KEY, inLocalStore, pageIndexedDb
 import { pageRegisterTexts, type RegisterTexts } from './registerText';
 import { failureText, isSummary, summaryOf, type BackupEntry, type BackupListing, type BackupSummary, type RegisterStorage } from './types';
 
-export const KEPT_LOCAL_BACKUPS = 12;
+const KEPT_LOCAL_BACKUPS = 12;
 
-export interface BrowserStorageOptions {
+interface BrowserStorageOptions {
   indexedDb?: IndexedDbSource;
   now?: () => Date;
   /** The heavy work on the page's own database goes to a worker. */

@@ -6,9 +6,9 @@ import type { SaveStatus } from './autosave';
 /** The function the host's window calls (over a script run) when the office closes it. */
 export const CLOSE_REQUEST_HOOK = '__dovrikaCloseRequest';
 
-export type CloseAnswer = 'close' | 'wait' | 'stay';
+type CloseAnswer = 'close' | 'wait' | 'stay';
 
-export interface CloseGuardOptions {
+interface CloseGuardOptions {
   /** Whether nothing is under way and the latest register is stored. */
   isSettled(): boolean;
   /** Finishes what is under way, trying a failed save once more. */

@@ -3,14 +3,14 @@ import type { InterfaceLanguage } from '../domain';
 import type { DovrikaHost } from './host';
 import { showPagePrompt, type PromptOptions } from './confirmDialog';
 
-export const CONFIRM_TITLE = 'ORVENTA Dovrika';
+const CONFIRM_TITLE = 'ORVENTA Dovrika';
 
-export interface ConfirmOptions {
+interface ConfirmOptions {
   okLabel?: string;
   cancelLabel?: string;
 }
 
-export interface ConfirmDependencies {
+interface ConfirmDependencies {
   host: () => DovrikaHost | undefined;
   language: () => InterfaceLanguage;
   translate: (text: string, language: InterfaceLanguage) => string;

@@ -3,7 +3,6 @@ import { getInterfaceLanguage, translateText } from '../i18n';
 import { createConfirmAction } from './confirm';
 import { pageHost } from './host';
 
-export type { ConfirmOptions } from './confirm';
 
 export const confirmAction = createConfirmAction({
   host: pageHost,

@@ -8,7 +8,7 @@ import { AUTOMATIC_REASON, type RegisterStorage, type StorageInfoOutcome } from 
  */
 export const MOST_AUTOMATIC_BACKUPS_A_DAY = 3;
 
-export type EnsureDailyBackup = (document: unknown, today?: IsoDate) => Promise<boolean>;
+type EnsureDailyBackup = (document: unknown, today?: IsoDate) => Promise<boolean>;
 
 /** Whether the external backup folder has a good copy from today (or there is no folder to copy to). */
 export function isExternalCopyCurrent(outcome: StorageInfoOutcome, day: IsoDate): boolean {

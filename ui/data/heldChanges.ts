@@ -3,10 +3,10 @@
 // they are safe.
 import { APP_DATA_STORE, CURRENT_KEY, inLocalStore, pageIndexedDb, type IndexedDbSource } from './localStore';
 
-export const UNSAVED_SINCE_KEY = 'unsaved-since';
+const UNSAVED_SINCE_KEY = 'unsaved-since';
 
 /** The first change not at the host, and when the latest one was kept. */
-export interface HeldMark {
+interface HeldMark {
   since: string;
   /** Unknown for a mark an earlier version wrote (the time of the first change alone). */
   keptAt: string | null;

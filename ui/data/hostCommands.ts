@@ -2,9 +2,9 @@
 import type { BackupEntry, BackupStorageInfo, BackupSummary, DatabaseInfo } from './types';
 
 /** The arguments of a command that takes none. */
-export type NoArguments = Record<string, never>;
+type NoArguments = Record<string, never>;
 
-export interface HostCommands {
+interface HostCommands {
   load_app_state: { arguments: NoArguments; result: unknown };
   save_app_state: { arguments: { data: unknown }; result: DatabaseInfo };
   database_info: { arguments: NoArguments; result: DatabaseInfo };

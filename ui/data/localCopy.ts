@@ -3,9 +3,9 @@ import { joinedPieces, piecesLength, type TextPieces } from './registerText';
 
 export const LOCAL_COPY_KEY = 'orventa-go-proba-v2';
 
-export type KeyValueSource = () => Storage | undefined;
+type KeyValueSource = () => Storage | undefined;
 
-export const pageLocalStorage: KeyValueSource = () => {
+const pageLocalStorage: KeyValueSource = () => {
   try {
     return typeof localStorage === 'undefined' ? undefined : localStorage;
   } catch {
@@ -87,10 +87,6 @@ export function createLocalCopy(keyValue: KeyValueSource = pageLocalStorage): Lo
 }
 
 const pageCopy = createLocalCopy();
-
-export function readLocalCopy(): string | null {
-  return pageCopy.read();
-}
 
 export function removeLocalCopy(): void {
   pageCopy.remove();

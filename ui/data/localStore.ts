@@ -3,7 +3,7 @@
 // database, runs one transaction on one store and closes it when the transaction ends.
 
 export const LOCAL_DATABASE_NAME = 'orventa-lumeta';
-export const LOCAL_DATABASE_VERSION = 2;
+const LOCAL_DATABASE_VERSION = 2;
 export const APP_DATA_STORE = 'app-data';
 export const BACKUPS_STORE = 'backups';
 export const CURRENT_KEY = 'current';

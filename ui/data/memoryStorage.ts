@@ -2,7 +2,7 @@
 import { joinedPieces } from './registerText';
 import type { BackupEntry, BackupStorageInfo, LoadOutcome, RegisterStorage } from './types';
 
-export interface MemoryStorageState {
+interface MemoryStorageState {
   document: unknown;
   revision: number;
   /** When the document was last saved. */
@@ -17,7 +17,7 @@ export interface MemoryStorageState {
   calls: string[];
 }
 
-export interface MemoryStorage extends RegisterStorage {
+interface MemoryStorage extends RegisterStorage {
   readonly state: MemoryStorageState;
 }
 

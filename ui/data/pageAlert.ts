@@ -2,7 +2,7 @@
 import { getInterfaceLanguage, translateText } from '../i18n';
 import { pageHost, type DovrikaHost } from './host';
 
-export const ALERT_OK_LABEL = 'U redu';
+const ALERT_OK_LABEL = 'U redu';
 
 /**
  * Routes `alert` to the native message box with the button label translated; installed before

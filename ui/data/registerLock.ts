@@ -3,13 +3,13 @@
 // channel to finish its saves and let go, and takes the lock by force only when no answer comes.
 // Where the page may not hold locks (no secure context), every tab writes, as before.
 
-export const REGISTER_LOCK_NAME = 'orventa-lumeta-register';
+const REGISTER_LOCK_NAME = 'orventa-lumeta-register';
 /** How long a tab taking over waits for the holder to finish its saves before it takes the lock anyway. */
-export const TAKE_OVER_WAIT_MS = 15_000;
+const TAKE_OVER_WAIT_MS = 15_000;
 
 type ChannelMessage = { kind: 'release-request' };
 
-export interface RegisterLockOptions {
+interface RegisterLockOptions {
   locks?: LockManager;
   openChannel?: () => BroadcastChannel | undefined;
   /** Lets the saves under way finish before the lock goes to another tab. */
@@ -19,7 +19,7 @@ export interface RegisterLockOptions {
   takeOverWaitMs?: number;
 }
 
-export interface RegisterLock {
+interface RegisterLock {
   /** Holds the register at once when no other tab does; answers whether it is held. */
   tryAcquire(): Promise<boolean>;
   /** Resolves once the register is held here: when the other tab closes or lets it go. */
@@ -51,7 +51,7 @@ export function createRegisterLock(options: RegisterLockOptions): RegisterLock {
   let releasing = false;
   // The queued request of a tab waiting for the register, and who waits for it to be held.
   let waiting: AbortController | null = null;
-  let whenHeld: Array<() => void> = [];
+  const whenHeld: Array<() => void> = [];
   let released = false;
 
   /** Holds the lock until `letGo`; a steal by another tab ends it with an AbortError. */

@@ -7,7 +7,7 @@ const textOf = (texts: RegisterTexts, value: unknown): string => joinedPieces(te
 
 /** JSON.stringify's text, but with every character beyond ASCII escaped: the same value, read back. */
 function expectJsonOf(text: string, value: unknown): void {
-  expect(text).toMatch(/^[\x00-\x7f]*$/);
+  expect(text).toMatch(/^\p{ASCII}*$/u);
   expect(JSON.stringify(JSON.parse(text))).toBe(JSON.stringify(value));
 }
 

@@ -34,7 +34,7 @@ export function joinedPieces(pieces: TextPieces): string {
 }
 
 /** How long one slice may hold the page before it lets other tasks run. */
-export const SLICE_MS = 6;
+const SLICE_MS = 6;
 
 type Container = Record<string, unknown> | unknown[];
 
@@ -43,7 +43,7 @@ const EVERY_BEYOND_ASCII = /[\u0080-\uffff]/g;
 const escaped = (character: string): string => `\\u${character.charCodeAt(0).toString(16).padStart(4, '0')}`;
 
 /** JSON.stringify's text of a value, every character beyond ASCII escaped. */
-export function asciiJson(value: unknown): string {
+function asciiJson(value: unknown): string {
   const text = JSON.stringify(value);
   // Only texts hold such characters, and JSON.stringify has escaped the lone surrogates already.
   return text !== undefined && BEYOND_ASCII.test(text) ? text.replace(EVERY_BEYOND_ASCII, escaped) : text;

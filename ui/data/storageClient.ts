@@ -8,7 +8,7 @@ import { pageIndexedDb, type IndexedDbSource } from './localStore';
 import type { IsoDate } from '../domain';
 import type { BackupReading, BackupReason, BackupStorageInfo, BackupSummary, LoadOutcome, RegisterStorage, SaveOutcome } from './types';
 
-export interface StorageClientOptions {
+interface StorageClientOptions {
   host?: () => DovrikaHost | undefined;
   indexedDb?: IndexedDbSource;
   now?: () => Date;
@@ -80,10 +80,3 @@ export function storageClientOver(
 
 /** The page's own client, over `window.dovrikaHost` and the page's indexed database. */
 export const pageStorage = createStorageClient();
-
-export const loadDocument = pageStorage.loadDocument;
-export const saveDocument = pageStorage.saveDocument;
-export const clearLocalDocument = pageStorage.clearLocalDocument;
-export const listBackups = pageStorage.listBackups;
-export const backupDocument = pageStorage.backupDocument;
-export const ensureDailyBackup = pageStorage.ensureDailyBackup;

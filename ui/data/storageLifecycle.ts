@@ -7,11 +7,10 @@ import { pageStorage, type StorageClient } from './storageClient';
 import { HELD_FOR_UNREADABLE_REASON, storedRegisterUnreadableMessage, unsavedChangesKeptMessage } from './storageMessages';
 import { failureText, MANUAL_REASON, type BackupReading, type BackupSummary, type BackupStorageInfo } from './types';
 
-export { storedRegisterUnreadableMessage, unsavedChangesKeptMessage } from './storageMessages';
 
-export const REFERENCE_DATE_INTERVAL_MS = 60_000;
+const REFERENCE_DATE_INTERVAL_MS = 60_000;
 export const BACKUP_CHECK_INTERVAL_MS = 900 * 1000;
-export const SAVED_EMPHASIS_MS = 900;
+const SAVED_EMPHASIS_MS = 900;
 
 export interface StorageLifecycle {
   /** Start sequence: language is set by the caller; loads (host → key-value copy → new register), returns the document to put into the store. */

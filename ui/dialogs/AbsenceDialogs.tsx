@@ -4,8 +4,8 @@ import { useMemo, useSyncExternalStore, type ComponentType } from 'react';
 import type { AbsenceKind, InterfaceLanguage, IsoDate } from '../domain';
 import { confirmAction as pageConfirm } from '../data';
 import { translateText } from '../i18n';
-import { runOperation } from '../shell/operationRunner';
-import type { RegisterStore } from '../shell/store';
+import { runOperation } from '../state/operationRunner';
+import type { RegisterStore } from '../state/store';
 import { AnnualLeaveDialog } from './AnnualLeaveDialog';
 import { ApprovedLeaveDialog } from './ApprovedLeaveDialog';
 import type { DialogContext } from './dialogContext';
@@ -27,7 +27,7 @@ const DIALOGS: Record<AbsenceKind, ComponentType<DialogProps>> = {
   special: SpecialAbsenceDialog,
 };
 
-export type ConfirmFunction = (message: string, options?: { okLabel?: string; cancelLabel?: string }) => Promise<boolean>;
+type ConfirmFunction = (message: string, options?: { okLabel?: string; cancelLabel?: string }) => Promise<boolean>;
 
 /** The confirmation shows the labels it is given as they are: the operation's labels are Croatian. */
 function withTranslatedLabels(confirm: ConfirmFunction): ConfirmFunction {
@@ -41,7 +41,7 @@ function withTranslatedLabels(confirm: ConfirmFunction): ConfirmFunction {
     );
 }
 
-export interface AbsenceDialogsProps {
+interface AbsenceDialogsProps {
   request: AbsenceDialogRequest;
   store: RegisterStore;
   referenceDate: IsoDate;

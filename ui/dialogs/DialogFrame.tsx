@@ -2,7 +2,7 @@
 import type { ReactNode } from 'react';
 import { Modal } from '../widgets/Modal';
 
-export interface DialogFrameProps {
+interface DialogFrameProps {
   kicker: string;
   title: string;
   saveLabel: string;

@@ -3,7 +3,7 @@ import type { Employee, IsoDate } from '../domain';
 import { SelectField, TextField } from '../widgets/form';
 import { nameOptions, searchedEmployees, searchOptions } from './pickList';
 
-export interface SearchPickerProps {
+interface SearchPickerProps {
   list: readonly Employee[];
   today: IsoDate;
   employeeId: string;

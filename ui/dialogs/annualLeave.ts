@@ -45,14 +45,14 @@ export function initialAnnualLeave(ctx: DialogContext, request: KindRequest): { 
   return { values: { employeeId, search: '', start: `${year}-08-10`, end: `${year}-08-14`, status: 'planirano', note: '' } };
 }
 
-export interface AnnualLeaveConflicts {
+interface AnnualLeaveConflicts {
   leave?: LeaveRecord;
   sick?: SickLeaveRecord;
   unexcused?: UnexcusedAbsenceRecord;
   special?: SpecialAbsenceRecord;
 }
 
-export interface AnnualLeaveView {
+interface AnnualLeaveView {
   employee?: Employee;
   workingDays: number;
   /** Figures with the edited leave left out: the balance is what this period may use. */

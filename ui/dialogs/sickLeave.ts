@@ -22,7 +22,7 @@ export function initialSickLeave(ctx: DialogContext, request: KindRequest): { va
   return { values: { employeeId, search: '', start: ctx.today, end: ctx.today, note: '' } };
 }
 
-export interface SickLeaveView {
+interface SickLeaveView {
   employee?: Employee;
   calendarDays: number;
   currentAbsences: CurrentAbsence[];

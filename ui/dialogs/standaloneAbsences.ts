@@ -41,17 +41,17 @@ interface Common extends PeriodInput {
   note: string;
 }
 
-export interface FamilyLeaveValues extends Common {
+interface FamilyLeaveValues extends Common {
   type: FamilyLeaveType;
 }
 
-export interface ApprovedLeaveValues extends Common {
+interface ApprovedLeaveValues extends Common {
   kind: ApprovedLeaveKind;
   reason: string;
   documentNumber: string;
 }
 
-export interface SpecialAbsenceValues extends Common {
+interface SpecialAbsenceValues extends Common {
   kind: SpecialAbsenceKind;
   documentNumber: string;
 }

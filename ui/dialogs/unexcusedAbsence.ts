@@ -46,7 +46,7 @@ export function initialUnexcused(ctx: DialogContext, request: KindRequest): { va
 }
 
 /** Typed hours as a number; nothing counts as 0. */
-export function hoursOf(text: string): number {
+function hoursOf(text: string): number {
   const n = Number(text.trim().replace(',', '.'));
   return text.trim() === '' || !Number.isFinite(n) ? 0 : n;
 }
@@ -57,7 +57,7 @@ export function withScope(values: UnexcusedValues, scope: UnexcusedScope): Unexc
   return { ...values, scope };
 }
 
-export interface UnexcusedView {
+interface UnexcusedView {
   employee?: Employee;
   currentAbsences: CurrentAbsence[];
   afterDeparture: boolean;

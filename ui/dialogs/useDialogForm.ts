@@ -6,7 +6,7 @@ import { pickListEmployees } from './pickList';
 import { usePeriodFields } from './usePeriodFields';
 import { useSubmit } from './useSubmit';
 
-export interface OpenedDialog<Values, Edited> {
+interface OpenedDialog<Values, Edited> {
   values: Values;
   /** The stored record being edited; none for a new one. */
   edited?: Edited;

@@ -11,7 +11,7 @@ export interface DialogActions {
   save<Input>(operation: DomainOperation<Input>, input: Input, employeeId: string, report: (message: string) => void): Promise<boolean>;
 }
 
-export interface SaveCall<Input> {
+interface SaveCall<Input> {
   operation: DomainOperation<Input>;
   input: Input;
   employeeId: string;

@@ -17,12 +17,11 @@ import {
   storedCarryover,
   validateEmployeeForm,
   withEmploymentType,
-  type Answer,
   type EmployeeFormValues,
   type FormContext,
-} from './employeeForm';
+} from './employeeFormModel';
 
-export interface EmployeeFormProps {
+interface EmployeeFormProps {
   company: CompanyData;
   employeeId: string | null;
   today: IsoDate;
@@ -36,7 +35,7 @@ const DATE_KEYS = ['employmentStart', 'employmentEnd', 'permanentAnnualBonusFrom
 type DateKey = (typeof DATE_KEYS)[number];
 type TextKey = 'name' | 'code' | 'oib' | 'weeklyHours' | 'permanentAnnualBonus' | 'permanentAnnualBonusReason' | 'annualAdjustment' | 'annualAdjustmentReason';
 
-export const INVALID_DATE_MESSAGE = 'Upišite ispravan datum u obliku dd. mm. gggg.';
+const INVALID_DATE_MESSAGE = 'Upišite ispravan datum u obliku dd. mm. gggg.';
 
 export function EmployeeForm({ company, employeeId, today, onClose, onSave, now = Date.now, language = 'hr' }: EmployeeFormProps) {
   const stored = useMemo(() => company.employees.find((e) => e.id === employeeId), [company, employeeId]);

@@ -15,7 +15,7 @@ import {
 } from './employeeRows';
 import { useRowWindow } from './useRowWindow';
 
-export interface EmployeeListProps {
+interface EmployeeListProps {
   rows: EmployeeRow[];
   year: number;
   referenceDate: IsoDate;

@@ -80,7 +80,7 @@ function compareText(a: string, b: string): number {
 }
 
 /** Ties fall back to the name; the direction applies after the tie-break. */
-export function compareRows(a: EmployeeRow, b: EmployeeRow, sort: ListSort): number {
+function compareRows(a: EmployeeRow, b: EmployeeRow, sort: ListSort): number {
   let result = compareByKey(a, b, sort.key);
   if (result === 0 && sort.key !== 'name') result = compareByKey(a, b, 'name');
   return sort.direction === 'desc' ? -result : result;

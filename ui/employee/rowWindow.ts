@@ -8,7 +8,7 @@ export interface RowWindow {
   padBottom: number;
 }
 
-export interface RowWindowInput {
+interface RowWindowInput {
   count: number;
   rowHeight: number;
   /** How far the rows' first pixel has scrolled above the viewport's top (0 when not yet). */
@@ -19,7 +19,7 @@ export interface RowWindowInput {
   renderAllUpTo?: number;
 }
 
-export const RENDER_ALL_UP_TO = 120;
+const RENDER_ALL_UP_TO = 120;
 
 export function rowWindow({ count, rowHeight, scrolled, viewportHeight, overscan = 12, renderAllUpTo = RENDER_ALL_UP_TO }: RowWindowInput): RowWindow {
   if (count <= renderAllUpTo || !(rowHeight > 0)) return { start: 0, end: count, padTop: 0, padBottom: 0 };

@@ -2,24 +2,19 @@ import type { InterfaceLanguage } from './language';
 import { startLiveTranslation } from './subtree';
 import { translateText } from './translate';
 
-export { dictionary, standardFolderLabel } from './dictionary';
 export {
   getInterfaceLanguage,
   getInterfaceLocale,
-  languageCookieName,
-  languageStorageKey,
   localeOf,
   readStoredLanguage,
   setInterfaceLanguage,
   storeLanguage,
-  type InterfaceLanguage,
-  type InterfaceLocale,
 } from './language';
 export { startLiveTranslation, translateSubtree } from './subtree';
 export { translateText } from './translate';
 
-export const productTitle = 'ORVENTA Dovrika';
-export const reportScopeSelector = '[data-report-scope]';
+const productTitle = 'ORVENTA Dovrika';
+const reportScopeSelector = '[data-report-scope]';
 
 let stopApplied: (() => void) | null = null;
 

@@ -1,10 +1,10 @@
 import type { InterfaceLanguage } from '../domain';
 
 export type { InterfaceLanguage };
-export type InterfaceLocale = 'hr-HR' | 'en-GB';
+type InterfaceLocale = 'hr-HR' | 'en-GB';
 
-export const languageStorageKey = 'orventa-go-language';
-export const languageCookieName = 'orventa_go_language';
+const languageStorageKey = 'orventa-go-language';
+const languageCookieName = 'orventa_go_language';
 
 // Held once for the whole page so that formatting code can read it without being handed it.
 let interfaceLanguage: InterfaceLanguage = 'hr';

@@ -21,7 +21,7 @@ export type OverviewModal =
   | 'offboarding'
   | 'linked';
 
-export interface OverviewModalProps {
+interface OverviewModalProps {
   modal: OverviewModal;
   data: OverviewData;
   document: AppState;

@@ -10,9 +10,9 @@ import { computeOverview, type OverviewData } from './overviewData';
 import { AlertsPanel, OfficePanel, UpcomingPanel } from './OverviewPanels';
 import { StatCard } from './pieces';
 
-export type OverviewTarget = 'employees' | 'calendar' | 'timesheets' | 'settings';
+type OverviewTarget = 'employees' | 'calendar' | 'timesheets' | 'settings';
 
-export interface OverviewViewProps {
+interface OverviewViewProps {
   document: AppState;
   rows: readonly EmployeeCalc[];
   referenceDate: IsoDate;

@@ -2,7 +2,7 @@
 import type { Employee, EntitlementCalc, IsoDate, LeaveRecord } from '../domain';
 import type { AfterTermination, DataProblem, LeaveOverlap } from './checks';
 
-export const ALERT_LIMIT = 8;
+const ALERT_LIMIT = 8;
 
 export type Alert =
   | { kind: 'code' | 'start'; tone: 'danger'; employee: Employee }
@@ -18,7 +18,7 @@ export interface EmployeeCalc {
   calc: EntitlementCalc;
 }
 
-export interface AlertSources {
+interface AlertSources {
   rows: readonly EmployeeCalc[];
   problems: readonly DataProblem[];
   afterTermination: readonly AfterTermination[];

@@ -18,9 +18,9 @@ import { absencesAfterTermination, dataProblems, leaveOverlaps, type AfterTermin
 import { timesheetFigures, type TimesheetFigures } from './timesheetFigures';
 import { absenceGroups, todaysAbsentees, workforceCounts, type AbsenceGroups, type TodayAbsentee, type WorkforceCounts } from './todayAbsences';
 
-export const UPCOMING_LIMIT = 7;
-export const SOON_DAYS = 7;
-export const PRESENCE_WINDOW_DAYS = 30;
+const UPCOMING_LIMIT = 7;
+const SOON_DAYS = 7;
+const PRESENCE_WINDOW_DAYS = 30;
 
 export interface UpcomingAbsence {
   employee: Employee;
@@ -28,12 +28,12 @@ export interface UpcomingAbsence {
   record: AbsenceRecord;
 }
 
-export interface LeaveSoon {
+interface LeaveSoon {
   employee: Employee;
   leave: LeaveRecord;
 }
 
-export interface SickEndingSoon {
+interface SickEndingSoon {
   employee: Employee;
   sick: SickLeaveRecord;
 }
@@ -75,7 +75,7 @@ const byName = (a: { employee: Employee }, b: { employee: Employee }) => compare
 const UPCOMING_KINDS: readonly AbsenceKind[] = ['leave', 'sick', 'family', 'approved', 'special', 'unexcused'];
 
 /** Current and coming absences of all employees by start; equal starts keep stored order. */
-export function upcomingAbsences(employees: readonly Employee[], today: IsoDate, recordsOf: RecordsOf = liveRecords(today)): UpcomingAbsence[] {
+function upcomingAbsences(employees: readonly Employee[], today: IsoDate, recordsOf: RecordsOf = liveRecords(today)): UpcomingAbsence[] {
   const list: UpcomingAbsence[] = [];
   for (const employee of employees) {
     for (const kind of UPCOMING_KINDS) {
@@ -86,7 +86,7 @@ export function upcomingAbsences(employees: readonly Employee[], today: IsoDate,
   return list.sort((a, b) => (a.record.start < b.record.start ? -1 : a.record.start > b.record.start ? 1 : 0)).slice(0, UPCOMING_LIMIT);
 }
 
-export function leavesStartingSoon(employees: readonly Employee[], today: IsoDate, recordsOf: RecordsOf = liveRecords(today)): LeaveSoon[] {
+function leavesStartingSoon(employees: readonly Employee[], today: IsoDate, recordsOf: RecordsOf = liveRecords(today)): LeaveSoon[] {
   const last = addDays(today, SOON_DAYS);
   const list: LeaveSoon[] = [];
   for (const employee of employees) {
@@ -97,7 +97,7 @@ export function leavesStartingSoon(employees: readonly Employee[], today: IsoDat
   return list.sort((a, b) => (a.leave.start < b.leave.start ? -1 : a.leave.start > b.leave.start ? 1 : byName(a, b)));
 }
 
-export function sickLeavesEndingSoon(employees: readonly Employee[], today: IsoDate, recordsOf: RecordsOf = liveRecords(today)): SickEndingSoon[] {
+function sickLeavesEndingSoon(employees: readonly Employee[], today: IsoDate, recordsOf: RecordsOf = liveRecords(today)): SickEndingSoon[] {
   const last = addDays(today, SOON_DAYS);
   const list: SickEndingSoon[] = [];
   for (const employee of employees) {

@@ -22,7 +22,7 @@ function nameOf(employee: Employee): string {
   return typeof employee.name === 'string' ? employee.name : '';
 }
 
-export function absenceKindLabel(kind: AbsenceKind, record: unknown): string {
+function absenceKindLabel(kind: AbsenceKind, record: unknown): string {
   switch (kind) {
     case 'leave':
       return 'Godišnji odmor';
@@ -39,7 +39,7 @@ export function absenceKindLabel(kind: AbsenceKind, record: unknown): string {
   }
 }
 
-export interface AlertText {
+interface AlertText {
   title: TextPart[];
   text: TextPart[];
 }

@@ -17,7 +17,7 @@ export function SectionHeader({ eyebrow, title, action, onAction }: { eyebrow: s
   );
 }
 
-export type Tone = 'blue' | 'green' | 'amber' | 'red';
+type Tone = 'blue' | 'green' | 'amber' | 'red';
 
 export function StatCard(props: { tone: Tone; icon: string; label: string; value: number; detail: ReactNode; onPress?(): void }) {
   const body = (
@@ -51,7 +51,7 @@ export function EmptyState({ text }: { text: string }) {
   );
 }
 
-export interface PersonRowProps {
+interface PersonRowProps {
   name: string;
   detail: ReactNode;
   departed?: boolean;

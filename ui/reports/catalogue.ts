@@ -12,7 +12,7 @@ export type ReportId =
   | 'payroll'
   | 'rollover';
 
-export interface ReportDefinition {
+interface ReportDefinition {
   id: ReportId;
   title: string;
   detail: string;

@@ -15,7 +15,7 @@ export interface DocumentHeader {
   createdOn: string;
 }
 
-export type SignatureVariant = 'standard' | 'worker';
+type SignatureVariant = 'standard' | 'worker';
 
 export type DocumentBlock =
   | { kind: 'label'; text: ReportText }

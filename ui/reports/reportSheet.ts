@@ -3,7 +3,7 @@ import { localiseText, type ReportText } from './text';
 import type { InterfaceLanguage } from '../domain';
 import type { HeaderGroup, ReportSheet } from './xlsx';
 
-export type { HeaderGroup, ReportSheet };
+export type { ReportSheet };
 
 /** A written cell: every text already in the report language, so the writer translates nothing. */
 type CellValue = string | number | undefined;

@@ -86,12 +86,6 @@ export function documentHeader(id: ReportId, inputs: ReportInputs): DocumentHead
   };
 }
 
-/** A text that may be empty: the office's own, or a dash in a printed table. */
-export function orDash(value: string | undefined | null): ReportText {
-  const text = typeof value === 'string' ? value : '';
-  return text.trim() === '' ? '—' : data(text);
-}
-
 /** The full stop after a date, left out where the Croatian date form already ends with one. */
 export function stopAfter(dateText: string, rest = ''): string {
   return dateText.endsWith('.') ? (rest === '' ? '' : ` ${rest}`) : `.${rest === '' ? '' : ` ${rest}`}`;

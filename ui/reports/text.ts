@@ -3,7 +3,7 @@ import { translateText } from '../i18n/translate';
 import type { InterfaceLanguage } from '../domain';
 
 /** Office data (a name, a note, a company line): shown and exported as entered, never translated. */
-export interface DataText {
+interface DataText {
   data: string;
 }
 

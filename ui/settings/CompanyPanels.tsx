@@ -3,7 +3,7 @@ import { useEffect, useMemo, useState } from 'react';
 import { addCompany, currentCompanies, isValidOib, saveLinkSettings } from '../domain';
 import type { AppState, CompanyDetails, IsoDate, LinkedCompany } from '../domain';
 import { Field, TextField } from '../widgets/form';
-import type { RegisterStore } from '../shell/store';
+import type { RegisterStore } from '../state/store';
 import { Panel, Switch } from './SettingNumber';
 import {
   COMPANY_SAVED,
@@ -18,7 +18,7 @@ import {
 } from './companyForm';
 import { firstLink, linkFor, linkNotice, linkWarning, partnerChoices, sharedEmployees } from './linkedCompanies';
 
-export interface CompanyFormProps {
+interface CompanyFormProps {
   store: RegisterStore;
   document: AppState;
   today: IsoDate;

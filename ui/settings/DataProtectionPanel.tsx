@@ -18,7 +18,7 @@ export interface DataProtectionActions {
   reset(): void;
 }
 
-export interface DataProtectionPanelProps {
+interface DataProtectionPanelProps {
   backups: readonly BackupSummary[];
   storageInfo: BackupStorageInfo | null;
   language: InterfaceLanguage;

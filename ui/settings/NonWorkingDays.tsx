@@ -5,7 +5,7 @@ import type { CompanyData, Holiday, InterfaceLanguage, IsoDate } from '../domain
 import { DateField } from '../widgets/DateField';
 import { Modal } from '../widgets/Modal';
 import { Panel } from './SettingNumber';
-import { holidaysOfYear } from './nonWorkingDays';
+import { holidaysOfYear } from './nonWorkingDaysModel';
 
 export function NonWorkingDaysPanel({ company, language, onAdd, onRemove }: { company: CompanyData; language: InterfaceLanguage; onAdd(): void; onRemove(day: Holiday): void }) {
   const days = holidaysOfYear(company);
@@ -35,7 +35,7 @@ export function NonWorkingDaysPanel({ company, language, onAdd, onRemove }: { co
   );
 }
 
-export interface AddDayDialogProps {
+interface AddDayDialogProps {
   company: CompanyData;
   language: InterfaceLanguage;
   initialDate: IsoDate | '';

@@ -17,7 +17,7 @@ import {
   type SettingChange,
 } from './settingsValues';
 
-export interface RulePanelProps {
+interface RulePanelProps {
   company: CompanyData;
   onChange(change: SettingChange): void;
 }

@@ -3,7 +3,7 @@
 import { useEffect, useId, useState } from 'react';
 import { storedNumber, type NumberSetting } from './settingsValues';
 
-export interface SettingNumberProps {
+interface SettingNumberProps {
   label: string;
   setting: NumberSetting;
   value: number;
@@ -44,7 +44,7 @@ export function SettingNumber({ label, setting, value, onStore }: SettingNumberP
   );
 }
 
-export interface SwitchProps {
+interface SwitchProps {
   label: string;
   checked: boolean;
   disabled?: boolean;

@@ -3,21 +3,21 @@ import { useMemo, useState } from 'react';
 import { openNextYear } from '../domain';
 import type { AppState, Holiday, InterfaceLanguage, IsoDate, YearArchive } from '../domain';
 import type { BackupStorageInfo, BackupSummary } from '../data';
-import type { RegisterStore } from '../shell/store';
-import { createOperationRunner } from '../shell/operationRunner';
+import type { RegisterStore } from '../state/store';
+import { createOperationRunner } from '../state/operationRunner';
 import { AuditPanel } from './AuditPanel';
 import { CompanyForm, LinkedCompaniesForm } from './CompanyPanels';
 import { DataProtectionPanel, ResetPanel, type DataProtectionActions } from './DataProtectionPanel';
 import * as protection from './dataProtection';
 import { AddDayDialog, NonWorkingDaysPanel } from './NonWorkingDays';
-import { addDayProblem, addedAudit, removeDayProblem, removedAudit, removeQuestion, withDayAdded, withDayRemoved } from './nonWorkingDays';
+import { addDayProblem, addedAudit, removeDayProblem, removedAudit, removeQuestion, withDayAdded, withDayRemoved } from './nonWorkingDaysModel';
 import { createProtectionEnvironment, type SettingsStorage } from './protectionEnvironment';
 import { AnnualLeavePanel, CategoriesPanel, PresencePanel, WorkTimePanel } from './RulePanels';
 import type { SettingChange } from './settingsValues';
 import { ArchiveDialog, ArchivePanel, YearOpeningDialog, YearOpeningPanel } from './YearPanels';
 import { confirmAction } from '../data';
 
-export interface SettingsViewProps {
+interface SettingsViewProps {
   store: RegisterStore;
   document: AppState;
   referenceDate: IsoDate;

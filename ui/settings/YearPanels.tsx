@@ -26,7 +26,7 @@ export function ArchivePanel({ company, language, onOpen }: { company: CompanyDa
 }
 
 /** Whether the opening may be started: from 1 December of the business year on. */
-export function openingAvailable(company: CompanyData, today: IsoDate): boolean {
+function openingAvailable(company: CompanyData, today: IsoDate): boolean {
   return today >= isoDateOf(company.year, 12, 1);
 }
 

@@ -19,7 +19,7 @@ export function shownLink(link: Partial<LinkedCompany> & { companyId: string }):
 }
 
 /** A link to a company chosen for the first time. */
-export function newLink(companyId: string): LinkedCompany {
+function newLink(companyId: string): LinkedCompany {
   return { companyId, enabled: false, role: 'dodatni', syncLeave: true, syncSick: true, syncUnexcused: true, checkTimesheets: true };
 }
 

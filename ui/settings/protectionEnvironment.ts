@@ -1,7 +1,7 @@
 // The data-protection operations bound to the page: the shell's store, the storage lifecycle,
 // the host when present, and the browser's download otherwise.
 import { callHost, confirmAction, isHostPresent, pageHost, removeLocalCopy, pageStorage, type BackupStorageInfo, type StorageLifecycle } from '../data';
-import type { RegisterStore } from '../shell/store';
+import type { RegisterStore } from '../state/store';
 import type { ProtectionEnvironment } from './dataProtection';
 
 /** The lifecycle's part the settings use; absent in tests of the shell alone. */
@@ -20,7 +20,7 @@ function download(name: string, text: string): void {
   setTimeout(() => URL.revokeObjectURL(url), 10_000);
 }
 
-export async function saveRegisterFile(name: string, text: string): Promise<void> {
+async function saveRegisterFile(name: string, text: string): Promise<void> {
   if (!isHostPresent()) {
     download(name, text);
     return;

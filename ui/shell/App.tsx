@@ -24,11 +24,11 @@ import { readStoredLanguage, setInterfaceLanguage, storeLanguage } from '../i18n
 import { createSaveQueue } from './saveQueue';
 import { ClosingNotice, LoadingScreen, LostScreen, OtherTabScreen, StartFailedScreen } from './SessionScreens';
 import { Shell } from './Shell';
-import { createRegisterStore, type RegisterStore } from './store';
+import { createRegisterStore, type RegisterStore } from '../state/store';
 
 type Phase = { kind: 'loading' } | { kind: 'other-tab' } | { kind: 'lost' } | { kind: 'failed'; message: string } | { kind: 'ready'; store: RegisterStore };
 
-export interface AppProps {
+interface AppProps {
   /** The storage behaviour; tests give their own. */
   createLifecycle?: (options: StorageLifecycleOptions) => StorageLifecycle;
 }

@@ -1,7 +1,7 @@
 // The top bar's saved indicator: saved only once the storage confirmed the latest register.
 import type { SaveStatus } from '../data';
 import type { InterfaceLanguage } from '../domain';
-import { saveIndicatorView } from './saveIndicator';
+import { saveIndicatorView } from './saveIndicatorModel';
 
 export function SaveIndicator({ status, emphasised, language }: { status: SaveStatus; emphasised: boolean; language: InterfaceLanguage }) {
   const view = saveIndicatorView(status, language);

@@ -11,7 +11,7 @@ import { RecordCard } from '../card/RecordCard';
 import { cardActionsFor } from '../card/cardActions';
 import { createPageRunner, type BackupRequest } from './pageRunner';
 import { Sidebar, VIEWS, type ViewName } from './Sidebar';
-import type { RegisterStore } from './store';
+import type { RegisterStore } from '../state/store';
 import { TopBar } from './TopBar';
 import { SettingsStatus } from './SettingsStatus';
 import type { AbsenceDialogRequest } from '../dialogs/request';
@@ -23,7 +23,7 @@ import { OverviewView } from '../overview/OverviewView';
 import { CalendarView } from '../calendar/CalendarView';
 import { TimesheetsView } from '../timesheets/TimesheetsView';
 
-export interface ShellProps {
+interface ShellProps {
   store: RegisterStore;
   referenceDate: IsoDate;
   language: InterfaceLanguage;
@@ -293,14 +293,5 @@ export function Shell(props: ShellProps) {
         {aboutOpen && <AboutDialog onClose={() => setAboutOpen(false)} />}
       </div>
     </div>
-  );
-}
-
-function PlainView({ title, children }: { title: string; children?: React.ReactNode }) {
-  return (
-    <section className="plain-view">
-      <h2>{title}</h2>
-      {children}
-    </section>
   );
 }

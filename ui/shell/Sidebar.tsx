@@ -13,7 +13,7 @@ export const VIEWS: { view: ViewName; label: string }[] = [
   { view: 'settings', label: 'Postavke' },
 ];
 
-export interface SidebarProps {
+interface SidebarProps {
   view: ViewName;
   onView(view: ViewName): void;
   collapsed: boolean;

@@ -2,7 +2,7 @@ import type { SaveStatus } from '../data';
 import { companyDisplayName, type AppState, type InterfaceLanguage } from '../domain';
 import { SaveIndicator } from './SaveIndicator';
 
-export interface TopBarProps {
+interface TopBarProps {
   document: AppState;
   onCompany(companyId: string): void;
   timesheetsEnabled: boolean;

@@ -7,7 +7,7 @@ import { Modal } from '../widgets/Modal';
 import { bulkProblem, departuresInRange, type BulkInput } from './bulkFill';
 import { parseHours } from './hoursText';
 
-export interface BulkDialogProps {
+interface BulkDialogProps {
   company: AppState;
   month: IsoMonth;
   employees: readonly Employee[];

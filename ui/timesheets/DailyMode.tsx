@@ -10,7 +10,7 @@ import { useRowWindow } from './rowWindow';
 /** The fixed height of an entry of the employee list, which the row window counts on. */
 const PERSON_HEIGHT = 46;
 
-export interface DailyModeProps {
+interface DailyModeProps {
   company: AppState;
   employees: readonly Employee[];
   listed: readonly Employee[];

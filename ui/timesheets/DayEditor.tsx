@@ -7,7 +7,7 @@ import { Modal } from '../widgets/Modal';
 import { editorProblem } from './daySave';
 import { parseHours } from './hoursText';
 
-export interface DayEditorProps {
+interface DayEditorProps {
   start: WorkTimeEntry;
   warnings: readonly string[];
   fields: readonly WorkTimeField[];

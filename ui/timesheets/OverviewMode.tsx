@@ -9,7 +9,7 @@ import { useRowWindow } from './rowWindow';
 const ROW_HEIGHT = 52;
 import { sortMark, type OverviewFilter, type OverviewRow, type OverviewSort, type OverviewSortKey } from './monthRows';
 
-export interface OverviewModeProps {
+interface OverviewModeProps {
   month: IsoMonth;
   rows: readonly OverviewRow[];
   search: string;

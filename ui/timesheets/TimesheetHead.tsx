@@ -6,7 +6,7 @@ import type { ExportScope } from './timesheetSheets';
 export type TimesheetMode = 'daily' | 'overview';
 export type OutputKind = 'excel' | 'pdf' | 'print';
 
-export interface TimesheetHeadProps {
+interface TimesheetHeadProps {
   mode: TimesheetMode;
   onMode(mode: TimesheetMode): void;
   month: IsoMonth;

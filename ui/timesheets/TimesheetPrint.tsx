@@ -3,7 +3,7 @@ import { companyDisplayName, companyHeadingLines, formatMonth } from '../domain'
 import type { AppState, InterfaceLanguage, IsoMonth } from '../domain';
 import type { ReportSheet } from '../reports';
 
-export interface TimesheetPrintProps {
+interface TimesheetPrintProps {
   company: AppState;
   month: IsoMonth;
   sheet: ReportSheet;

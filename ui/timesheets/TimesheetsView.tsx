@@ -3,7 +3,7 @@ import { useEffect, useMemo, useState } from 'react';
 import { isMonthClosed, matchesSearch, monthOf, storedEntry } from '../domain';
 import type { AppState, InterfaceLanguage, IsoDate, IsoMonth } from '../domain';
 import type { ReportSheet } from '../reports';
-import type { RegisterStore } from '../shell/store';
+import type { RegisterStore } from '../state/store';
 import { BulkDialog } from './BulkDialog';
 import { DailyMode } from './DailyMode';
 import { closeOrReopen, confirmProposals, deleteDay, runBulkFill, saveDay, type ActionEnvironment } from './dayActions';
@@ -17,7 +17,7 @@ import { TimesheetHead, type OutputKind, type TimesheetMode } from './TimesheetH
 import { TimesheetPrint } from './TimesheetPrint';
 import { employeeSheet, overviewSheet, payrollSheet, timesheetFileName, type ExportScope } from './timesheetSheets';
 
-export interface TimesheetsViewProps {
+interface TimesheetsViewProps {
   store: RegisterStore;
   document: AppState;
   referenceDate: IsoDate;
@@ -155,7 +155,7 @@ export function TimesheetsView({ store, document: company, referenceDate, langua
         <DayEditor
           key={`${editorEmployee.id}-${editorDate}`}
           start={editorStart(editorEmployee, editorDate, company)}
-          warnings={editorWarnings(editorEmployee, editorDate, company)}
+          warnings={editorWarnings(editorEmployee, editorDate)}
           fields={fields}
           trackTimes={company.trackWorkStartEnd === true}
           hasStored={!!storedEntry(editorEmployee, editorDate)}

@@ -26,12 +26,12 @@ export interface BulkInput {
   entry: WorkTimeEntry;
 }
 
-export interface BulkDay {
+interface BulkDay {
   employee: Employee;
   date: IsoDate;
 }
 
-export interface BulkDays {
+interface BulkDays {
   free: BulkDay[];
   absenceDays: number;
   enteredDays: number;
@@ -86,13 +86,13 @@ export function departuresInRange(company: CompanyData, employeeIds: readonly st
   return company.employees.filter((e) => chosen.has(e.id) && !!e.employmentEnd && !!to && e.employmentEnd < to).length;
 }
 
-export type BulkPlan =
+type BulkPlan =
   | { kind: 'closed' }
   | { kind: 'refuse'; message: string }
   | { kind: 'nothing'; confirmations: Confirmation[]; message: string }
   | { kind: 'fill'; confirmations: Confirmation[]; days: BulkDays };
 
-export const NO_FREE_DAYS = 'Nema slobodnih radnih dana za grupni unos. Postojeći sati i odsutnosti nisu promijenjeni.';
+const NO_FREE_DAYS = 'Nema slobodnih radnih dana za grupni unos. Postojeći sati i odsutnosti nisu promijenjeni.';
 
 export function planBulkFill(document: AppState, input: BulkInput, month: IsoMonth): BulkPlan {
   if (isMonthClosed(document, month)) return { kind: 'closed' };

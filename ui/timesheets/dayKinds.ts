@@ -2,7 +2,7 @@
 import { isHoliday, isScheduledDay } from '../domain';
 import type { CompanyData, Employee, IsoDate } from '../domain';
 
-export type ScheduledKind = 'holiday' | 'rest' | 'working';
+type ScheduledKind = 'holiday' | 'rest' | 'working';
 
 export function scheduledKind(employee: Employee, date: IsoDate, company: Pick<CompanyData, 'holidays'>): ScheduledKind {
   if (isHoliday(date, company.holidays)) return 'holiday';

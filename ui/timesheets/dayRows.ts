@@ -15,7 +15,7 @@ import {
 import type { CompanyData, Employee, IsoDate, IsoMonth, MonthTotals, WorkTimeEntry, WorkTimeField } from '../domain';
 import { scheduledKind } from './dayKinds';
 
-export const WEEKDAY_SHORT = ['Ned', 'Pon', 'Uto', 'Sri', 'Čet', 'Pet', 'Sub'];
+const WEEKDAY_SHORT = ['Ned', 'Pon', 'Uto', 'Sri', 'Čet', 'Pet', 'Sub'];
 
 export interface DayRow {
   date: IsoDate;
@@ -40,7 +40,7 @@ export function visibleFields(company: Pick<CompanyData, 'visibleWorkTimeFields'
   return WORK_TIME_FIELDS.filter((f) => shown.has(f.key));
 }
 
-export function noteOf(entry: WorkTimeEntry, stored: boolean): DayRow['note'] {
+function noteOf(entry: WorkTimeEntry, stored: boolean): DayRow['note'] {
   const note = entry.note ?? '';
   if (stored) return note ? { text: note, label: false } : { text: 'Potvrđeno', label: true };
   if (note === NOT_PROCESSED_NOTE) return { text: note, label: true };

@@ -32,7 +32,7 @@ describe('the day editor', () => {
       employmentEnd: '2025-06-10',
       unexcusedAbsences: [{ id: 'u1', start: '2025-06-12', end: '2025-06-12', status: 'evidentirano', createdAt: '' }] as never,
     });
-    const [departure, blocked] = editorWarnings(person, '2025-06-12', single(person));
+    const [departure, blocked] = editorWarnings(person, '2025-06-12');
     expect(departure).toBe('Upozorenje: ANA HORVAT odjavljen je 10. 06. 2025. Ovaj unos je nakon datuma odjave i pri spremanju će tražiti dodatnu potvrdu.');
     expect(blocked).toMatch(/^Radni sati su blokirani jer je za ovaj dan evidentiran neopravdani izostanak sa statusom „.+”\. Iznimka zahtijeva dodatnu potvrdu pri spremanju\.$/);
   });

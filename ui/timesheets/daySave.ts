@@ -28,7 +28,7 @@ import {
 import type { AppState, Confirmation, Employee, IsoDate, IsoMonth, ReplaceWithWorkInput, WorkTimeEntry } from '../domain';
 import { SAME_DAY_ABSENCE, bulletLines, linkedCompanyMessages } from './linkedMessages';
 
-export type DaySavePlan =
+type DaySavePlan =
   | { kind: 'closed' }
   | { kind: 'refuse'; message: string }
   | { kind: 'replace'; confirmations: Confirmation[]; input: ReplaceWithWorkInput }
@@ -50,7 +50,7 @@ export function editorStart(employee: Employee, date: IsoDate, company: AppState
 }
 
 /** The warnings the editor shows above its fields. */
-export function editorWarnings(employee: Employee, date: IsoDate, company: AppState): string[] {
+export function editorWarnings(employee: Employee, date: IsoDate): string[] {
   const warnings: string[] = [];
   if (employee.employmentEnd && date > employee.employmentEnd) {
     warnings.push(
@@ -148,7 +148,7 @@ export function planDaySave(document: AppState, employeeId: string, edited: Work
   return { kind: 'store', confirmations, entry };
 }
 
-function withEntries(document: AppState, employeeId: string, change: (entries: WorkTimeEntry[]) => WorkTimeEntry[]) {
+function withEntries(employeeId: string, change: (entries: WorkTimeEntry[]) => WorkTimeEntry[]) {
   return (company: AppState) => ({
     ...company,
     employees: company.employees.map((e) =>
@@ -163,7 +163,7 @@ export function storeDayEntry(document: AppState, employeeId: string, entry: Wor
   if (!employee || isMonthClosed(document, entry.date.slice(0, 7))) return document;
   return updateDocument(
     document,
-    withEntries(document, employeeId, (list) => [...list.filter((e) => e.date !== entry.date), entry].sort(byDate)),
+    withEntries(employeeId, (list) => [...list.filter((e) => e.date !== entry.date), entry].sort(byDate)),
     { action: 'Promijenjena evidencija radnog vremena', detail: `${employee.name} · ${formatDate(entry.date)}`, employeeId },
     now,
   );
@@ -182,7 +182,7 @@ export function deleteDayEntry(document: AppState, employeeId: string, date: Iso
   if (!employee || !storedEntry(employee, date) || isMonthClosed(document, date.slice(0, 7))) return document;
   return updateDocument(
     document,
-    withEntries(document, employeeId, (list) => list.filter((e) => e.date !== date)),
+    withEntries(employeeId, (list) => list.filter((e) => e.date !== date)),
     { action: 'Obrisana dnevna evidencija radnog vremena', detail: `${employee.name} · ${formatDate(date)}`, employeeId },
     now,
   );
@@ -205,7 +205,7 @@ export function proposalsToConfirm(employee: Employee, month: IsoMonth, company:
   return entries;
 }
 
-export interface ProposalsPlan {
+interface ProposalsPlan {
   entries: WorkTimeEntry[];
   confirmations: Confirmation[];
 }
@@ -231,7 +231,7 @@ export function storeProposals(document: AppState, employeeId: string, month: Is
   const dates = new Set(entries.map((e) => e.date));
   return updateDocument(
     document,
-    withEntries(document, employeeId, (list) => [...list.filter((e) => !dates.has(e.date)), ...entries].sort(byDate)),
+    withEntries(employeeId, (list) => [...list.filter((e) => !dates.has(e.date)), ...entries].sort(byDate)),
     { action: 'Potvrđena mjesečna evidencija', detail: `${employee.name} · ${month}`, employeeId },
     now,
   );

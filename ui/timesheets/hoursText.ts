@@ -4,7 +4,3 @@ export function parseHours(text: string): number {
   if (!Number.isFinite(value) || value < 0 || text.trim() === '') return 0;
   return value;
 }
-
-export function hoursText(value: number): string {
-  return value ? String(value) : '0';
-}

@@ -14,7 +14,7 @@ import {
 } from '../domain';
 import type { CompanyData, Employee, IsoDate, IsoMonth, MonthTotals } from '../domain';
 
-export type StatusTone = 'success' | 'warning' | 'danger';
+type StatusTone = 'success' | 'warning' | 'danger';
 export type OverviewFilter = 'all' | 'complete' | 'incomplete';
 export type OverviewSortKey =
   | 'name'
@@ -76,7 +76,7 @@ export function dayCounts(employee: Employee, month: IsoMonth, company: CompanyD
   return { expected, processed };
 }
 
-export function otherAbsence(t: MonthTotals): number {
+function otherAbsence(t: MonthTotals): number {
   return round2(t.holiday + t.paid + t.unpaid + t.family + t.other + t.unexcused);
 }
 

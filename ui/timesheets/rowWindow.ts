@@ -1,7 +1,7 @@
 // Long lists render only the rows in and near view; fixed row heights make the window a sum.
 import { useLayoutEffect, useState, type RefObject } from 'react';
 
-export interface RowWindow {
+interface RowWindow {
   start: number;
   end: number;
 }

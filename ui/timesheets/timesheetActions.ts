@@ -6,9 +6,9 @@ import { translateText } from '../i18n';
 import type { ReportSheet } from '../reports';
 import { WORKBOOK_SAVE_FAILED, exportWorkbook } from '../reports/xlsx';
 
-export const PDF_FAILED = 'PDF datoteku nije bilo moguće spremiti.';
+const PDF_FAILED = 'PDF datoteku nije bilo moguće spremiti.';
 /** The root class under which only the timesheet's printable sheet prints. */
-export const PRINT_CLASS = 'timesheet-printing';
+const PRINT_CLASS = 'timesheet-printing';
 
 export function showAlert(message: string, language: InterfaceLanguage): void {
   window.alert(translateText(message, language));
@@ -18,7 +18,7 @@ export function showAlert(message: string, language: InterfaceLanguage): void {
 export async function confirmAll(confirmations: readonly Confirmation[]): Promise<boolean> {
   for (const c of confirmations) {
     const options = c.okLabel || c.cancelLabel ? { okLabel: c.okLabel, cancelLabel: c.cancelLabel } : undefined;
-    let yes = false;
+    let yes: boolean;
     try {
       yes = await confirmAction(c.message, options);
     } catch {

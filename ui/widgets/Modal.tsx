@@ -1,6 +1,6 @@
 import { useEffect, useId, useRef, type ReactNode } from 'react';
 
-export interface ModalProps {
+interface ModalProps {
   kicker: string;
   title: string;
   onClose(): void;

@@ -4,7 +4,7 @@ import type { InterfaceLanguage, IsoDate, IsoMonth } from '../domain';
 import { getInterfaceLanguage } from '../i18n';
 import { isoMonthOf, monthNames, readYearMonth, yearChoices } from './monthPickerValue';
 
-export interface MonthPickerProps {
+interface MonthPickerProps {
   /** YYYY-MM; a damaged part reads as the current year or January. */
   value: IsoMonth;
   onChange(month: IsoMonth): void;

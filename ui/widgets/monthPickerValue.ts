@@ -2,7 +2,7 @@
 import type { InterfaceLanguage, IsoMonth } from '../domain';
 import { localeOf } from '../i18n';
 
-export interface YearMonth {
+interface YearMonth {
   year: number;
   /** 1–12 */
   month: number;

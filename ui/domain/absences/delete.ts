@@ -11,7 +11,7 @@ import { validateEntry } from '../worktime/checks';
 import { closedMonthMessage, closedMonthsOfPeriod, closedMonthsOfPeriods, isMonthClosed } from '../worktime/closedMonths';
 import { refreshWorkTimeEntries } from '../worktime/refresh';
 
-export interface DeleteInput {
+interface DeleteInput {
   kind: AbsenceKind;
   employeeId: string;
   record: AbsenceRecordBase;
@@ -50,7 +50,7 @@ function deleteAction(kind: AbsenceKind, record: AbsenceRecordBase, active: bool
 }
 
 /** Removes the record and its copies in every linked company with the kind's switch on. */
-export function deleteAbsenceRecord(document: AppState, input: DeleteInput, { now }: OperationContext): AppState {
+function deleteAbsenceRecord(document: AppState, input: DeleteInput, { now }: OperationContext): AppState {
   const { kind, employeeId, record } = input;
   const changed = new Map<string, CompanyData>();
   for (const p of participants(document, employeeId, kind)) {
@@ -78,10 +78,8 @@ export const deleteFamilyLeave = (document: AppState, input: Input<'family'>, co
   deleteAbsenceRecord(document, { ...input, kind: 'family' }, context);
 export const deleteApprovedLeave = (document: AppState, input: Input<'approved'>, context: OperationContext) =>
   deleteAbsenceRecord(document, { ...input, kind: 'approved' }, context);
-export const deleteSpecialAbsence = (document: AppState, input: Input<'special'>, context: OperationContext) =>
-  deleteAbsenceRecord(document, { ...input, kind: 'special' }, context);
 
-export function deleteConfirmationText(kind: AbsenceKind, record: AbsenceRecordBase): string {
+function deleteConfirmationText(kind: AbsenceKind, record: AbsenceRecordBase): string {
   switch (kind) {
     case 'leave':
       return 'Obrisati odabrano razdoblje godišnjeg odmora?';
@@ -98,7 +96,7 @@ export function deleteConfirmationText(kind: AbsenceKind, record: AbsenceRecordB
   }
 }
 
-export interface ConfirmDeleteInput {
+interface ConfirmDeleteInput {
   kind: AbsenceKind;
   employeeId: string;
   recordId: string;

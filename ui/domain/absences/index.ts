@@ -4,12 +4,8 @@ export {
   deleteAbsence,
   deleteFamilyLeave,
   deleteApprovedLeave,
-  deleteSpecialAbsence,
-  deleteConfirmationText,
   confirmDelete,
   replaceAbsenceWithWork,
-  type DeleteInput,
-  type ConfirmDeleteInput,
   type ReplaceWithWorkInput,
 } from './delete';
 export * from './month';
@@ -19,9 +15,5 @@ export {
   saveFamilyLeave,
   saveApprovedLeave,
   saveSpecialAbsence,
-  type TrackedAbsenceKind,
-  type StandaloneAbsenceKind,
-  type SaveAbsenceInput,
-  type SaveStandaloneInput,
 } from './save';
 export * from './placeable';

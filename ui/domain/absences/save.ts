@@ -40,17 +40,17 @@ import {
 import { closedMonthMessage, closedMonthsOfPeriods } from '../worktime/closedMonths';
 import { refreshWorkTimeEntries } from '../worktime/refresh';
 
-export type TrackedAbsenceKind = 'leave' | 'sick' | 'unexcused';
-export type StandaloneAbsenceKind = 'family' | 'approved' | 'special';
+type TrackedAbsenceKind = 'leave' | 'sick' | 'unexcused';
+type StandaloneAbsenceKind = 'family' | 'approved' | 'special';
 
-export interface SaveAbsenceInput {
+interface SaveAbsenceInput {
   kind: TrackedAbsenceKind;
   employeeId: string;
   record: LeaveRecord | SickLeaveRecord | UnexcusedAbsenceRecord;
   editing: boolean;
 }
 
-export interface SaveStandaloneInput<R> {
+interface SaveStandaloneInput<R> {
   employeeId: string;
   record: R;
   editing: boolean;
@@ -59,7 +59,7 @@ export interface SaveStandaloneInput<R> {
 const REPLACE_LABELS = { okLabel: 'Zamijeni sate odsutnošću', cancelLabel: 'Odustani' };
 
 /** The question asked before an absence replaces recorded work hours. */
-export function workHoursConfirmation(found: Array<{ company: string; employee: string; count: number }>): Confirmation {
+function workHoursConfirmation(found: Array<{ company: string; employee: string; count: number }>): Confirmation {
   const lines = found.map((f) => `• ${f.company}: ${f.employee} — ${f.count} ${f.count === 1 ? 'dan' : 'dana'}`);
   return {
     message:

@@ -15,7 +15,7 @@ function pad4(n: number): string {
   return String(n).padStart(4, '0');
 }
 
-export function isLeapYear(year: number): boolean {
+function isLeapYear(year: number): boolean {
   return (year % 4 === 0 && year % 100 !== 0) || year % 400 === 0;
 }
 
@@ -38,7 +38,7 @@ export function dayNumber(year: number, month: number, day: number): number {
 }
 
 /** Civil date of a day number. */
-export function civilDate(days: number): { year: number; month: number; day: number } {
+function civilDate(days: number): { year: number; month: number; day: number } {
   const z = days + 719468;
   const era = Math.floor(z / 146097);
   const doe = z - era * 146097;
@@ -154,7 +154,7 @@ export function lastDayOfMonth(month: IsoMonth): IsoDate {
   return `${month}-${pad2(daysInMonth(month))}`;
 }
 
-export function daysInMonth(month: IsoMonth): number {
+function daysInMonth(month: IsoMonth): number {
   const m = ISO_MONTH.exec(month);
   if (!m) throw new RangeError(`Neispravan mjesec: ${month}`);
   return monthLength(Number(m[1]), Number(m[2]));
@@ -187,14 +187,6 @@ export function isoDateOf(year: number, month: number, day: number): IsoDate {
 
 export function addMonthsToMonth(month: IsoMonth, n: number): IsoMonth {
   return addMonths(`${month}-01`, n).slice(0, 7);
-}
-
-export function laterDate(a: IsoDate, b: IsoDate): IsoDate {
-  return a > b ? a : b;
-}
-
-export function earlierDate(a: IsoDate, b: IsoDate): IsoDate {
-  return a < b ? a : b;
 }
 
 /** A stored moment or date read as its calendar date; nothing when it is neither. */

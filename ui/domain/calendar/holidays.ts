@@ -1,5 +1,5 @@
 // Croatian public holidays and the working-day rule every count and proposal uses.
-import { addDays, dayNumber, isIsoDate, isoDateOf, isoDayNumber, weekdayOfDayNumber, yearText } from './dates';
+import { addDays, isIsoDate, isoDateOf, isoDayNumber, weekdayOfDayNumber, yearText } from './dates';
 import type { CompanyData, Employee, Holiday, IsoDate } from '../types';
 
 /** Easter Sunday of the Gregorian calendar (anonymous algorithm of Meeus/Jones/Butcher). */
@@ -97,9 +97,9 @@ function isWorkingDayNumber(day: number, holidays: HolidayDays, workWeek: number
 }
 
 /** How the working-day rule sees a date: a holiday whatever its weekday, a rest day of the week, or a working day. */
-export type DayKind = 'holiday' | 'rest' | 'working';
+type DayKind = 'holiday' | 'rest' | 'working';
 
-export function dayKind(date: IsoDate, holidays: HolidayInput, workWeek: number = 5): DayKind {
+function dayKind(date: IsoDate, holidays: HolidayInput, workWeek: number = 5): DayKind {
   const day = isoDayNumber(date);
   if (holidayDays(holidays).has(day)) return 'holiday';
   return isWeekWorkday(weekdayOfDayNumber(day), workWeek) ? 'working' : 'rest';
@@ -192,9 +192,4 @@ export function nextWorkingDay(date: IsoDate, holidays: HolidayInput, workWeek: 
   // Fourteen holidays a year cannot fill more than a few weeks; the bound only guards odd lists.
   for (let guard = 0; guard < 3660 && !isWorkingDayNumber(day, set, workWeek); guard += 1) day += 1;
   return addDays(date, day - isoDayNumber(date));
-}
-
-/** Day number of a year's 1 January; used to bound periods to a year cheaply. */
-export function firstDayNumberOfYear(year: number): number {
-  return dayNumber(year, 1, 1);
 }

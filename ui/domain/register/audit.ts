@@ -1,7 +1,7 @@
 // The audit log of a company: one entry per recorded change, newest first.
 import type { AuditEntry, CompanyData } from '../types';
 
-export const AUDIT_LOG_LIMIT = 1000;
+const AUDIT_LOG_LIMIT = 1000;
 
 /** One line of the audit log, made at the given moment. */
 export function makeAuditEntry(action: string, detail: string, employeeId: string | undefined, now: Date): AuditEntry {

@@ -44,7 +44,7 @@ export function mergeActiveCompany(previous: AppState, changed: AppState | Compa
 }
 
 /** The register of the companies, the entry with the active id (or the first one) spread over the top level. */
-export function withCompanies(companies: CompanyEntry[], activeId: string): AppState {
+function withCompanies(companies: CompanyEntry[], activeId: string): AppState {
   const active = companies.find((entry) => entry.id === activeId) ?? companies[0];
   return { ...active.data, multiCompanyVersion: 1, activeCompanyId: active.id, companies };
 }

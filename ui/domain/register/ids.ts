@@ -1,7 +1,13 @@
 // Identifiers of new records: a prefix, a hyphen and a random UUID.
 
+// Web Crypto, as browsers and Node both provide it; the domain is compiled without the DOM's types.
+interface RandomSource {
+  randomUUID?: () => string;
+  getRandomValues?: (bytes: Uint8Array) => Uint8Array;
+}
+
 function randomUuid(): string {
-  const c = globalThis.crypto;
+  const c = (globalThis as { crypto?: RandomSource }).crypto;
   if (c && typeof c.randomUUID === 'function') return c.randomUUID();
   // randomUUID exists only in secure contexts; build the same version-4 form from random bytes.
   const bytes = new Uint8Array(16);

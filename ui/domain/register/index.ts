@@ -4,12 +4,10 @@ export { makeAuditEntry } from './audit';
 export {
   INITIAL_COMPANY_ID,
   activeCompanyIdOf,
-  stripWrapper,
   currentCompanies,
   mergeActiveCompany,
   wrapCompanies,
   replaceEmployee,
-  isPlaceholderCompany,
   dropPlaceholderCompanies,
   switchCompany,
   addCompany,
@@ -18,7 +16,6 @@ export {
 export * from './companyDetails';
 export * from './document';
 export * from './ids';
-export { linkEnabled, linkSyncs, linkedPairs, type LinkedPair, type SyncKind } from './links';
-export { normaliseCompanyData } from './normalise';
+export { linkEnabled, linkedPairs, type LinkedPair } from './links';
 export { isValidOib } from './oib';
-export { isObject, listOf, numberOf, finiteNumber, textOf } from './values';
+export { listOf, finiteNumber, textOf } from './values';

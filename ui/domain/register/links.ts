@@ -5,7 +5,7 @@ import { compareNames } from '../employees/search';
 import type { AppState, CompanyData, Employee, LinkedCompany } from '../types';
 
 /** What a change synchronises; each kind follows its own switch of the link. */
-export type SyncKind = 'leave' | 'sick' | 'unexcused' | 'family' | 'approved' | 'special' | 'annualData';
+type SyncKind = 'leave' | 'sick' | 'unexcused' | 'family' | 'approved' | 'special' | 'annualData';
 
 export function linkEnabled(link: LinkedCompany): boolean {
   return link.enabled !== false;
@@ -97,7 +97,7 @@ export function annualLeaveFingerprint(employee: Employee): string {
   ]);
 }
 
-export function absenceFingerprint(employee: Employee): string {
+function absenceFingerprint(employee: Employee): string {
   return JSON.stringify([
     byPeriod(employee.sickLeaves ?? []).map((r) => [r.start, r.end, textOf(r.note)]),
     byPeriod(employee.unexcusedAbsences ?? []).map((r) => [r.start, r.end, textOf(r.note), finiteNumber(r.hours), textOf(r.status)]),

@@ -76,7 +76,7 @@ const RECORD_LISTS = [
 ] as const;
 
 /** One employee: all fields kept, the defaults of the document filled in. */
-export function normaliseEmployee(
+function normaliseEmployee(
   stored: unknown,
   index: number,
   company: { standardDailyHours: unknown; year: number },

@@ -57,7 +57,7 @@ export function closedMonthMessage(months: IsoMonth[]): string {
 }
 
 /** Working days up to and including today, of employees employed in the month, still on the proposal. */
-export function unprocessedWorkdays(company: CompanyData, month: IsoMonth, today: IsoDate): number {
+function unprocessedWorkdays(company: CompanyData, month: IsoMonth, today: IsoDate): number {
   const first = firstDayOfMonth(month);
   const last = lastDayOfMonth(month);
   const days = daysOfMonth(month).filter((d) => d <= today);
@@ -81,7 +81,7 @@ function changeActive(
   return commitCompanies(document, new Map([[activeCompanyIdOf(document), data]]));
 }
 
-export interface MonthInput {
+interface MonthInput {
   month: IsoMonth;
 }
 

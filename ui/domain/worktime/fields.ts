@@ -31,7 +31,7 @@ export const WORK_FIELD_KEYS: readonly WorkTimeFieldKey[] = WORK_TIME_FIELDS.fil
   (f) => f.key,
 );
 
-export const ABSENCE_FIELD_KEYS: readonly WorkTimeFieldKey[] = WORK_TIME_FIELDS.filter(
+const ABSENCE_FIELD_KEYS: readonly WorkTimeFieldKey[] = WORK_TIME_FIELDS.filter(
   (f) => f.group === 'absence',
 ).map((f) => f.key);
 
@@ -116,7 +116,7 @@ export function absenceHours(entry: Partial<Hours>): number {
 }
 
 /** The eight fields of the work group. */
-export function workHours(entry: Partial<Hours>): number {
+function workHours(entry: Partial<Hours>): number {
   return sumOf(entry, WORK_FIELD_KEYS);
 }
 

@@ -15,7 +15,7 @@ import type { SourceCell, SourceSheet } from '../reportSheet';
 import { compareCroatian, companyLinesText, documentHeader, employeesInOrder, listOf, recordWorkingDays, showDate, textOf } from '../shared';
 import { data, type ReportText } from '../text';
 
-export interface RegisteredAbsence {
+interface RegisteredAbsence {
   employee: Employee;
   label: string;
   start: IsoDate;
@@ -67,7 +67,7 @@ function absencesOf(employee: Employee, today: IsoDate): StoredAbsence[] {
 }
 
 /** The selected records, clipped to the period, by clipped start and then by name. */
-export function registeredAbsences(inputs: ReportInputs): RegisteredAbsence[] {
+function registeredAbsences(inputs: ReportInputs): RegisteredAbsence[] {
   const { from, to, employeeFilter, kindFilter } = inputs.parameters;
   if (!isIsoDate(from) || !isIsoDate(to) || from > to) return [];
   const result: RegisteredAbsence[] = [];

@@ -79,7 +79,7 @@ export function reportCompany(employees: Employee[] = [ana, zeljko, ivan]): Comp
   };
 }
 
-export function parameters(overrides: Partial<ReportParameters> = {}): ReportParameters {
+function parameters(overrides: Partial<ReportParameters> = {}): ReportParameters {
   return {
     employeeId: 'ana',
     leaveId: null,

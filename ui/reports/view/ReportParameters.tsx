@@ -9,7 +9,7 @@ import { absenceKindOptions } from '../registers/absenceRegister';
 import { employeesInOrder, findEmployee } from '../shared';
 import { decisionLeaveOptions, employeeOptions, unpaidLeaveOptions, type ReportsState } from './reportsState';
 
-export interface ReportParametersProps {
+interface ReportParametersProps {
   company: CompanyData;
   state: ReportsState;
   today: IsoDate;

@@ -13,7 +13,7 @@ import { readReportLanguage, storeReportLanguage } from './reportLanguage';
 import { ReportParameters } from './ReportParameters';
 import { initialReportsState, withEmployee, withParameters, withSearch, withUnpaidLeave, type ReportsState } from './reportsState';
 
-export interface ReportsViewProps {
+interface ReportsViewProps {
   company: CompanyData;
   today: IsoDate;
   /** The interface language, in which dates are shown. */

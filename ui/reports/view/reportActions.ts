@@ -7,7 +7,7 @@ import type { ReportId } from '../catalogue';
 import type { ReportInputs } from '../inputs';
 import { exportWorkbook, WORKBOOK_SAVE_FAILED } from '../xlsx';
 
-export const PDF_FAILED = 'PDF datoteku nije bilo moguće spremiti.';
+const PDF_FAILED = 'PDF datoteku nije bilo moguće spremiti.';
 
 /** The desktop host's way to a PDF: a native save dialog, then the page printed into the chosen file. */
 interface PdfHost {
@@ -15,13 +15,13 @@ interface PdfHost {
 }
 
 /** Shows why reports cannot be made yet and answers false, or answers true. */
-export function reportsReady(company: CompanyData, alert: (message: string) => void): boolean {
+function reportsReady(company: CompanyData, alert: (message: string) => void): boolean {
   const problem = companyDataProblem(company);
   if (problem) alert(problem);
   return problem === undefined;
 }
 
-export function pdfFileName(id: ReportId, inputs: Pick<ReportInputs, 'company' | 'parameters'>): string {
+function pdfFileName(id: ReportId, inputs: Pick<ReportInputs, 'company' | 'parameters'>): string {
   return exportFileName(id, inputs).replace(/\.xlsx$/, '.pdf');
 }
 

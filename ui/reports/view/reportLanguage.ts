@@ -1,7 +1,7 @@
 // The report language, kept in the web view's storage apart from the interface language.
 import type { InterfaceLanguage } from '../../domain';
 
-export const REPORT_LANGUAGE_KEY = 'orventa_dovrika_report_language';
+const REPORT_LANGUAGE_KEY = 'orventa_dovrika_report_language';
 
 /** The stored text "en" selects English; anything else, or no storage, Croatian. */
 export function readReportLanguage(): InterfaceLanguage {

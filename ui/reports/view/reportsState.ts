@@ -18,7 +18,7 @@ function yearText(year: number): string {
 }
 
 /** The parameters that follow the selected employee: the leave, the unpaid leave and the reason. */
-function employeeDefaults(company: CompanyData, employee: Employee | undefined): Pick<ReportParameters, 'employeeId' | 'leaveId' | 'unpaidLeaveId' | 'requestReason'> {
+function employeeDefaults(employee: Employee | undefined): Pick<ReportParameters, 'employeeId' | 'leaveId' | 'unpaidLeaveId' | 'requestReason'> {
   const unpaid = unpaidLeaves(employee)[0];
   return {
     employeeId: employee?.id ?? null,
@@ -34,7 +34,7 @@ export function initialReportsState(company: CompanyData, today: IsoDate): Repor
     report: 'employee',
     search: '',
     parameters: {
-      ...employeeDefaults(company, employeesInOrder(company)[0]),
+      ...employeeDefaults(employeesInOrder(company)[0]),
       requestDate: today,
       month: `${year}-${today.slice(5, 7)}`,
       from: `${year}-01-01`,
@@ -48,7 +48,7 @@ export function initialReportsState(company: CompanyData, today: IsoDate): Repor
 export function withEmployee(state: ReportsState, company: CompanyData, employeeId: string): ReportsState {
   const employee = findEmployee(company, employeeId);
   if (!employee) return state;
-  return { ...state, parameters: { ...state.parameters, ...employeeDefaults(company, employee) } };
+  return { ...state, parameters: { ...state.parameters, ...employeeDefaults(employee) } };
 }
 
 /** The search text; the first match becomes the selected employee, no match keeps the selection. */
@@ -69,7 +69,7 @@ export function withParameters(state: ReportsState, change: Partial<ReportParame
   return { ...state, parameters: { ...state.parameters, ...change } };
 }
 
-export interface Option {
+interface Option {
   value: string;
   label: string;
 }

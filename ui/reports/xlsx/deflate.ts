@@ -1,7 +1,7 @@
 // Raw deflate at compression level 6: the web view's native zlib when present, fflate otherwise.
 import { deflateSync } from 'fflate';
 
-export const COMPRESSION_LEVEL = 6;
+const COMPRESSION_LEVEL = 6;
 
 export type Deflater = (data: Uint8Array) => Promise<Uint8Array>;
 

@@ -5,10 +5,10 @@ import type { HeaderGroup } from './types';
 /** A header group whose label is already the written text. */
 export type WrittenGroup = Omit<HeaderGroup, 'label'> & { label: string };
 
-export type GroupRole = 'work' | 'absence' | 'other';
+type GroupRole = 'work' | 'absence' | 'other';
 
 /** The work test is made first: a group passing both counts as a work group. */
-export function groupRole(group: WrittenGroup): GroupRole {
+function groupRole(group: WrittenGroup): GroupRole {
   const label = group.label.toLocaleLowerCase('hr');
   if (group.kind === 'work' || label.includes('sat') || label.includes('hour')) return 'work';
   if (group.kind === 'absence' || label.includes('izost') || label.includes('absence')) return 'absence';

@@ -5,9 +5,9 @@ const XML_HEAD = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n';
 const RELATIONSHIPS = 'http://schemas.openxmlformats.org/package/2006/relationships';
 const OFFICE_RELATIONSHIP = 'http://schemas.openxmlformats.org/officeDocument/2006/relationships';
 
-export const DOCUMENT_TITLE = 'ORVENTA Dovrika';
-export const DOCUMENT_AUTHOR = 'ORVENTA';
-export const DOCUMENT_COMPANY = 'ORVENTA';
+const DOCUMENT_TITLE = 'ORVENTA Dovrika';
+const DOCUMENT_AUTHOR = 'ORVENTA';
+const DOCUMENT_COMPANY = 'ORVENTA';
 const APPLICATION_NAME = 'ORVENTA Dovrika';
 
 export const worksheetPath = (index: number) => `xl/worksheets/sheet${index + 1}.xml`;
@@ -61,7 +61,7 @@ function quotedSheetName(name: string): string {
   return `'${name.replace(/'/g, "''")}'`;
 }
 
-export interface WorkbookSheet {
+interface WorkbookSheet {
   name: string;
   filter: string;
 }

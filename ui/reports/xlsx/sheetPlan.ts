@@ -7,9 +7,9 @@ import type { CellValue, ReportSheet, SheetText } from './types';
 import { dropForbiddenCharacters } from './xmlText';
 
 /** A value as written: a text, a finite number, or nothing (no cell). */
-export type WrittenValue = string | number | undefined;
+type WrittenValue = string | number | undefined;
 
-export interface PlannedCell {
+interface PlannedCell {
   column: number;
   value: string | number;
   format: CellFormatIndex;

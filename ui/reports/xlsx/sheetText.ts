@@ -11,10 +11,6 @@ export function fixedAll(texts: readonly string[]): FixedText[] {
   return texts.map(fixed);
 }
 
-export function isFixedText(value: unknown): value is FixedText {
-  return typeof value === 'object' && value !== null && !Array.isArray(value) && typeof (value as FixedText).fixed === 'string';
-}
-
 const untranslated: TranslateText = (text) => text;
 
 function pieceText(piece: TextPiece, translate: TranslateText): string {

@@ -22,10 +22,10 @@ export type SheetText = TextPiece | readonly TextPiece[];
 export type CellValue = SheetText | number | null | undefined;
 
 /** Value i belongs to column i. */
-export type SheetRow = readonly CellValue[];
+type SheetRow = readonly CellValue[];
 
 /** Only `work` and `absence` change the styling. */
-export type HeaderGroupKind = 'identity' | 'work' | 'absence' | 'total';
+type HeaderGroupKind = 'identity' | 'work' | 'absence' | 'total';
 
 /** One band over the adjacent columns start..end (zero-based, inclusive), shown above the headings. */
 export interface HeaderGroup {

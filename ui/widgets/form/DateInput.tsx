@@ -3,7 +3,7 @@ import type { IsoDate } from '../../domain';
 import { DateField } from '../DateField';
 import { Field } from './Field';
 
-export interface DateInputProps {
+interface DateInputProps {
   label: string;
   value: IsoDate | '';
   onChange(value: IsoDate | ''): void;

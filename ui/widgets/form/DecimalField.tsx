@@ -1,7 +1,7 @@
 // A labelled input for a decimal figure such as hours: takes "37,5" as well as "37.5".
 import { Field } from './Field';
 
-export interface DecimalFieldProps {
+interface DecimalFieldProps {
   label: string;
   title?: string;
   value: string;

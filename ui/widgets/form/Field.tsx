@@ -1,7 +1,7 @@
 // A labelled form control: the label is tied to the control by a generated id.
 import { useId, type ReactNode } from 'react';
 
-export type FieldPart = (id: string) => ReactNode;
+type FieldPart = (id: string) => ReactNode;
 
 /** A label and its control; a second part (a hint) may follow the control. */
 export function Field({ label, wide = false, children }: { label: string; wide?: boolean; children: FieldPart | [FieldPart, FieldPart] }) {

@@ -1,7 +1,7 @@
 // A labelled number input; without onChange it only shows a worked-out figure.
 import { Field } from './Field';
 
-export interface NumberFieldProps {
+interface NumberFieldProps {
   label: string;
   min?: number;
   step?: number;

@@ -2,7 +2,7 @@
 
 export type Answer = 'da' | 'ne' | '';
 
-export interface QuestionProps {
+interface QuestionProps {
   text: string;
   value: Answer;
   disabled: boolean;

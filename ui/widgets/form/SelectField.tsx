@@ -9,7 +9,7 @@ export interface SelectOption {
   className?: string;
 }
 
-export interface SelectFieldProps {
+interface SelectFieldProps {
   label: string;
   value: string;
   options: readonly SelectOption[];

@@ -1,7 +1,7 @@
 // A labelled one-line text input with an optional warning read with it.
 import { Field } from './Field';
 
-export interface TextFieldProps {
+interface TextFieldProps {
   label: string;
   wide?: boolean;
   placeholder?: string;

@@ -2,18 +2,18 @@
 import { unzipSync } from 'fflate';
 import { findAll, findOne, parseXml, type XmlElement } from './xmlTree';
 
-export interface ReadCell {
+interface ReadCell {
   value: string | number;
   style: number;
 }
 
-export interface ReadSheet {
+interface ReadSheet {
   name: string;
   xml: XmlElement;
   cells: Map<string, ReadCell>;
 }
 
-export interface ReadWorkbook {
+interface ReadWorkbook {
   parts: Map<string, XmlElement>;
   sheets: ReadSheet[];
 }

@@ -23,7 +23,7 @@ async function inTemporaryFolder<T>(work: (folder: string) => Promise<T>): Promi
 }
 
 /** Parses LibreOffice's CSV output (RFC 4180 quoting). */
-export function parseCsv(text: string): string[][] {
+function parseCsv(text: string): string[][] {
   const rows: string[][] = [];
   let row: string[] = [];
   let field = '';
@@ -72,7 +72,7 @@ export async function convertWithLibreOffice(bytes: Uint8Array): Promise<Map<str
   });
 }
 
-export interface ClientCell {
+interface ClientCell {
   value: string | number | null;
   type: string;
   bold: boolean;
@@ -86,7 +86,7 @@ export interface ClientCell {
   wrap: boolean;
 }
 
-export interface ClientSheet {
+interface ClientSheet {
   name: string;
   merges: string[];
   frozen: string | null;

@@ -12,7 +12,7 @@ const ALLOWED_CHARACTERS = /^[\t\n\r\u0020-\uD7FF\uE000-\uFFFD\u{10000}-\u{10FFF
 
 function decode(raw: string, where: number): string {
   if (raw.includes('<')) throw new Error(`"<" inside character data at ${where}`);
-  return raw.replace(/&([^;]*);|&/g, (match, entity: string | undefined) => {
+  return raw.replace(/&([^;]*);|&/g, (_match, entity: string | undefined) => {
     if (entity === undefined) throw new Error(`bare "&" at ${where}`);
     const named: Record<string, string> = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" };
     if (entity in named) return named[entity]!;

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { company, employee, entry } from '../domain/testing/fixtures';
-import { addDayProblem, addedAudit, removeDayProblem, withDayAdded, withDayRemoved } from './nonWorkingDays';
+import { addDayProblem, addedAudit, removeDayProblem, withDayAdded, withDayRemoved } from './nonWorkingDaysModel';
 
 const closedMessage = 'Razdoblje zahvaća zaključanu evidenciju za 2025-03. Prvo ponovno otvorite taj mjesec u Evidencijama.';
 

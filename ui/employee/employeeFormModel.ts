@@ -3,7 +3,6 @@ import type { CompanyData, Employee, EmploymentType, InterfaceLanguage, IsoDate 
 import { formatNumber } from '../widgets/numberText';
 import type { Answer } from '../widgets/form';
 
-export type { Answer };
 
 /** The form's working copy: everything as the fields hold it. */
 export interface EmployeeFormValues {
@@ -135,15 +134,15 @@ function visible(text: string): string {
   return text.replace(INVISIBLE, '');
 }
 
-export function normaliseCode(code: string): string {
+function normaliseCode(code: string): string {
   return visible(code).replace(/\s+/g, '').toLocaleUpperCase('hr');
 }
 
-export function normaliseName(name: string): string {
+function normaliseName(name: string): string {
   return visible(name).trim().toLocaleUpperCase('hr');
 }
 
-export function normaliseOib(oib: string): string {
+function normaliseOib(oib: string): string {
   return visible(oib).trim().replace(/\s+/g, '').toLocaleUpperCase('hr');
 }
 
@@ -180,7 +179,7 @@ function answerValue(answer: Answer): boolean | undefined {
 }
 
 /** Closed payroll months that the employment period reaches into, in their stored order. */
-export function touchedClosedMonths(start: IsoDate, end: IsoDate | '', company: CompanyData): string[] {
+function touchedClosedMonths(start: IsoDate, end: IsoDate | '', company: CompanyData): string[] {
   const last = end || '9999-12-31';
   return (company.closedWorkTimeMonths ?? [])
     .map((closed) => closed.month)
@@ -235,7 +234,7 @@ export function validateEmployeeForm(values: EmployeeFormValues, ctx: FormContex
 }
 
 /** "emp-" and the time in milliseconds; a later millisecond when that one is taken (two saves in one tick). */
-export function newEmployeeId(company: CompanyData, nowMs: number): string {
+function newEmployeeId(company: CompanyData, nowMs: number): string {
   const taken = new Set((company.employees ?? []).map((e) => e.id));
   let ms = nowMs;
   while (taken.has(`emp-${ms}`)) ms += 1;

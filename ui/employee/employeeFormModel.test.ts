@@ -12,7 +12,7 @@ import {
   withEmploymentType,
   type EmployeeFormValues,
   type FormContext,
-} from './employeeForm';
+} from './employeeFormModel';
 
 const today = '2026-03-15';
 

@@ -2,7 +2,7 @@
 import { describe, expect, it } from 'vitest';
 import { company, employee } from '../domain/testing/fixtures';
 import type { Employee } from '../domain';
-import { detailText, recordSections } from './recordSections';
+import { detailText, recordSections } from './recordSectionsModel';
 
 const today = '2025-05-10';
 const full: Employee = employee({

@@ -3,7 +3,7 @@ import type { SaveStatus } from '../data';
 import type { InterfaceLanguage } from '../domain';
 import { localeOf } from '../i18n';
 
-export interface SaveIndicatorView {
+interface SaveIndicatorView {
   tone: 'saved' | 'saving' | 'unsaved';
   /** A sign before the label; none while saving (the label says it). */
   mark: string | null;

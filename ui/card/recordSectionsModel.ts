@@ -19,12 +19,12 @@ import {
 import type { AbsenceDialogRequest } from '../dialogs/request';
 
 /** A piece of a detail line; the office's own words (notes, reasons, numbers) are marked as data. */
-export interface DetailPart {
+interface DetailPart {
   text: string;
   data?: true;
 }
 
-export interface SectionRow {
+interface SectionRow {
   id: string;
   period: string;
   detail: DetailPart[];
@@ -33,7 +33,7 @@ export interface SectionRow {
   edit: AbsenceDialogRequest;
 }
 
-export interface SectionAdd {
+interface SectionAdd {
   label: string;
   request: AbsenceDialogRequest;
 }

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { translateText } from '../i18n';
 import { saveFailedReason, HELD_FOR_UNREADABLE_REASON } from '../data';
-import { saveIndicatorView } from './saveIndicator';
+import { saveIndicatorView } from './saveIndicatorModel';
 
 describe('the saved indicator', () => {
   it.each([
