@@ -10,7 +10,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { openBrowserSession } from '../e2e/support/browser';
-import { eventually, startDesktop, storageSettled, type Desktop } from '../e2e/support/desktop';
+import { startDesktop, storageSettled, type Desktop } from '../e2e/support/desktop';
+import { waitFor } from '../e2e/support/waitFor';
 import { generateRegister } from './generator';
 import { PAGE_NAME_HELPER, median, runBenchmark } from './measure';
 
@@ -119,7 +120,7 @@ async function desktopRows(): Promise<string[]> {
     let app: Desktop | undefined;
     try {
       app = await startDesktop({ dataDir });
-      await storageSettled(dataDir);
+      await storageSettled(app);
       await app.close();
       const register = generateRegister({ employees: 20, years: 3, companies: 2, seed: 3, workTimeYears: 1, targetBytes: megabytes * 1024 * 1024 });
       const file = join(work, 'register.json');
@@ -128,8 +129,8 @@ async function desktopRows(): Promise<string[]> {
       execFileSync('sqlite3', ['-cmd', '.timeout 5000', join(dataDir, 'lumeta.sqlite3'), `UPDATE app_state SET data_json = readfile('${file}')`]);
       app = await startDesktop({ dataDir });
       const desktop = app;
-      await eventually(() => desktop.evaluate<boolean>(`document.querySelector('.saved-indicator--saved') !== null`), Boolean, 'the register saved once');
-      await storageSettled(dataDir);
+      await waitFor(() => desktop.evaluate<boolean>(`document.querySelector('.saved-indicator--saved') !== null`), Boolean, 'the register saved once');
+      await storageSettled(desktop);
       await desktop.evaluate(`(() => {
         window.__tasks = [];
         new PerformanceObserver((list) => { for (const e of list.getEntries()) window.__tasks.push(e.duration); }).observe({ type: 'longtask', buffered: false });

@@ -1,16 +1,17 @@
 // Starts the program unpacked from the package offscreen and waits until its page answers through the host.
-import { eventually, startDesktop } from '../e2e/support/desktop';
+import { startDesktop } from '../e2e/support/desktop';
+import { waitFor } from '../e2e/support/waitFor';
 
 async function main(): Promise<void> {
   const version = process.argv[2];
   const app = await startDesktop({ dataDir: process.env.DOVRIKA_DATA_DIR });
   try {
-    const info = await eventually(
+    const info = await waitFor(
       () => app.evaluate<{ path: string }>(`window.dovrikaHost.invoke('database_info', {})`),
       (answer) => typeof answer?.path === 'string',
       'the host answering the page',
     );
-    await eventually(() => app.evaluate<boolean>(`document.querySelector('.sidebar') !== null`), Boolean, 'the shell on screen');
+    await waitFor(() => app.evaluate<boolean>(`document.querySelector('.sidebar') !== null`), Boolean, 'the shell on screen');
     console.log(`package smoke: version ${version}, database at ${info.path}`);
   } finally {
     await app.close();

@@ -112,7 +112,7 @@ async function desktopMode(binary: string): Promise<void> {
     const app = await startDesktop({ dataDir });
     try {
       // the page's own first save and backup must be over before the register is put in place
-      await storageSettled(dataDir);
+      await storageSettled(app);
       await app.evaluate(`window.dovrikaHost.invoke('save_app_state', { data: ${registerText} }).then(() => true)`);
       await app.reload();
       await pause(1000);

@@ -20,7 +20,7 @@ async function main(): Promise<void> {
   const files = process.argv.slice(2);
   const desktop = await startDesktop();
   try {
-    await storageSettled(desktop.dataDir);
+    await storageSettled(desktop);
     const rows: [string, number, Timing][] = [];
     for (const file of files) {
       const text = readFileSync(file, 'utf8');

@@ -60,7 +60,7 @@ async function main(): Promise<void> {
     await untilShown(desktop, companies);
     console.log(`cold start, time to interactive ${(Date.now() - spawnedAt).toFixed(0)} ms`);
     await timeline(desktop, spawnedAt);
-    await storageSettled(dataDir);
+    await storageSettled(desktop);
 
     await desktop.client.Profiler.enable();
     await desktop.client.Profiler.setSamplingInterval({ interval: 200 });
@@ -74,7 +74,7 @@ async function main(): Promise<void> {
     await timeline(desktop, reloadedAt);
     summarise(profile);
     if (profileOut) writeFileSync(profileOut, JSON.stringify(profile));
-    await storageSettled(dataDir);
+    await storageSettled(desktop);
     await desktop.close();
   } finally {
     rmSync(dataDir, { recursive: true, force: true });

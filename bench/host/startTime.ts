@@ -63,7 +63,7 @@ async function main(): Promise<void> {
       await untilShown(desktop, companies);
       times.push(performance.now() - started);
       phases.push(await phasesOf(desktop, spawnedAt));
-      await storageSettled(dataDir);
+      await storageSettled(desktop);
       peaks.push(peakMegabytes(desktop.process.pid));
       pagePeaks.push(pagePeakMegabytes(desktop.process.pid));
       await desktop.close();

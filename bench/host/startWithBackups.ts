@@ -4,7 +4,8 @@
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { eventually, startDesktop, storageSettled, type Desktop } from '../../e2e/support/desktop';
+import { startDesktop, storageSettled, type Desktop } from '../../e2e/support/desktop';
+import { waitFor } from '../../e2e/support/waitFor';
 import { median } from '../measure';
 import { peakMegabytes, untilShown } from './startedDesktop';
 
@@ -14,7 +15,7 @@ const BACKUPS = 12;
 /** From the press of "Napravi kopiju sada" until the list shows a new newest backup. */
 async function backupNow(desktop: Desktop): Promise<number> {
   await desktop.evaluate(`(() => { [...document.querySelectorAll('[role="tab"]')].find((t) => t.textContent.trim().startsWith('Postavke')).click(); return true; })()`);
-  await eventually(() => desktop.evaluate<boolean>(`!!document.querySelector('.backup-list li')`), Boolean, 'the backup list');
+  await waitFor(() => desktop.evaluate<boolean>(`!!document.querySelector('.backup-list li')`), Boolean, 'the backup list');
   return desktop.evaluate<number>(`new Promise((resolve) => {
     // The list keeps twelve and shows minutes: the new backup is a new first row (rows are keyed by id).
     const newest = () => document.querySelector('.backup-list li');
@@ -38,12 +39,12 @@ async function main(): Promise<void> {
     const baselines: number[] = [];
     for (let i = 0; i < 3; i++) {
       const empty = await startDesktop({ dataDir: emptyDir });
-      await storageSettled(emptyDir);
+      await storageSettled(empty);
       baselines.push(peakMegabytes(empty.process.pid));
       await empty.close();
     }
     const first = await startDesktop({ dataDir });
-    await storageSettled(dataDir);
+    await storageSettled(first);
     await first.client.Runtime.evaluate({ expression: `window.__register = ${text}; true`, returnByValue: true });
     await first.evaluate(`(async () => {
       await window.dovrikaHost.invoke('save_app_state', { data: window.__register });
@@ -61,9 +62,9 @@ async function main(): Promise<void> {
       try {
         await untilShown(desktop, companies);
         starts.push(performance.now() - started);
-        await storageSettled(dataDir);
+        await storageSettled(desktop);
         backups.push(await backupNow(desktop));
-        await storageSettled(dataDir);
+        await storageSettled(desktop);
         peaks.push(peakMegabytes(desktop.process.pid));
       } finally {
         await desktop.close();

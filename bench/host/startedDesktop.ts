@@ -19,7 +19,7 @@ export function peakMegabytes(pid: number | undefined): number {
 export async function storedRegister(text: string): Promise<string> {
   const dataDir = mkdtempSync(join(tmpdir(), 'dovrika-start-'));
   const first = await startDesktop({ dataDir });
-  await storageSettled(dataDir);
+  await storageSettled(first);
   await first.client.Runtime.evaluate({ expression: `window.__register = ${text}; true`, returnByValue: true });
   await first.evaluate(`window.dovrikaHost.invoke('save_app_state', { data: window.__register }).then(() => true)`);
   await first.close();

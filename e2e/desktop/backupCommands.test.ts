@@ -6,7 +6,7 @@ let desktop: Desktop;
 
 beforeAll(async () => {
   desktop = await startDesktop();
-  await storageSettled(desktop.dataDir);
+  await storageSettled(desktop);
 });
 
 afterAll(async () => {

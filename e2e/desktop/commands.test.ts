@@ -1,15 +1,12 @@
 // The real binary: the page calls all nine commands through window.dovrikaHost, the state is
 // checked in the database file itself.
-import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { eventually, startDesktop, storageSettled, type Desktop } from '../support/desktop';
-
-function sql(database: string, query: string): string {
-  return execFileSync('sqlite3', ['-cmd', '.timeout 5000', database, query], { encoding: 'utf8', maxBuffer: 256 * 1024 * 1024 }).trim();
-}
+import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { startDesktop, storageSettled, type Desktop } from '../support/desktop';
+import { queryDesktopDatabase } from '../support/storedRegister';
+import { waitFor } from '../support/waitFor';
 
 const invoke = (desktop: Desktop, command: string, args: unknown = {}) =>
   desktop.evaluate<unknown>(`window.dovrikaHost.invoke(${JSON.stringify(command)}, ${JSON.stringify(args)})`);
@@ -19,10 +16,12 @@ function readLines(file: string): unknown[] {
   return readFileSync(file, 'utf8').split('\n').filter(Boolean).map((line) => JSON.parse(line));
 }
 
+// Each test has a binary and a data directory of its own.
 describe('the desktop host', () => {
   let desktop: Desktop;
   let work: string;
   let database: string;
+  const sql = (query: string) => queryDesktopDatabase(desktop.dataDir, query);
   const paths = () => ({
     exportFile: join(work, 'izvoz', 'Evidencija'),
     backupFolder: join(work, 'kopije'),
@@ -32,7 +31,7 @@ describe('the desktop host', () => {
     printed: join(work, 'ispis.pdf'),
   });
 
-  beforeAll(async () => {
+  beforeEach(async () => {
     work = mkdtempSync(join(tmpdir(), 'dovrika-e2e-'));
     mkdirSync(join(work, 'izvoz'));
     mkdirSync(join(work, 'preuzimanja'));
@@ -49,10 +48,10 @@ describe('the desktop host', () => {
       },
     });
     database = join(desktop.dataDir, 'lumeta.sqlite3');
-    await storageSettled(desktop.dataDir);
+    await storageSettled(desktop);
   });
 
-  afterAll(async () => {
+  afterEach(async () => {
     await desktop?.close();
     if (work) rmSync(work, { recursive: true, force: true });
   });
@@ -60,14 +59,14 @@ describe('the desktop host', () => {
   it('offers the bridge to the page before its scripts run', async () => {
     // The page asks for its register at start and stores the first one at once; it can only
     // have done so through the host if the bridge was there before the page's own script.
-    expect(Number(sql(database, 'SELECT count(*) FROM app_state'))).toBe(1);
+    expect(Number(sql('SELECT count(*) FROM app_state'))).toBe(1);
     expect(await desktop.evaluate<string>('document.title')).toBe('ORVENTA Dovrika');
     expect(await desktop.evaluate<boolean>(`delete window.dovrikaHost`)).toBe(false);
     expect(await desktop.evaluate<string[]>('Object.keys(window.dovrikaHost)')).toEqual(['invoke', 'invokeText', 'chooseFolder', 'message', 'savePdf']);
   });
 
   it('stores the register sorted and compact, counts revisions and loads it back', async () => {
-    const base = Number(sql(database, 'SELECT revision FROM app_state'));
+    const base = Number(sql('SELECT revision FROM app_state'));
     const document = { zaposlenici: [{ prezime: 'Šimić', ime: 'Đurđa', sati: 7.5 }], aktivna: 'c-1', multiCompanyVersion: 1 };
     const first = (await invoke(desktop, 'save_app_state', { data: document })) as { path: string; revision: number; updatedAt: string };
     expect(first.path).toBe(database);
@@ -79,9 +78,9 @@ describe('the desktop host', () => {
     expect(await invoke(desktop, 'database_info')).toEqual(second);
 
     const stored = `{"aktivna":"c-2","multiCompanyVersion":1,"zaposlenici":[{"ime":"Đurđa","prezime":"Šimić","sati":7.5}]}`;
-    expect(sql(database, 'SELECT data_json FROM app_state WHERE id = 1')).toBe(stored);
-    expect(sql(database, 'SELECT revision FROM app_state')).toBe(String(base + 2));
-    expect(sql(database, 'PRAGMA journal_mode')).toBe('wal');
+    expect(sql('SELECT data_json FROM app_state WHERE id = 1')).toBe(stored);
+    expect(sql('SELECT revision FROM app_state')).toBe(String(base + 2));
+    expect(sql('PRAGMA journal_mode')).toBe('wal');
     expect(await invoke(desktop, 'load_app_state')).toEqual({ ...document, aktivna: 'c-2' });
     expect(await desktop.evaluate<string[]>(`window.dovrikaHost.invoke('load_app_state', {}).then(Object.keys)`)).toEqual([
       'aktivna',
@@ -95,9 +94,9 @@ describe('the desktop host', () => {
     // characters of every UTF-8 length.
     const made = `({ multiCompanyVersion: 1, zapisi: Array.from({ length: 30000 }, (_, i) => ({ id: 'w-' + i, napomena: 'Rad "na terenu" \\\\ Čakovec\\n đ € 😀 \\u2028' + i, sati: i % 9 })) })`;
     const saved = await desktop.evaluate<{ revision: number }>(`window.dovrikaHost.invoke('save_app_state', { data: ${made} })`);
-    expect(Number(sql(database, 'SELECT revision FROM app_state'))).toBe(saved.revision);
-    expect(Number(sql(database, 'SELECT length(data_json) FROM app_state'))).toBeGreaterThan(1_000_000);
-    expect(sql(database, `SELECT json_extract(data_json, '$.zapisi[29999].napomena') FROM app_state`)).toBe('Rad "na terenu" \\ Čakovec\n đ € 😀 \u202829999');
+    expect(Number(sql('SELECT revision FROM app_state'))).toBe(saved.revision);
+    expect(Number(sql('SELECT length(data_json) FROM app_state'))).toBeGreaterThan(1_000_000);
+    expect(sql(`SELECT json_extract(data_json, '$.zapisi[29999].napomena') FROM app_state`)).toBe('Rad "na terenu" \\ Čakovec\n đ € 😀 \u202829999');
     expect(await desktop.evaluate<boolean>(`window.dovrikaHost.invoke('load_app_state', {}).then((back) => JSON.stringify(back) === JSON.stringify(${made}))`)).toBe(true);
     // A large argument that fails still answers with the failure text.
     await expect(desktop.evaluate(`window.dovrikaHost.invoke('create_backup', { data: ${made}, reason: null })`)).rejects.toThrow(
@@ -113,27 +112,27 @@ describe('the desktop host', () => {
       return window.dovrikaHost.invokeText('save_app_state', pieces).then(() => true);
     })()`;
     expect(await desktop.evaluate<boolean>(made)).toBe(true);
-    expect(Number(sql(database, `SELECT length(json_extract(data_json, '$.t')) FROM app_state`))).toBe(700002);
-    expect(sql(database, `SELECT json_extract(data_json, '$.t') = 'x' || (SELECT group_concat('😀', '') FROM generate_series(1, 700000)) || 'ž' FROM app_state`)).toBe('1');
-    expect(sql(database, `SELECT json_extract(data_json, '$.n[1]') FROM app_state`)).toBe('2');
+    expect(Number(sql(`SELECT length(json_extract(data_json, '$.t')) FROM app_state`))).toBe(700002);
+    expect(sql(`SELECT json_extract(data_json, '$.t') = 'x' || (SELECT group_concat('😀', '') FROM generate_series(1, 700000)) || 'ž' FROM app_state`)).toBe('1');
+    expect(sql(`SELECT json_extract(data_json, '$.n[1]') FROM app_state`)).toBe('2');
     // The page writes characters beyond ASCII as escapes; the register is stored with the characters.
     await desktop.evaluate(`window.dovrikaHost.invokeText('save_app_state', ['{"data":{"ime":"\\\\u0110ur\\\\u0111a \\\\ud83d\\\\ude00"}}']).then(() => true)`);
-    expect(sql(database, 'SELECT data_json FROM app_state')).toBe('{"ime":"Đurđa 😀"}');
+    expect(sql('SELECT data_json FROM app_state')).toBe('{"ime":"Đurđa 😀"}');
   });
 
   it('fails the load of a large stored text damaged inside with the reader\'s message', async () => {
     // Its outline and UTF-8 are sound, so only the page's reading of the answer finds the damage.
     const kept = join(work, 'kept-register.json');
-    sql(database, `SELECT writefile('${kept}', data_json) FROM app_state`);
+    sql(`SELECT writefile('${kept}', data_json) FROM app_state`);
     const damaged = `{"napomena":"Čakovec","zapisi":[${'1,'.repeat(60000)},2]}`;
-    sql(database, `UPDATE app_state SET data_json = '${damaged}'`);
+    sql(`UPDATE app_state SET data_json = '${damaged}'`);
     await expect(invoke(desktop, 'load_app_state')).rejects.toThrow(/JSON/);
-    sql(database, `UPDATE app_state SET data_json = readfile('${kept}')`);
+    sql(`UPDATE app_state SET data_json = readfile('${kept}')`);
   });
 
   it('rejects with the failure text and keeps the register', async () => {
-    const before = sql(database, 'SELECT data_json || revision FROM app_state');
-    const revision = Number(sql(database, 'SELECT revision FROM app_state'));
+    const before = sql('SELECT data_json || revision FROM app_state');
+    const revision = Number(sql('SELECT revision FROM app_state'));
     const cases: [string, unknown, string][] = [
       ['nema_je', {}, 'Nepoznata naredba "nema_je".'],
       ['save_app_state', {}, 'Naredba save_app_state: nedostaje argument "data".'],
@@ -144,7 +143,7 @@ describe('the desktop host', () => {
     await expect(
       desktop.evaluate(`(() => { let d = 0; for (let i = 0; i < 3000; i++) d = [d]; return window.dovrikaHost.invoke('save_app_state', { data: d }); })()`),
     ).rejects.toThrow(/too deep/);
-    expect(sql(database, 'SELECT data_json || revision FROM app_state')).toBe(before);
+    expect(sql('SELECT data_json || revision FROM app_state')).toBe(before);
     expect(await invoke(desktop, 'database_info')).toMatchObject({ revision });
   });
 
@@ -159,7 +158,7 @@ describe('the desktop host', () => {
       lastExternalBackupFile: null,
       lastError: null,
     });
-    const kept = Number(sql(database, 'SELECT count(*) FROM backups'));
+    const kept = Number(sql('SELECT count(*) FROM backups'));
     const list = (await invoke(desktop, 'create_backup', { data: { b: 1, a: 'ručna' }, reason: 'ručna' })) as {
       id: string;
       createdAt: string;
@@ -170,7 +169,7 @@ describe('the desktop host', () => {
     expect(list[0].id).toBe(`ručna-${list[0].createdAt}`);
     expect(list[0].data).toEqual({ a: 'ručna', b: 1 });
     expect(await invoke(desktop, 'list_backups')).toEqual(list);
-    expect(sql(database, `SELECT data_json FROM backups WHERE id = '${list[0].id}'`)).toBe('{"a":"ručna","b":1}');
+    expect(sql(`SELECT data_json FROM backups WHERE id = '${list[0].id}'`)).toBe('{"a":"ručna","b":1}');
 
     const info = (await invoke(desktop, 'backup_storage_info')) as Record<string, string | null>;
     expect(info.lastExternalBackupAt).toBe(list[0].createdAt);
@@ -183,6 +182,8 @@ describe('the desktop host', () => {
   });
 
   it('opens the storage folders through the platform layer', async () => {
+    const chosen = await desktop.evaluate<string>(`window.dovrikaHost.chooseFolder({ title: 'Odaberite mapu' })`);
+    await invoke(desktop, 'set_backup_directory', { path: chosen });
     expect(await invoke(desktop, 'open_storage_directory', { target: 'backup' })).toBeNull();
     expect(await invoke(desktop, 'open_storage_directory', { target: 'data' })).toBeNull();
     expect(readFileSync(paths().openLog, 'utf8').split('\n').filter(Boolean)).toEqual([paths().backupFolder, desktop.dataDir]);
@@ -231,19 +232,21 @@ describe('the desktop host', () => {
       return true;
     })()`);
     const file = join(paths().downloads, name);
-    const downloaded = () => Promise.resolve(readFileSync(file, 'utf8'));
-    await eventually(downloaded, (text) => text === '{"a":"č"}', 'the download');
+    await waitFor(() => readFileSync(file, 'utf8'), (text) => text === '{"a":"č"}', 'the download');
     expect(readFileSync(file, 'utf8')).toBe('{"a":"č"}');
 
     await desktop.evaluate(`(window.print(), true)`);
-    const printedStart = () => Promise.resolve(readFileSync(paths().printed).subarray(0, 5).toString());
-    await eventually(printedStart, (start) => start === '%PDF-', 'the printed file');
+    await waitFor(() => readFileSync(paths().printed).subarray(0, 5).toString(), (start) => start === '%PDF-', 'the printed file');
     expect(readFileSync(paths().printed).subarray(0, 5).toString()).toBe('%PDF-');
   });
 
   it('stays on its own pages and offers the bridge nowhere else', async () => {
+    // The page asks to go, and the frame stops loading: the host refused or the page went.
+    const asked = desktop.client.Page.frameRequestedNavigation();
+    const stopped = desktop.client.Page.frameStoppedLoading();
     await desktop.evaluate(`(location.href = 'https://example.org/', true)`);
-    await new Promise((ok) => setTimeout(ok, 500));
+    expect((await asked).url).toBe('https://example.org/');
+    await stopped;
     expect(await desktop.evaluate<string>('location.href')).toBe('app://dovrika/index.html');
     expect(await desktop.evaluate<string>(`typeof window.dovrikaHost`)).toBe('object');
     // The scheme serves the three files of the page and answers waiting for it, nothing else.
@@ -256,7 +259,7 @@ describe('the desktop host', () => {
   });
 
   it('starts anew against the same data on reload', async () => {
-    const revision = Number(sql(database, 'SELECT revision FROM app_state'));
+    const revision = Number(sql('SELECT revision FROM app_state'));
     await desktop.reload();
     const info = (await invoke(desktop, 'database_info')) as { revision: number; path: string };
     expect(info.path).toBe(database);

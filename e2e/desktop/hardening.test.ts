@@ -4,7 +4,9 @@ import { execFileSync } from 'node:child_process';
 import { createServer, type Server } from 'node:http';
 import type { AddressInfo } from 'node:net';
 import { afterAll, beforeAll, expect, it } from 'vitest';
-import { desktopBinary, eventually, startDesktop, type Desktop } from '../support/desktop';
+import { desktopBinary, startDesktop, type Desktop } from '../support/desktop';
+import { desktopDriver } from '../support/desktopDriver';
+import { waitFor } from '../support/waitFor';
 
 let desktop: Desktop;
 let server: Server;
@@ -28,6 +30,8 @@ afterAll(async () => {
 
 it('reaches no other origin and runs no inline script', async () => {
   const outcome = await desktop.evaluate<Record<string, string | boolean>>(`(async () => {
+    window.__refused = [];
+    document.addEventListener('securitypolicyviolation', (e) => window.__refused.push(e.blockedURI));
     const base = 'http://127.0.0.1:${port}';
     const fetched = await fetch(base + '/fetch').then(() => 'answered', (e) => 'refused: ' + e.message);
     const image = await new Promise((ok) => { const i = new Image(); i.onload = () => ok('loaded'); i.onerror = () => ok('refused'); i.src = base + '/image.png'; });
@@ -44,7 +48,14 @@ it('reaches no other origin and runs no inline script', async () => {
   })()`);
   expect(outcome).toMatchObject({ image: 'refused', socket: 'refused', inline: false, host: true });
   expect(String(outcome.fetched)).toMatch(/^refused/);
-  await new Promise((ok) => setTimeout(ok, 300));
+  // Each attempt was stopped in the page before it was sent, the beacon too, so none can arrive later.
+  const base = `http://127.0.0.1:${port}`;
+  const refused = await waitFor(
+    () => desktop.evaluate<string[]>('window.__refused'),
+    (seen) => seen.includes(`${base}/beacon`),
+    'the beacon refused by the page',
+  );
+  expect(refused).toEqual(expect.arrayContaining([`${base}/fetch`, `${base}/image.png`, `ws://127.0.0.1:${port}/socket`, `${base}/beacon`, 'inline']));
   expect(requests).toEqual([]);
 });
 
@@ -54,7 +65,7 @@ it.each([
 ])('answers a missing app:// address opened by %s with the page and its bridge', async (_by, go) => {
   await desktop.evaluate(`(window.__before = true)`);
   await go('app://dovrika/nirgdje/stranica?x=1');
-  await eventually(
+  await waitFor(
     () => desktop.evaluate<string>(`typeof window.dovrikaHost === 'object' && !window.__before ? location.href : ''`),
     (href) => href === 'app://dovrika/index.html',
     'the page after a missing address',
@@ -65,10 +76,8 @@ it.each([
 it('shows the version of the build in "O programu"', async () => {
   const version = execFileSync(desktopBinary(), ['--version'], { encoding: 'utf8' }).trim().replace('ORVENTA Dovrika ', '');
   expect(version).toMatch(/^\d+\.\d+\.\d+$/);
-  const shown = await eventually(
-    () => desktop.evaluate<string>(`(() => { document.querySelector('.sidebar__about')?.click(); return document.querySelector('.about')?.textContent ?? ''; })()`),
-    (text) => text.includes('Verzija'),
-    'the about dialog',
-  );
+  const ui = desktopDriver(desktop);
+  await ui.press('O programu', { within: '.sidebar' });
+  const shown = await ui.until(() => ui.text('.about').then((text) => text ?? ''), (text) => text.includes('Verzija'), 'the about dialog');
   expect(shown).toContain(`Verzija ${version}`);
 });

@@ -1,16 +1,18 @@
 // An annual leave entered in the desktop app for a person employed in two linked companies
 // reaches both companies' registers in the SQLite database.
-import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, expect, it } from 'vitest';
-import type { AppState, LeaveRecord } from '../../ui/domain/types';
+import type { LeaveRecord } from '../../ui/domain/types';
 import { publicHolidays } from '../../ui/domain/calendar/holidays';
 import { company, documentOf, employee, link } from '../../ui/domain/testing/fixtures';
-import { eventually, startDesktop, storageSettled, type Desktop } from '../support/desktop';
+import { loadRegister, startDesktop, type Desktop } from '../support/desktop';
+import { desktopDriver, type Driver } from '../support/desktopDriver';
+import { readDesktopRegister, storedRegister } from '../support/storedRegister';
 
 let app: Desktop;
+let ui: Driver;
 let dataDir: string;
 
 // MARKO works full time for Alfa and additional hours for Beta; Alfa syncs leave to Beta.
@@ -38,51 +40,11 @@ const register = documentOf(
   },
 );
 
-// Runs in the page: press, type and choose as the office does.
-function installHelpers() {
-  const w = window as unknown as Record<string, unknown>;
-  const pause = (ms = 50) => new Promise((ok) => setTimeout(ok, ms));
-  const field = (label: string) => {
-    const found = [...document.querySelectorAll('label')].find((l) => l.textContent?.trim() === label);
-    if (!found) throw new Error(`no field ${label}`);
-    return document.getElementById(found.htmlFor) as HTMLInputElement;
-  };
-  w.ui = {
-    async press(text: string, selector = 'button, [role="tab"]') {
-      const target = [...document.querySelectorAll<HTMLElement>(selector)].find((b) => b.textContent?.trim().startsWith(text));
-      if (!target) throw new Error(`no button ${text}`);
-      target.click();
-      await pause();
-    },
-    async fill(label: string, value: string) {
-      const input = field(label);
-      Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value')!.set!.call(input, value);
-      input.dispatchEvent(new Event('input', { bubbles: true }));
-      await pause(20);
-    },
-    chosen: () => field('Radnik').value,
-    preview: () => document.querySelector('.absence-preview__title')?.textContent,
-    alert: () => document.querySelector('[role="dialog"] [role="alert"]')?.textContent ?? null,
-    dialogOpen: () => document.querySelector('.absence-dialog') !== null,
-    panelName: () => document.getElementById('employee-panel-name')?.textContent ?? null,
-  };
-}
-
-const ui = <T>(call: string) => app.evaluate<T>(`window.ui.${call}`);
-
-function storedRegister(): AppState {
-  return JSON.parse(execFileSync('sqlite3', [join(dataDir, 'lumeta.sqlite3'), 'SELECT data_json FROM app_state WHERE id = 1'], { encoding: 'utf8' })) as AppState;
-}
-
 beforeAll(async () => {
   dataDir = mkdtempSync(join(tmpdir(), 'dovrika-linked-leave-'));
   app = await startDesktop({ dataDir });
-  // the page's own first save and backup must be over before the register is put in place
-  await storageSettled(dataDir);
-  await app.evaluate(`window.dovrikaHost.invoke('save_app_state', { data: ${JSON.stringify(register)} }).then(() => true)`);
-  await app.reload();
-  await eventually(() => app.evaluate<boolean>(`document.querySelector('.topbar') !== null`), Boolean, 'the shell with the register');
-  await app.evaluate(`(${installHelpers.toString()})()`);
+  await loadRegister(app, register);
+  ui = desktopDriver(app);
 });
 
 afterAll(async () => {
@@ -91,21 +53,21 @@ afterAll(async () => {
 });
 
 it('writes an annual leave of a person in two linked companies into both registers', async () => {
-  await ui('press("+ Dodaj odsutnost")');
-  await ui('press("○", ".kind-chooser__item")');
-  await ui('fill("Pretraži radnika", "mar")');
-  expect(await ui('chosen()')).toBe('emp-alfa-marko');
-  await ui('fill("Od", "03. 08. 2026.")');
-  await ui('fill("Do", "07. 08. 2026.")');
+  await ui.press('+ Dodaj odsutnost');
+  await ui.press('Godišnji odmor', { within: '.kind-chooser' });
+  await ui.type('Pretraži radnika', 'mar');
+  await ui.until(() => ui.value('Radnik'), 'emp-alfa-marko', 'the employee chosen by the search');
+  await ui.type('Od', '03. 08. 2026.');
+  await ui.type('Do', '07. 08. 2026.');
   // 5 August is a public holiday
-  expect(await ui('preview()')).toBe('4 radnih dana');
-  await ui('press("Spremi godišnji")');
-  await eventually(() => ui<boolean>('dialogOpen()'), (open) => !open, 'the dialog closed after the save');
-  expect(await ui('alert()')).toBeNull();
-  expect(await ui('panelName()')).toBe('MARKO PERIĆ');
+  await ui.until(() => ui.text('.absence-preview__title'), '4 radnih dana', 'the preview of the working days');
+  await ui.press('Spremi godišnji');
+  await ui.until(() => ui.dialogOpen('.absence-dialog'), false, 'the dialog closed after the save');
+  expect(await ui.text('[role="dialog"] [role="alert"]')).toBeNull();
+  expect(await ui.until(() => ui.text('#employee-panel-name'), (name) => name !== null, "the employee's panel")).toBe('MARKO PERIĆ');
 
-  const stored = await eventually(
-    async () => storedRegister(),
+  const stored = await storedRegister(
+    () => readDesktopRegister(dataDir),
     (document) => document.companies.every((c) => c.data.employees.some((e) => e.leaves.length > 0)),
     'the leave in both companies in the database',
   );

@@ -5,9 +5,12 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, expect, it } from 'vitest';
 import { generateRegister } from '../../bench/generator';
-import { eventually, startDesktop, storageSettled, type Desktop } from '../support/desktop';
+import { loadRegister, startDesktop, type Desktop } from '../support/desktop';
+import { desktopDriver, type Driver } from '../support/desktopDriver';
+import { waitFor } from '../support/waitFor';
 
 let app: Desktop;
+let ui: Driver;
 let folder: string;
 const register = generateRegister({ employees: 12, years: 1, endYear: 2026, seed: 5, workTimeYears: 0 });
 const first = [...register.employees].sort((a, b) => a.name.localeCompare(b.name, 'hr', { sensitivity: 'base' }))[0];
@@ -18,9 +21,8 @@ beforeAll(async () => {
     // A name without an extension: the host adds ".pdf".
     env: { DOVRIKA_TEST_SAVE_PATH: join(folder, 'karton'), DOVRIKA_TEST_DIALOG_LOG: join(folder, 'dialogs.jsonl') },
   });
-  await storageSettled(app.dataDir);
-  await app.evaluate(`window.dovrikaHost.invoke('save_app_state', { data: ${JSON.stringify(register)} }).then(() => true)`);
-  await app.reload();
+  await loadRegister(app, register);
+  ui = desktopDriver(app);
 });
 
 afterAll(async () => {
@@ -28,22 +30,14 @@ afterAll(async () => {
   rmSync(folder, { recursive: true, force: true });
 });
 
-const press = (text: string) =>
-  app.evaluate(`(() => {
-    const target = [...document.querySelectorAll('button, [role="tab"]')].find((b) => b.textContent.trim().startsWith(${JSON.stringify(text)}));
-    if (!target) throw new Error('no button ' + ${JSON.stringify(text)});
-    target.click();
-    return true;
-  })()`);
-
 it('prints the record card into an A4 portrait PDF chosen in the save dialog', async () => {
-  await eventually(() => press('Izvještaji'), Boolean, 'the reports tab');
-  await eventually(() => app.evaluate<string>(`document.querySelector('[data-report-scope] h2')?.textContent ?? ''`), (t) => t === 'Karton radnika', 'the preview');
-  await press('Spremi PDF');
+  await ui.press('Izvještaji', { within: '[role="tablist"]' });
+  await ui.until(() => ui.text('[data-report-scope] h2'), 'Karton radnika', 'the preview');
+  await ui.press('Spremi PDF');
 
   const pdf = join(folder, 'karton.pdf');
-  await eventually(async () => (existsSync(pdf) ? statSync(pdf).size : 0), (size) => size > 1000, 'the written PDF');
-  await eventually(async () => execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }), (info) => /Pages:/.test(info), 'a complete PDF');
+  await waitFor(() => (existsSync(pdf) ? statSync(pdf).size : 0), (size) => size > 1000, 'the written PDF');
+  await waitFor(() => execFileSync('pdfinfo', [pdf], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] }), (info) => /Pages:/.test(info), 'a complete PDF');
   const info = execFileSync('pdfinfo', [pdf], { encoding: 'utf8' });
   expect(info).toMatch(/Page size:\s+59[45](\.\d+)? x 841(\.\d+)? pts \(A4\)/);
   expect(info).toMatch(/Page rot:\s+0/);

@@ -1,12 +1,14 @@
 // The data-protection panel in the desktop app: a backup folder chosen through the test seam
 // gets its external copy, a backup restored from the list replaces the register in SQLite, and
 // the register file is saved through the host's dialog.
-import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterEach, expect, it } from 'vitest';
-import { eventually, startDesktop, type Desktop } from '../support/desktop';
+import { startDesktop, type Desktop } from '../support/desktop';
+import { desktopDriver, type Driver } from '../support/desktopDriver';
+import { queryDesktopDatabase, readDesktopRegister, storedRegister } from '../support/storedRegister';
+import { waitFor } from '../support/waitFor';
 
 const opened: Desktop[] = [];
 const folders: string[] = [];
@@ -23,25 +25,11 @@ function ownFolder(prefix: string): string {
 }
 
 /** Sets the presence rule as the office does: type, then Enter. */
-function setMostAbsent(app: Desktop, value: number): Promise<boolean> {
-  return app.evaluate<boolean>(`(async () => {
-    const label = [...document.querySelectorAll('label')].find((l) => l.textContent.trim() === 'Najviše odsutnih radnika');
-    const input = document.getElementById(label.htmlFor);
-    Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(input, '${value}');
-    input.dispatchEvent(new Event('input', { bubbles: true }));
-    input.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
-    await new Promise((ok) => setTimeout(ok, 60));
-    return input.value === '${value}';
-  })()`);
+async function setMostAbsent(ui: Driver, value: number): Promise<string | null> {
+  await ui.type('Najviše odsutnih radnika', String(value));
+  await ui.key('Enter');
+  return ui.value('Najviše odsutnih radnika');
 }
-
-const click = (app: Desktop, text: string, within = 'document') =>
-  app.evaluate<boolean>(`(() => {
-    const button = [...${within}.querySelectorAll('button')].find((b) => b.textContent.trim() === ${JSON.stringify(text)});
-    if (!button) return false;
-    button.click();
-    return true;
-  })()`);
 
 it('writes the external copy into the chosen folder and restores a backup from the list into SQLite', async () => {
   const dataDir = ownFolder('dovrika-settings-data-');
@@ -49,43 +37,43 @@ it('writes the external copy into the chosen folder and restores a backup from t
   const savedFile = join(ownFolder('dovrika-settings-file-'), 'registar');
   const app = await startDesktop({ dataDir, env: { DOVRIKA_TEST_FOLDER: backupFolder, DOVRIKA_TEST_MESSAGE_ANSWER: 'ok', DOVRIKA_TEST_SAVE_PATH: savedFile } });
   opened.push(app);
-  const database = join(dataDir, 'lumeta.sqlite3');
-  const storedRule = () => Promise.resolve(Number(execFileSync('sqlite3', [database, "SELECT json_extract(data_json, '$.maxAbsentEmployees') FROM app_state"], { encoding: 'utf8' }).trim()));
-  await eventually(() => app.evaluate<number>(`window.dovrikaHost.invoke('list_backup_summaries', {}).then((l) => l.length)`), (n) => n === 1, 'first automatic backup');
+  const ui = desktopDriver(app);
+  const ruleStored = (rule: number, what: string) =>
+    storedRegister(() => readDesktopRegister(dataDir), (register) => register.maxAbsentEmployees === rule, what);
+  await waitFor(() => app.evaluate<number>(`window.dovrikaHost.invoke('list_backup_summaries', {}).then((l) => l.length)`), (n) => n === 1, 'first automatic backup');
 
-  expect(await app.evaluate<boolean>(`(() => { const tab = [...document.querySelectorAll('[role="tab"]')].find((t) => t.textContent.trim().startsWith('Postavke')); tab?.click(); return !!tab; })()`)).toBe(true);
-  await eventually(() => app.evaluate<boolean>(`!!document.querySelector('.settings-view')`), (v) => v, 'settings view');
-  expect(await setMostAbsent(app, 2)).toBe(true);
-  await eventually(storedRule, (n) => n === 2, 'rule stored');
+  await ui.press('Postavke', { within: '[role="tablist"]' });
+  await ui.until(() => ui.count('.settings-view'), 1, 'settings view');
+  expect(await setMostAbsent(ui, 2)).toBe('2');
+  await ruleStored(2, 'rule stored');
 
-  expect(await click(app, 'Odaberi backup mapu')).toBe(true);
-  const copies = await eventually(
-    () => Promise.resolve(readdirSync(backupFolder).filter((name) => /^ORVENTA_Dovrika_backup_.+_ručna\.json$/.test(name))),
+  await ui.press('Odaberi backup mapu', { exact: true });
+  const copies = await waitFor(
+    () => readdirSync(backupFolder).filter((name) => /^ORVENTA_Dovrika_backup_.+_ručna\.json$/.test(name)),
     (names) => names.length === 1,
     'external copy',
   );
   expect(JSON.parse(readFileSync(join(backupFolder, copies[0]), 'utf8')).maxAbsentEmployees).toBe(2);
-  await eventually(
+  await ui.until(
     () => app.evaluate<string>(`document.querySelector('.storage-rows').innerText`),
     (text) => text.includes(backupFolder) && text.includes(join(backupFolder, copies[0])),
     'folder and copy shown',
   );
 
-  expect(await setMostAbsent(app, 5)).toBe(true);
-  await eventually(storedRule, (n) => n === 5, 'second rule stored');
+  expect(await setMostAbsent(ui, 5)).toBe('5');
+  await ruleStored(5, 'second rule stored');
   // The newest backup is the one made when the folder was chosen.
-  expect(await click(app, 'Vrati ovu kopiju', "document.querySelector('.backup-list li')")).toBe(true);
-  await eventually(storedRule, (n) => n === 2, 'restored register in SQLite');
-  const audit = execFileSync('sqlite3', [database, "SELECT json_extract(data_json, '$.auditLog[0].action') FROM app_state"], { encoding: 'utf8' }).trim();
-  expect(audit).toBe('Vraćena lokalna sigurnosna kopija');
+  await ui.press('Vrati ovu kopiju', { within: '.backup-list li', exact: true });
+  const restored = await ruleStored(2, 'restored register in SQLite');
+  expect(restored.auditLog[0].action).toBe('Vraćena lokalna sigurnosna kopija');
   // The protective backup before the restore holds the register as it was (5).
-  const reasons = execFileSync('sqlite3', [database, "SELECT reason || ':' || json_extract(data_json, '$.maxAbsentEmployees') FROM backups ORDER BY created_at DESC"], { encoding: 'utf8' }).trim().split('\n');
+  const reasons = queryDesktopDatabase(dataDir, "SELECT reason || ':' || json_extract(data_json, '$.maxAbsentEmployees') FROM backups ORDER BY created_at DESC").split('\n');
   expect(reasons[0]).toBe('ručna:5');
 
   // The register file goes through the host's save dialog, which the web view's download would not.
-  expect(await click(app, 'Preuzmi datoteku')).toBe(true);
-  const written = await eventually(
-    () => Promise.resolve(existsSync(`${savedFile}.json`) ? readFileSync(`${savedFile}.json`, 'utf8') : ''),
+  await ui.press('Preuzmi datoteku', { exact: true });
+  const written = await waitFor(
+    () => (existsSync(`${savedFile}.json`) ? readFileSync(`${savedFile}.json`, 'utf8') : ''),
     (text) => text.length > 0,
     'register file saved',
   );

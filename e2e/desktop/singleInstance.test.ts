@@ -1,11 +1,13 @@
 // One window per data directory: a second start brings the first window forward and ends; a
 // crashed instance's lock is taken over; other data directories run side by side.
-import { execFileSync, spawn } from 'node:child_process';
+import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterEach, expect, it } from 'vitest';
-import { desktopBinary, eventually, startDesktop, storageSettled, type Desktop } from '../support/desktop';
+import { desktopBinary, startDesktop, storageSettled, type Desktop } from '../support/desktop';
+import { queryDesktopDatabase } from '../support/storedRegister';
+import { waitFor } from '../support/waitFor';
 
 const opened: Desktop[] = [];
 const folders: string[] = [];
@@ -49,21 +51,20 @@ function startAgain(dataDir: string): Promise<{ code: number | null; output: str
   });
 }
 
-const revision = (dataDir: string) =>
-  execFileSync('sqlite3', ['-cmd', '.timeout 5000', join(dataDir, 'lumeta.sqlite3'), 'SELECT revision FROM app_state'], { encoding: 'utf8' }).trim();
+const revision = (dataDir: string) => queryDesktopDatabase(dataDir, 'SELECT revision FROM app_state');
 
 it('ends a second start on the same data directory and shows the first window', async () => {
   const dataDir = join(ownFolder(), 'podaci');
   const first = await open(dataDir);
-  await storageSettled(dataDir);
+  await storageSettled(first);
   const before = revision(dataDir);
 
   const second = await startAgain(dataDir);
   expect(second.code).toBe(0);
   expect(second.output).toContain('ORVENTA Dovrika je već otvorena za ove podatke');
-  await eventually(async () => first.output(), (text) => text.includes('another start on this data directory asked for this window'), 'the first window was asked to show');
+  await waitFor(() => first.output(), (text) => text.includes('another start on this data directory asked for this window'), 'the first window was asked to show');
   // The second start wrote nothing: the first is still the only writer, and it still answers.
-  await storageSettled(dataDir, 800);
+  await storageSettled(first);
   expect(revision(dataDir)).toBe(before);
   const saved = await first.evaluate<{ revision: number }>(`window.dovrikaHost.invoke('save_app_state', { data: { multiCompanyVersion: 1 } })`);
   expect(saved.revision).toBe(Number(before) + 1);
@@ -72,7 +73,7 @@ it('ends a second start on the same data directory and shows the first window', 
 it('takes over the data directory of an instance that crashed', async () => {
   const dataDir = join(ownFolder(), 'podaci');
   const crashed = await open(dataDir);
-  await storageSettled(dataDir);
+  await storageSettled(crashed);
   const ended = new Promise((ok) => crashed.process.once('exit', ok));
   crashed.process.kill('SIGKILL');
   await ended;

@@ -19,7 +19,7 @@ describe('Excel export in the desktop app', () => {
     work = mkdtempSync(join(tmpdir(), 'dovrika-xlsx-desktop-'));
     mkdirSync(join(work, 'izvoz'));
     desktop = await startDesktop({ env: { DOVRIKA_TEST_SAVE_PATH: chosen(), DOVRIKA_TEST_DIALOG_LOG: dialogLog() } });
-    await storageSettled(desktop.dataDir);
+    await storageSettled(desktop);
     const answer = await desktop.client.Runtime.evaluate({ expression: await writerScript() });
     if (answer.exceptionDetails) throw new Error(answer.exceptionDetails.exception?.description ?? answer.exceptionDetails.text);
   });

@@ -1,10 +1,12 @@
 // Starts the real desktop binary offscreen and drives its page over the DevTools protocol.
 import CDP from 'chrome-remote-interface';
-import { execFileSync, spawn, type ChildProcess } from 'node:child_process';
-import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { spawn, type ChildProcess } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
+import { queryDesktopDatabase } from './storedRegister';
+import { waitFor, type WaitOptions } from './waitFor';
 
 export interface Desktop {
   dataDir: string;
@@ -56,25 +58,6 @@ async function until<T>(what: string, probe: () => Promise<T | undefined>, timeo
       // not there yet
     }
     if (Date.now() > deadline) throw new Error(`${what}: timed out after ${timeoutMs} ms`);
-    await sleep(100);
-  }
-}
-
-/**
- * Asks probe again every 100 ms until accept takes its answer, for up to 20 s; a probe that
- * throws (the page still starting or working) counts as not yet. Fails with the last answer seen.
- */
-export async function eventually<T>(probe: () => Promise<T>, accept: (value: T) => boolean, what: string): Promise<T> {
-  const deadline = Date.now() + 20_000;
-  let last: T | undefined;
-  for (;;) {
-    try {
-      last = await probe();
-      if (accept(last)) return last;
-    } catch {
-      // not there yet
-    }
-    if (Date.now() > deadline) throw new Error(`${what}: last seen ${JSON.stringify(last)}`);
     await sleep(100);
   }
 }
@@ -181,32 +164,44 @@ export async function startDesktop(options: DesktopOptions = {}): Promise<Deskto
   };
 }
 
+export interface SettleOptions extends WaitOptions {
+  /** The page holds its changes back (the stored register could not be read): settled when not saved. */
+  held?: boolean;
+}
+
 /**
- * Resolves once the page's own start-up writes (its first register, its daily backup) are over:
- * the register's revision and the number of backups stayed the same for `quietMs`.
+ * Resolves once the page's storage is at rest: the page marks the latest register saved (no
+ * change waiting to be handed over, none under way), the host's revision is the one in the file
+ * and the day's automatic backup of the start is there. A held page is at rest with nothing saved.
  */
-export async function storageSettled(dataDir: string, quietMs = 1500, timeoutMs = 30_000): Promise<void> {
-  const database = join(dataDir, 'lumeta.sqlite3');
-  const state = () => {
-    if (!existsSync(database)) return '';
-    try {
-      return execFileSync('sqlite3', ['-cmd', '.timeout 5000', database, "SELECT (SELECT group_concat(revision) FROM app_state) || '/' || (SELECT count(*) FROM backups)"], {
-        encoding: 'utf8',
-        stdio: ['ignore', 'pipe', 'pipe'],
-      }).trim();
-    } catch {
-      return '';
-    }
-  };
-  let last = state();
-  let quietSince = Date.now();
-  const deadline = Date.now() + timeoutMs;
-  while (Date.now() - quietSince < quietMs && Date.now() < deadline) {
-    await sleep(200);
-    const now = state();
-    if (now !== last || now === '' || now.startsWith('/')) {
-      last = now;
-      quietSince = Date.now();
-    }
-  }
+export async function storageSettled(desktop: Desktop, { held = false, ...wait }: SettleOptions = {}): Promise<void> {
+  const atRest = held ? 'unsaved' : 'saved';
+  await waitFor(
+    async () => {
+      const state = await desktop.evaluate<string | null>(`document.documentElement.dataset.saveState ?? null`);
+      if (state !== atRest) return { state };
+      // Commands run in order at the host: its answer comes after any the page asked for before.
+      const host = await desktop.evaluate<{ revision: number | null }>(`window.dovrikaHost.invoke('database_info', {})`);
+      const [revision, automatic] = queryDesktopDatabase(
+        desktop.dataDir,
+        "SELECT (SELECT revision FROM app_state WHERE id = 1), (SELECT count(*) FROM backups WHERE reason = 'automatska')",
+      ).split('|');
+      return { state, hostRevision: host.revision, storedRevision: revision === '' ? null : Number(revision), automaticBackups: Number(automatic) };
+    },
+    (seen) => seen.state === atRest && seen.hostRevision === seen.storedRevision && (held || (seen.automaticBackups ?? 0) > 0),
+    "the page's storage at rest",
+    { timeoutMs: 60_000, ...wait },
+  );
+}
+
+/**
+ * Puts `register` in place of the page's own at the host and reloads the page onto it, once the
+ * page's start is at rest (else its first save could land after and replace it).
+ */
+export async function loadRegister(desktop: Desktop, register: unknown): Promise<void> {
+  await storageSettled(desktop);
+  await desktop.client.Runtime.evaluate({ expression: `window.__register = ${JSON.stringify(register)}; true`, returnByValue: true });
+  await desktop.evaluate(`window.dovrikaHost.invoke('save_app_state', { data: window.__register }).then(() => true)`);
+  await desktop.reload();
+  await storageSettled(desktop);
 }

@@ -32,7 +32,7 @@ export async function capturePrintedDocuments(binary: string, outDir: string, re
   try {
     const app = await startDesktop({ env: { DOVRIKA_TEST_SAVE_PATH: pdf } });
     try {
-      await storageSettled(app.dataDir);
+      await storageSettled(app);
       await app.evaluate(`window.dovrikaHost.invoke('save_app_state', { data: ${registerText} }).then(() => true)`);
       await app.reload();
       await pause(1000);

@@ -15,6 +15,8 @@ function lifecycles(starts: Array<(options: StorageLifecycleOptions) => Promise<
   const saved: AppState[] = [];
   // Whether the shell was on the screen when each register reached the storage.
   const shownWhenSaved: boolean[] = [];
+  // The page's save state, read from outside, as each register reached the storage.
+  const stateWhenHanded: Array<string | undefined> = [];
   const create = (options: StorageLifecycleOptions): StorageLifecycle => {
     const start = starts.shift() ?? (() => Promise.reject(new Error('no more starts')));
     let status: SaveStatus = { kind: 'starting' };
@@ -23,6 +25,7 @@ function lifecycles(starts: Array<(options: StorageLifecycleOptions) => Promise<
       documentChanged(document) {
         saved.push(document);
         shownWhenSaved.push(globalThis.document.querySelector('.topbar') !== null);
+        stateWhenHanded.push(globalThis.document.documentElement.dataset.saveState);
         status = { kind: 'saved', at: '2026-03-16T09:00:00.000Z' };
         options.onSaveStatus(status);
       },
@@ -39,7 +42,7 @@ function lifecycles(starts: Array<(options: StorageLifecycleOptions) => Promise<
       releaseStoredRegister: () => undefined,
     };
   };
-  return { create, saved, shownWhenSaved };
+  return { create, saved, shownWhenSaved, stateWhenHanded };
 }
 
 describe('the start of the page', () => {
@@ -66,6 +69,14 @@ describe('the first register', () => {
     expect(await screen.findByText('Spremljeno')).toBeTruthy();
     expect(saved).toHaveLength(1);
     expect(shownWhenSaved).toEqual([true]);
+  });
+
+  it('is marked saved for onlookers only once it left the queue and the storage confirmed it', async () => {
+    const { create, stateWhenHanded } = lifecycles([async () => newRegister('2026-03-16')]);
+    render(<App createLifecycle={create} />);
+    expect(await screen.findByText('Spremljeno')).toBeTruthy();
+    expect(stateWhenHanded).toEqual(['queued']);
+    expect(document.documentElement.dataset.saveState).toBe('saved');
   });
 });
 

@@ -60,9 +60,19 @@ export function App({ createLifecycle = createStorageLifecycle }: AppProps) {
     let current: RegisterStore | null = null;
     let unsubscribe = () => {};
     let uninstallGuard = () => {};
+    // For tests that watch the page from outside: "saved" only once no change still waits for
+    // the next paint to reach the storage, which the indicator does not show.
+    function markSaveState(status: SaveStatus) {
+      if (live) document.documentElement.dataset.saveState = saves.pending() ? 'queued' : status.kind;
+    }
+    document.documentElement.dataset.saveState = 'starting';
     const lifecycle = createLifecycle({
       getDocument: () => current!.getDocument(),
-      onSaveStatus: (status) => live && setSaveStatus(status),
+      onSaveStatus: (status) => {
+        if (!live) return;
+        setSaveStatus(status);
+        markSaveState(status);
+      },
       onSavedEmphasis: (emphasised) => live && setEmphasis(emphasised),
       onReferenceDateChange: (date) => live && setReferenceDate(date),
       alert: (message) => window.alert(message),
@@ -103,10 +113,14 @@ export function App({ createLifecycle = createStorageLifecycle }: AppProps) {
       if (!live) return;
       current = createRegisterStore(document, () => referenceRef.current);
       const store = current;
-      unsubscribe = store.subscribe(() => saves.push(store.getDocument()));
+      unsubscribe = store.subscribe(() => {
+        saves.push(store.getDocument());
+        markSaveState(lifecycle.getSaveStatus());
+      });
       // The first register is stored like every change, once the shell has painted it: writing a
       // large register must not keep the office waiting for the first screen.
       saves.push(document);
+      markSaveState(lifecycle.getSaveStatus());
       if (isHostPresent()) {
         uninstallGuard = installCloseGuard(
           createCloseGuard({
