@@ -29,7 +29,7 @@ export interface DesktopOptions {
 }
 
 export function desktopBinary(): string {
-  return process.env.DOVRIKA_BIN ?? resolve(__dirname, '../../build/host/app/dovrika');
+  return process.env.DOVRIKA_BIN ?? resolve(__dirname, '../../build/host/app/dovrika_testable');
 }
 
 function freePort(): Promise<number> {

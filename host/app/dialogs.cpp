@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "host_log.h"
 
@@ -69,6 +70,10 @@ QString Dialogs::message(const QString& text, const MessageOptions& options) {
     answer = (*seams_.messageAnswer == "cancel" && twoButtons) ? options.cancelLabel : okLabel;
   } else {
     auto box = buildMessageBox(parent_, text, options);
+    // Runs inside exec(), once the box is shown and waits for the office's answer.
+    QTimer::singleShot(0, box.get(), [shown = box.get()] {
+      if (shown->isVisible()) qCDebug(dialogLog).noquote() << "message box on screen:" << shown->windowTitle();
+    });
     box->exec();
     answer = (twoButtons && box->clickedButton() == box->escapeButton()) ? options.cancelLabel : okLabel;
   }

@@ -7,6 +7,7 @@
 namespace dovrika::app {
 
 Q_LOGGING_CATEGORY(hostLog, "dovrika.host")
+Q_LOGGING_CATEGORY(dialogLog, "dovrika.dialogs", QtInfoMsg)
 
 void routeCoreLogToQt() {
   core::setLogSink([](std::string_view line) {

@@ -1,7 +1,7 @@
 #pragma once
-// The seams of the end-to-end tests, read from the environment once at start and handed to the
-// dialogs and the window. None of them is set in use; each one replaces a dialog or a program
-// the tests cannot drive.
+// The seams of the end-to-end tests, handed to the dialogs and the window at start; each one
+// replaces a dialog or a program the tests cannot drive. Only dovrika_testable reads them from
+// the environment (test_seams.cpp); the installed program has none (no_test_seams.cpp).
 #include <optional>
 
 #include <QString>
