@@ -16,12 +16,14 @@ import {
   type BackupStorageInfo,
   type BackupSummary,
   type SaveStatus,
+  type StorageClient,
   type StorageLifecycle,
   type StorageLifecycleOptions,
   type MANUAL_REASON,
 } from '../data';
 import { readStoredLanguage, setInterfaceLanguage, storeLanguage } from '../i18n';
 import { createSaveQueue } from './saveQueue';
+import { createStorageActivity } from './storageActivity';
 import { ClosingNotice, LoadingScreen, LostScreen, OtherTabScreen, StartFailedScreen } from './SessionScreens';
 import { Shell } from './Shell';
 import { createRegisterStore, type RegisterStore } from './store';
@@ -60,9 +62,19 @@ export function App({ createLifecycle = createStorageLifecycle }: AppProps) {
     let current: RegisterStore | null = null;
     let unsubscribe = () => {};
     let uninstallGuard = () => {};
+    const activity = createStorageActivity();
+    const client: StorageClient = {
+      ...pageStorage,
+      ensureDailyBackup: (document, day) => activity.checking(pageStorage.ensureDailyBackup(document, day)),
+    };
     const lifecycle = createLifecycle({
       getDocument: () => current!.getDocument(),
-      onSaveStatus: (status) => live && setSaveStatus(status),
+      client,
+      onSaveStatus: (status) => {
+        if (!live) return;
+        activity.status(status);
+        setSaveStatus(status);
+      },
       onSavedEmphasis: (emphasised) => live && setEmphasis(emphasised),
       onReferenceDateChange: (date) => live && setReferenceDate(date),
       alert: (message) => window.alert(message),
@@ -70,7 +82,7 @@ export function App({ createLifecycle = createStorageLifecycle }: AppProps) {
       onStorageInfoChange: (info) => live && setStorageInfo(info),
     });
     lifecycleRef.current = lifecycle;
-    const saves = createSaveQueue((document) => lifecycle.documentChanged(document));
+    const saves = createSaveQueue((document) => lifecycle.documentChanged(document), undefined, activity.waiting);
     const finishSaves = () => {
       saves.drain();
       return lifecycle.settle();
@@ -80,6 +92,7 @@ export function App({ createLifecycle = createStorageLifecycle }: AppProps) {
       onLost() {
         // Another tab has the register now: anything saved from here would overwrite its work.
         lifecycle.stop();
+        activity.end();
         if (live) setPhase({ kind: 'lost' });
       },
     });
@@ -131,6 +144,7 @@ export function App({ createLifecycle = createStorageLifecycle }: AppProps) {
       uninstallGuard();
       saves.flush();
       lifecycle.stop();
+      activity.end();
       lock.release();
     };
   }, [session, createLifecycle]);
