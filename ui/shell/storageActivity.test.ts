@@ -5,10 +5,14 @@ import { createStorageActivity } from './storageActivity';
 const shown = (root: HTMLElement) => ({ save: root.dataset.saveState, check: root.dataset.backupCheck });
 
 describe('storage activity on the root element', () => {
-  it('says saving while a change waits or is stored, and the storage\'s answer once none does', () => {
+  it('says nothing before the storage is at work, saving while a change waits or is stored, then its answer', () => {
     const root = document.createElement('div');
     const activity = createStorageActivity(root);
+    expect(shown(root)).toEqual({ save: undefined, check: undefined });
+    activity.waiting(true);
     expect(shown(root)).toEqual({ save: 'saving', check: undefined });
+    activity.waiting(false);
+    expect(shown(root).save).toBe('saving');
     activity.status({ kind: 'saved', at: '2026-03-02T10:00:00Z' });
     expect(shown(root).save).toBe('saved');
     activity.waiting(true);

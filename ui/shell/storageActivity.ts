@@ -14,9 +14,10 @@ export interface StorageActivity {
 }
 
 /**
- * `data-save-state`: "saving" while a change waits for the storage or is being stored, then
- * "saved" or "unsaved" as the storage answered. `data-backup-check`: "running" while a check runs,
- * "done" once one has and none runs; absent before the first.
+ * `data-save-state`: absent until the storage is first told of something (a tab waiting for the
+ * register has none at work); "saving" while a change waits for the storage or is being stored,
+ * then "saved" or "unsaved" as the storage answered. `data-backup-check`: "running" while a check
+ * runs, "done" once one has and none runs; absent before the first.
  */
 export function createStorageActivity(root: HTMLElement = document.documentElement): StorageActivity {
   let status: SaveStatus['kind'] = 'starting';
@@ -31,7 +32,6 @@ export function createStorageActivity(root: HTMLElement = document.documentEleme
     if (checks > 0) root.dataset.backupCheck = 'running';
     else if (checked) root.dataset.backupCheck = 'done';
   };
-  show();
 
   return {
     status(next) {
