@@ -1,51 +1,61 @@
 // The absence dialogs in a real browser: every kind entered from the top bar, the figures of the
 // employee list following, a refusal and a declined warning that leave the register as it was.
-import { afterAll, beforeAll, expect, it } from 'vitest';
-import type { BrowserContext, Page } from 'playwright-core';
+import { afterAll, afterEach, beforeAll, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
 import type { AppState, Employee } from '../../ui/domain/types';
 import { publicHolidays } from '../../ui/domain/calendar/holidays';
 import { company, documentOf, employee } from '../../ui/domain/testing/fixtures';
-import { openBrowserSession, type BrowserSession } from '../support/browser';
+import { closePage, openBrowserSession, openPage, savesSettled, type BrowserSession, type OpenedPage } from '../support/browser';
+import { storedBrowserRegister } from '../support/storedRegister';
 
 let session: BrowserSession;
-let context: BrowserContext;
+let opened: OpenedPage | undefined;
 let page: Page;
-const errors: string[] = [];
 // Monday 16 March 2026, 09:30 in Zagreb.
 const fixedNow = new Date('2026-03-16T08:30:00.000Z');
 
-const register = documentOf({
-  id: 'company-alfa',
-  data: company({
-    year: 2026,
-    holidays: publicHolidays(2026),
-    employees: [
-      employee({ id: 'emp-ana', code: 'A1', name: 'ANA HORVAT', oib: '11111111111' }),
-      employee({ id: 'emp-borna', code: 'B1', name: 'BORNA KOS', oib: '22222222222' }),
-      employee({ id: 'emp-ivo', code: 'C1', name: 'IVO MARIĆ', oib: '33333333333' }),
-    ],
-  }),
-});
+/** Three employees; `ana` changes ANA HORVAT as an earlier step would have. */
+function register(ana: Partial<Employee> = {}): AppState {
+  return documentOf({
+    id: 'company-alfa',
+    data: company({
+      year: 2026,
+      holidays: publicHolidays(2026),
+      employees: [
+        employee({ id: 'emp-ana', code: 'A1', name: 'ANA HORVAT', oib: '11111111111', ...ana }),
+        employee({ id: 'emp-borna', code: 'B1', name: 'BORNA KOS', oib: '22222222222' }),
+        employee({ id: 'emp-ivo', code: 'C1', name: 'IVO MARIĆ', oib: '33333333333' }),
+      ],
+    }),
+  });
+}
+
+/** ANA HORVAT's summer leave of ten working days, as the first test enters it. */
+const summerLeave: Partial<Employee> = {
+  leaves: [{ id: 'leave-summer', start: '2026-08-10', end: '2026-08-21', note: 'Godišnji odmor', status: 'planirano' }],
+};
 
 beforeAll(async () => {
   session = await openBrowserSession();
-  context = await session.browser.newContext({ viewport: { width: 1440, height: 900 }, timezoneId: 'Europe/Zagreb' });
-  await context.addInitScript((text) => {
-    if (!localStorage.getItem('orventa-go-proba-v2')) localStorage.setItem('orventa-go-proba-v2', text);
-  }, JSON.stringify(register));
-  page = await context.newPage();
-  page.setDefaultTimeout(10_000);
-  page.on('pageerror', (e) => errors.push(e.message));
-  await page.clock.setFixedTime(fixedNow);
-  await page.goto(session.url);
-  await page.getByRole('tab', { name: /^Radnici/ }).click();
-  await page.locator('tbody tr').nth(2).waitFor();
+});
+
+afterEach(async () => {
+  const done = opened;
+  opened = undefined;
+  await closePage(done);
 });
 
 afterAll(async () => {
-  await context?.close();
   await session?.close();
 });
+
+/** A page of its own on `document`, in the employee list. */
+async function begin(document = register()) {
+  opened = await openPage(session, { register: document, now: fixedNow });
+  page = opened.page;
+  await page.getByRole('tab', { name: /^Radnici/ }).click();
+  await page.locator('tbody tr').nth(2).waitFor();
+}
 
 const dialog = () => page.locator('.absence-dialog');
 const alertText = () => dialog().getByRole('alert').textContent();
@@ -74,19 +84,10 @@ async function figures(name: string) {
   return Promise.all([3, 5, 6, 8].map((i) => cells.nth(i).textContent()));
 }
 
-/** The employee as the browser keeps the register, once the save has reached it. */
-async function storedEmployee(id: string, ready: (e: Employee) => boolean): Promise<Employee> {
-  const deadline = Date.now() + 10_000;
-  for (;;) {
-    const text = await page.evaluate(() => localStorage.getItem('orventa-go-proba-v2'));
-    const found = (JSON.parse(text ?? '{}') as AppState).employees?.find((e) => e.id === id);
-    if (found && ready(found)) return found;
-    if (Date.now() > deadline) throw new Error(`employee ${id} not stored as expected: ${JSON.stringify(found)}`);
-    await page.waitForTimeout(100);
-  }
-}
+const person = (register: AppState, id: string) => register.employees?.find((e) => e.id === id);
 
 it('adds an annual leave for the employee found by the search; the list shows the reserved days', async () => {
+  await begin();
   expect(await figures('ANA HORVAT')).toEqual(['20', '0', '0', '20']);
   await open(/^Godišnji odmor/);
   await dialog().getByLabel('Pretraži radnika').fill('ana');
@@ -99,11 +100,12 @@ it('adds an annual leave for the employee found by the search; the list shows th
   await save('Spremi godišnji');
   await savedFor('ANA HORVAT');
   expect(await figures('ANA HORVAT')).toEqual(['20', '0', '10', '10']);
-  const ana = await storedEmployee('emp-ana', (e) => e.leaves.length === 1);
+  const ana = person(await storedBrowserRegister(page, (r) => person(r, 'emp-ana')?.leaves.length === 1, 'the leave stored'), 'emp-ana')!;
   expect(ana.leaves[0]).toMatchObject({ start: '2026-08-10', end: '2026-08-21', status: 'planirano', note: 'Godišnji odmor' });
 });
 
 it('asks before a leave longer than the balance; declined, nothing changes and the dialog keeps its input', async () => {
+  await begin(register(summerLeave));
   await open(/^Godišnji odmor/);
   await dialog().getByLabel('Pretraži radnika').fill('ana');
   await dialog().getByRole('textbox', { name: 'Od' }).fill('01. 09. 2026.');
@@ -118,10 +120,12 @@ it('asks before a leave longer than the balance; declined, nothing changes and t
   expect(await dialog().getByRole('textbox', { name: 'Do' }).inputValue()).toBe('18. 09. 2026.');
   await dialog().getByRole('button', { name: 'Odustani' }).click();
   expect(await figures('ANA HORVAT')).toEqual(['20', '0', '10', '10']);
-  expect((await storedEmployee('emp-ana', () => true)).leaves).toHaveLength(1);
+  await savesSettled(page);
+  expect(person(await storedBrowserRegister(page, () => true, 'the register'), 'emp-ana')!.leaves).toHaveLength(1);
 });
 
 it('refuses a sick leave over the annual leave and a date that does not exist, then saves a good one', async () => {
+  await begin(register(summerLeave));
   await open(/^Bolovanje/);
   expect(await dialog().getByLabel('Radnik', { exact: true }).inputValue()).toBe('emp-ana');
   await dialog().getByRole('textbox', { name: 'Od' }).fill('12. 08. 2026.');
@@ -131,7 +135,8 @@ it('refuses a sick leave over the annual leave and a date that does not exist, t
   await dialog().getByRole('textbox', { name: 'Do' }).fill('31. 02. 2026.');
   await save('Spremi bolovanje');
   expect(await alertText()).toBe('Provjerite početni i završni datum.');
-  expect((await storedEmployee('emp-ana', () => true)).sickLeaves).toEqual([]);
+  await savesSettled(page);
+  expect(person(await storedBrowserRegister(page, () => true, 'the register'), 'emp-ana')!.sickLeaves).toEqual([]);
 
   await dialog().getByRole('textbox', { name: 'Od' }).fill('02. 03. 2026.');
   await dialog().getByRole('textbox', { name: 'Do' }).fill('04. 03. 2026.');
@@ -140,11 +145,12 @@ it('refuses a sick leave over the annual leave and a date that does not exist, t
   await savedFor('ANA HORVAT');
   // sick leave is kept apart: the annual figures stay
   expect(await figures('ANA HORVAT')).toEqual(['20', '0', '10', '10']);
-  const ana = await storedEmployee('emp-ana', (e) => e.sickLeaves.length === 1);
+  const ana = person(await storedBrowserRegister(page, (r) => person(r, 'emp-ana')?.sickLeaves.length === 1, 'the sick leave stored'), 'emp-ana')!;
   expect(ana.sickLeaves[0]).toMatchObject({ start: '2026-03-02', end: '2026-03-04', note: 'Bolovanje' });
 });
 
 it('records two hours of an unexcused absence, refusing it first without a reason', async () => {
+  await begin();
   await open(/^Neopravdani izostanak/);
   await dialog().getByLabel('Pretraži radnika').fill('ivo');
   await dialog().getByLabel('Opseg izostanka').selectOption('part');
@@ -156,11 +162,12 @@ it('records two hours of an unexcused absence, refusing it first without a reaso
   await save('Spremi izostanak');
   await savedFor('IVO MARIĆ');
   expect(await figures('IVO MARIĆ')).toEqual(['20', '0', '0', '20']);
-  const ivo = await storedEmployee('emp-ivo', (e) => e.unexcusedAbsences.length === 1);
+  const ivo = person(await storedBrowserRegister(page, (r) => person(r, 'emp-ivo')?.unexcusedAbsences.length === 1, 'the absence stored'), 'emp-ivo')!;
   expect(ivo.unexcusedAbsences[0]).toMatchObject({ start: '2026-03-16', end: '2026-03-16', hours: 2, status: 'evidentirano', note: 'Kasni bez javljanja' });
 });
 
 it('records a paternity leave, an unpaid leave and a strike, each in its own list', async () => {
+  await begin();
   await open(/^Rodiljni i obiteljski dopusti/);
   await dialog().getByLabel('Radnik', { exact: true }).selectOption('emp-borna');
   await dialog().getByLabel('Vrsta dopusta').selectOption('ocinski');
@@ -189,10 +196,10 @@ it('records a paternity leave, an unpaid leave and a strike, each in its own lis
   await savedFor('BORNA KOS');
 
   expect(await figures('BORNA KOS')).toEqual(['20', '0', '0', '20']);
-  const borna = await storedEmployee('emp-borna', (e) => e.specialAbsences.length === 1);
+  const borna = person(await storedBrowserRegister(page, (r) => person(r, 'emp-borna')?.specialAbsences.length === 1, 'the three absences stored'), 'emp-borna')!;
   expect(borna.familyLeaves).toMatchObject([{ start: '2026-04-01', end: '2026-04-10', type: 'ocinski', note: '' }]);
   expect(borna.approvedLeaves).toMatchObject([{ start: '2026-05-04', end: '2026-05-05', kind: 'unpaid', reason: 'selidba', note: '' }]);
   expect(borna.approvedLeaves[0]).not.toHaveProperty('documentNumber');
   expect(borna.specialAbsences).toMatchObject([{ start: '2026-06-08', end: '2026-06-08', kind: 'strike', documentNumber: '' }]);
-  expect(errors).toEqual([]);
+  expect(opened!.errors).toEqual([]);
 });

@@ -1,20 +1,21 @@
 // The employee record card in a real browser: opened from the list, a record deleted, the
 // carry-over corrected, a payout recorded and a departed employee archived, in the stored register.
-import { afterAll, beforeAll, expect, it } from 'vitest';
-import type { BrowserContext, Page } from 'playwright-core';
-import { openBrowserSession, type BrowserSession } from '../support/browser';
+import { afterAll, afterEach, beforeAll, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { closePage, openBrowserSession, openPage, type BrowserSession, type OpenedPage } from '../support/browser';
+import { readBrowserBackups, storedBrowserRegister } from '../support/storedRegister';
+import { waitFor } from '../support/waitFor';
 import { newRegister, publicHolidays, type AppState, type Employee } from '../../ui/domain';
 import { employee } from '../../ui/domain/testing/fixtures';
 
 let session: BrowserSession;
-let context: BrowserContext;
+let opened: OpenedPage | undefined;
 let page: Page;
-const errors: string[] = [];
-const alerts: string[] = [];
 // Monday 16 March 2026, 09:30 in Zagreb.
 const fixedNow = new Date('2026-03-16T08:30:00.000Z');
 
-function register(): AppState {
+/** Three employees; `ivana` changes HORVAT IVANA as an earlier step would have. */
+function register(ivana: Partial<Employee> = {}): AppState {
   const base = newRegister('2026-03-16');
   const people: Employee[] = [
     employee({
@@ -26,6 +27,7 @@ function register(): AppState {
       carryover: 5,
       leaves: [{ id: 'leave-feb', start: '2026-02-09', end: '2026-02-11', note: 'Zimski', status: 'planirano' }],
       sickLeaves: [{ id: 'sick-jan', start: '2026-01-12', end: '2026-01-14', note: 'Gripa' }],
+      ...ivana,
     }),
     employee({
       id: 'emp-long',
@@ -42,26 +44,27 @@ function register(): AppState {
 
 beforeAll(async () => {
   session = await openBrowserSession();
-  context = await session.browser.newContext({ viewport: { width: 1440, height: 900 }, timezoneId: 'Europe/Zagreb' });
-  await context.addInitScript((text) => {
-    if (!localStorage.getItem('orventa-go-proba-v2')) localStorage.setItem('orventa-go-proba-v2', text);
-  }, JSON.stringify(register()));
-  page = await context.newPage();
-  page.on('pageerror', (e) => errors.push(e.message));
-  page.on('dialog', (dialog) => {
-    alerts.push(dialog.message());
-    void dialog.accept();
-  });
-  await page.clock.setFixedTime(fixedNow);
-  await page.goto(session.url);
-  await page.getByRole('tab', { name: /^Radnici/ }).click();
-  await page.getByRole('combobox', { name: 'Filtar popisa' }).selectOption('all');
+});
+
+afterEach(async () => {
+  const done = opened;
+  opened = undefined;
+  await closePage(done);
 });
 
 afterAll(async () => {
-  await context?.close();
   await session?.close();
 });
+
+/** A page of its own on `document`, showing every employee in the list. */
+async function begin(document = register()) {
+  opened = await openPage(session, { register: document, now: fixedNow });
+  page = opened.page;
+  await page.getByRole('tab', { name: /^Radnici/ }).click();
+  await page.getByRole('combobox', { name: 'Filtar popisa' }).selectOption('all');
+}
+
+const person = (register: AppState, id: string) => register.employees.find((e) => e.id === id);
 
 const card = () => page.locator('aside.record-card');
 const figure = (label: string) => card().locator('.card-figure', { hasText: label }).locator('.card-figure__value');
@@ -86,11 +89,8 @@ async function openRow(name: string) {
   await card().waitFor();
 }
 
-function stored(): Promise<AppState> {
-  return page.evaluate(() => JSON.parse(localStorage.getItem('orventa-go-proba-v2') ?? '{}'));
-}
-
 it('opens the card from the list and gives the focus back when it closes', async () => {
+  await begin();
   const row = page.locator('tbody tr', { hasText: 'HORVAT IVANA' });
   await openRow('HORVAT IVANA');
   await expect(card().getByRole('heading', { level: 2 }).textContent()).resolves.toBe('HORVAT IVANA');
@@ -104,6 +104,7 @@ it('opens the card from the list and gives the focus back when it closes', async
 });
 
 it('wraps a long name and keeps the close button in reach', async () => {
+  await begin();
   await openRow('KOVAČEVIĆ-HORVAT');
   const panel = await card().boundingBox();
   const close = await card().getByRole('button', { name: 'Zatvori' }).first().boundingBox();
@@ -117,18 +118,22 @@ it('wraps a long name and keeps the close button in reach', async () => {
 });
 
 it('deletes an annual leave through the card after asking, and the figures follow', async () => {
+  await begin();
   await openRow('HORVAT IVANA');
   const leaves = card().getByRole('region', { name: 'Godišnji odmori (1)' });
   await leaves.getByRole('button', { name: 'Obriši razdoblje' }).click();
   await confirm('Obrisati odabrano razdoblje godišnjeg odmora?');
   await card().getByRole('region', { name: 'Godišnji odmori (0)' }).getByText('Radnik nema evidentiranih razdoblja.').waitFor();
   await expect(figures()).resolves.toMatchObject({ Preneseno: '5', Iskorišteno: '0', 'Ukupno raspoloživo': '25' });
-  const saved = await stored();
-  expect(saved.employees.find((e) => e.id === 'emp-ivana')!.leaves).toEqual([]);
+  const saved = await storedBrowserRegister(page, (r) => r.auditLog[0]?.action === 'Obrisan godišnji odmor', 'the deletion stored');
+  expect(person(saved, 'emp-ivana')!.leaves).toEqual([]);
   expect(saved.auditLog[0]).toMatchObject({ action: 'Obrisan godišnji odmor', employeeId: 'emp-ivana' });
 });
 
 it('corrects the carried-over days after a manual backup, repeating the numbers', async () => {
+  // Her February leave is deleted already.
+  await begin(register({ leaves: [] }));
+  await openRow('HORVAT IVANA');
   await card().getByRole('button', { name: /^Preneseno/ }).click();
   const modal = page.getByRole('dialog', { name: 'HORVAT IVANA' });
   await modal.getByRole('button', { name: 'Ispravi pogrešan podatak' }).click();
@@ -141,24 +146,17 @@ it('corrects the carried-over days after a manual backup, repeating the numbers'
   await confirm('HORVAT IVANA: promijeniti preneseni GO s 5 na 7 dana?');
   await modal.waitFor({ state: 'detached' });
   await expect(figures()).resolves.toMatchObject({ Preneseno: '7', 'Ukupno raspoloživo': '27' });
-  const saved = await stored();
-  expect(saved.employees.find((e) => e.id === 'emp-ivana')!.carryover).toBe(7);
+  const saved = await storedBrowserRegister(page, (r) => r.auditLog[0]?.action === 'Ispravljen podatak prenesenog GO-a', 'the correction stored');
+  expect(person(saved, 'emp-ivana')!.carryover).toBe(7);
   expect(saved.auditLog[0]).toMatchObject({ action: 'Ispravljen podatak prenesenog GO-a', detail: 'HORVAT IVANA: 5 → 7 dana · razlog: ispravak prema evidenciji' });
-  const reasons = await page.evaluate(
-    () =>
-      new Promise<string[]>((resolve) => {
-        const open = indexedDB.open('orventa-lumeta');
-        open.onsuccess = () => {
-          const request = open.result.transaction('backups').objectStore('backups').getAll();
-          request.onsuccess = () => resolve((request.result as Array<{ reason: string }>).map((b) => b.reason));
-        };
-      }),
-  );
-  expect(reasons).toContain('ručna');
+  const backups = await waitFor(() => readBrowserBackups(page), (list) => list.some((b) => b.reason === 'ručna'), 'the backup before the correction');
+  expect(backups.map((b) => b.reason)).toContain('ručna');
   await card().getByRole('button', { name: 'Zatvori' }).click();
 });
 
 it('opens carry-over management straight from the list\'s "Prijenos"', async () => {
+  // Her February leave is deleted and her carried-over days corrected to 7 already.
+  await begin(register({ leaves: [], carryover: 7 }));
   await page.locator('tbody tr', { hasText: 'HORVAT IVANA' }).getByRole('button', { name: '7' }).click();
   const modal = page.getByRole('dialog', { name: 'HORVAT IVANA' });
   await modal.waitFor();
@@ -169,6 +167,8 @@ it('opens carry-over management straight from the list\'s "Prijenos"', async () 
 });
 
 it('pays out the remaining days of a departed employee and archives him', async () => {
+  await begin();
+  const alerts = opened!.alerts;
   await openRow('BABIĆ MARKO');
   const settlement = card().getByRole('region', { name: 'Naknada za neiskorišteni GO' });
   await expect(settlement.locator('.card-settlement__line').textContent()).resolves.toBe('Nakon završnog obračuna ostaje 3 dana za isplatu.');
@@ -190,13 +190,14 @@ it('pays out the remaining days of a departed employee and archives him', async 
     'Završna obrada radnika zaključena je 16. 03. 2026. Karton je sačuvan u arhivi i novi zapisi nisu dopušteni.',
   );
   expect(await card().getByRole('button', { name: '+ Dodaj' }).count()).toBe(0);
-  const saved = (await stored()).employees.find((e) => e.id === 'emp-marko')!;
+  const saved = person(await storedBrowserRegister(page, (r) => person(r, 'emp-marko')?.offboardingCompletedAt != null, 'the archived employee stored'), 'emp-marko')!;
   expect(saved.leavePayouts).toMatchObject([{ days: 3, grossAmount: 245, documentNumber: 'OB-12', status: 'isplaceno' }]);
   expect(saved.offboardingCompletedAt).toBe(fixedNow.toISOString());
-  expect(errors).toEqual([]);
+  expect(opened!.errors).toEqual([]);
 });
 
 it('shows the card and carry-over management in English with no Croatian left over', async () => {
+  await begin();
   await page.getByRole('button', { name: 'EN', exact: true }).click();
   await page.getByRole('tab', { name: /^Employees/ }).waitFor();
   await openRow('HORVAT IVANA');
@@ -218,5 +219,5 @@ it('shows the card and carry-over management in English with no Croatian left ov
   expect(interfaceText).toContain('Correct number of carried-over days');
   expect(interfaceText).not.toMatch(/[čćžšđČĆŽŠĐ]/);
   expect(interfaceText).not.toMatch(/\b(Pravo|Preneseno|Obriši|Dodaj|dana|radnika|Natrag|obavezno)\b/);
-  expect(errors).toEqual([]);
+  expect(opened!.errors).toEqual([]);
 });

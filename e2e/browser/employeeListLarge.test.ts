@@ -1,35 +1,41 @@
 // The employee list of a 500-person office: long values keep their columns, the toolbar and the
 // header row stay in view while the rows scroll, and every row can still be reached.
-import { afterAll, beforeAll, expect, it } from 'vitest';
-import type { BrowserContext, Page } from 'playwright-core';
+import { afterAll, afterEach, beforeAll, beforeEach, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
 import { generateRegister } from '../../bench/generator';
-import { openBrowserSession, type BrowserSession } from '../support/browser';
+import type { AppState } from '../../ui/domain';
+import { closePage, openBrowserSession, openPage, type BrowserSession, type OpenedPage } from '../support/browser';
 
 let session: BrowserSession;
-let context: BrowserContext;
+let register: AppState;
+let opened: OpenedPage | undefined;
 let page: Page;
-const errors: string[] = [];
 const employees = 500;
 const longName = `A${'Ž'.repeat(299)}`;
 
 beforeAll(async () => {
-  const register = generateRegister({ employees, years: 1, endYear: 2026, seed: 5, workTimeYears: 0 });
+  register = generateRegister({ employees, years: 1, endYear: 2026, seed: 5, workTimeYears: 0 });
   const first = register.employees[0];
   Object.assign(first, { name: longName, oib: '9'.repeat(300), code: `K${'7'.repeat(299)}`, employmentEnd: null });
   register.companies[0].data.employees[0] = first;
   session = await openBrowserSession();
-  context = await session.browser.newContext({ viewport: { width: 1440, height: 900 }, timezoneId: 'Europe/Zagreb' });
-  await context.addInitScript((text) => localStorage.setItem('orventa-go-proba-v2', text), JSON.stringify(register));
-  page = await context.newPage();
-  page.on('pageerror', (e) => errors.push(e.message));
-  await page.clock.setFixedTime(new Date('2026-06-15T08:30:00.000Z'));
-  await page.goto(session.url);
+});
+
+// Each test on a page of its own, showing every employee.
+beforeEach(async () => {
+  opened = await openPage(session, { register, now: new Date('2026-06-15T08:30:00.000Z') });
+  page = opened.page;
   await page.getByRole('tab', { name: /^Radnici/ }).click();
   await page.getByLabel('Filtar popisa').selectOption('all');
 });
 
+afterEach(async () => {
+  const done = opened;
+  opened = undefined;
+  await closePage(done);
+});
+
 afterAll(async () => {
-  await context?.close();
   await session?.close();
 });
 
@@ -54,7 +60,7 @@ it('keeps the toolbar and the header row in place while 500 rows scroll, and rea
   expect(last.inside).toBe(true);
   expect(last.rendered).toBeLessThan(employees);
   await frame.evaluate((el) => el.scrollTo(0, 0));
-  expect(errors).toEqual([]);
+  expect(opened!.errors).toEqual([]);
 });
 
 it('cuts a 300-character name, code and OIB inside their columns with the full text in a tooltip', async () => {

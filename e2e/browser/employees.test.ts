@@ -1,27 +1,55 @@
-import { afterAll, beforeAll, expect, it } from 'vitest';
-import type { BrowserContext, Page } from 'playwright-core';
-import { openBrowserSession, type BrowserSession } from '../support/browser';
+// The employee list in a real browser: a new register, employees added through the form, search,
+// sorting and filters, an edit, the English interface and a reload.
+import { afterAll, afterEach, beforeAll, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { closePage, openBrowserSession, openPage, type BrowserSession, type OpenedPage } from '../support/browser';
+import { storedBrowserRegister } from '../support/storedRegister';
+import { newRegister, type AppState, type Employee } from '../../ui/domain';
+import { employee } from '../../ui/domain/testing/fixtures';
 
 let session: BrowserSession;
-let context: BrowserContext;
+let opened: OpenedPage | undefined;
 let page: Page;
-const errors: string[] = [];
 // Monday 16 March 2026, 09:30 in Zagreb; the page's clock never moves off it.
 const fixedNow = new Date('2026-03-16T08:30:00.000Z');
 
+/** The new register of that day with the three employees the form adds below; `cosic` as she is named. */
+function register(cosic = 'ĆOSIĆ ANA'): AppState {
+  const base = newRegister('2026-03-16');
+  const answered = { employmentHistoryRequired: true, employmentHistoryConfirmed: true, workedForAnotherEmployerInStartYear: false, sixMonthWaitingApplies: true };
+  const people: Employee[] = [
+    employee({ id: 'emp-horvat', name: 'HORVAT   IVANA', code: 'R12', oib: '12345678903', employmentStart: '2026-03-02', ...answered }),
+    employee({ id: 'emp-babic', name: 'BABIĆ MARKO', code: '7', oib: 'HR777', employmentStart: '2015-02-01', employmentEnd: '2026-01-31', ...answered }),
+    employee({ id: 'emp-cosic', name: cosic, code: '125', oib: '98765432106', employmentStart: '2026-01-10', ...answered, workedForAnotherEmployerInStartYear: true }),
+  ];
+  return { ...base, employees: people, companies: base.companies.map((c) => (c.id === base.activeCompanyId ? { ...c, data: { ...c.data, employees: people } } : c)) };
+}
+
 beforeAll(async () => {
   session = await openBrowserSession();
-  context = await session.browser.newContext({ viewport: { width: 1440, height: 900 }, timezoneId: 'Europe/Zagreb' });
-  page = await context.newPage();
-  page.on('pageerror', (e) => errors.push(e.message));
-  await page.clock.setFixedTime(fixedNow);
-  await page.goto(session.url);
+});
+
+afterEach(async () => {
+  const done = opened;
+  opened = undefined;
+  await closePage(done);
 });
 
 afterAll(async () => {
-  await context?.close();
   await session?.close();
 });
+
+/** A page of its own: a new register, or `document`. */
+async function begin(document?: AppState) {
+  opened = await openPage(session, { register: document, now: fixedNow });
+  page = opened.page;
+}
+
+/** The employee list showing every employee, by name. */
+async function everyEmployee() {
+  await page.getByRole('tab', { name: /^Radnici/ }).click();
+  await page.getByRole('combobox', { name: 'Filtar popisa' }).selectOption('all');
+}
 
 const rowNames = () => page.locator('tbody tr .employee-cell__name').allTextContents();
 const heading = () => page.locator('#employee-list-heading').textContent();
@@ -64,6 +92,7 @@ async function addEmployee(employee: NewEmployee, savedName: string) {
 }
 
 it('starts on the overview of a new register and shows an empty employee list', async () => {
+  await begin();
   await page.getByRole('navigation', { name: 'Glavna navigacija' }).waitFor();
   expect(await page.getByRole('tab', { selected: true }).textContent()).toBe('Pregled');
   await page.getByRole('tab', { name: /^Radnici/ }).click();
@@ -71,6 +100,8 @@ it('starts on the overview of a new register and shows an empty employee list', 
 });
 
 it('adds employees through the form, refusing bad input with the form kept open', async () => {
+  await begin();
+  await page.getByRole('tab', { name: /^Radnici/ }).click();
   await addEmployee({ name: '  horvat   ivana ', code: ' r 12 ', oib: '12345678903', start: '02. 03. 2026.' }, 'HORVAT   IVANA');
   expect(await rowNames()).toEqual(['HORVAT   IVANA']);
   expect(await page.locator('tbody tr .employee-cell__code').first().textContent()).toBe('Šifra R12');
@@ -119,6 +150,8 @@ it('adds employees through the form, refusing bad input with the form kept open'
 });
 
 it('finds by search, sorts and filters', async () => {
+  await begin(register());
+  await page.getByRole('tab', { name: /^Radnici/ }).click();
   const search = page.getByPlaceholder('Upišite ime vozača…');
   await search.fill('cos');
   expect(await rowNames()).toEqual(['ĆOSIĆ ANA']);
@@ -153,6 +186,8 @@ it('finds by search, sorts and filters', async () => {
 });
 
 it('selects the employee of a clicked row and edits it from there', async () => {
+  await begin(register());
+  await everyEmployee();
   // the name, not the middle of the row, which holds the carry-over button
   await page.locator('tbody tr .employee-cell__name', { hasText: 'ĆOSIĆ ANA' }).click();
   expect(await page.locator('tbody tr.is-selected .employee-cell__name').textContent()).toBe('ĆOSIĆ ANA');
@@ -170,6 +205,8 @@ it('selects the employee of a clicked row and edits it from there', async () => 
 });
 
 it('shows the list and the form in English with no Croatian left over', async () => {
+  await begin(register('ĆOSIĆ ANA MARIJA'));
+  await everyEmployee();
   await page.getByRole('button', { name: 'EN', exact: true }).click();
   await page.getByRole('tab', { name: /^Employees/ }).waitFor();
   expect(await page.evaluate(() => document.documentElement.lang)).toBe('en');
@@ -211,6 +248,11 @@ it('shows the list and the form in English with no Croatian left over', async ()
 });
 
 it('keeps the employees and the language after a reload', async () => {
+  await begin(register('ĆOSIĆ ANA MARIJA'));
+  // The office chose English, and the register with it is stored.
+  await page.getByRole('button', { name: 'EN', exact: true }).click();
+  await page.getByRole('tab', { name: /^Employees/ }).waitFor();
+  await storedBrowserRegister(page, (r) => r.uiLanguage === 'en' && r.employees.length === 3, 'the register in English');
   await page.reload();
   await page.getByRole('tab', { name: /^Employees/ }).click();
   await page.getByRole('combobox', { name: 'List filter' }).selectOption('all');
@@ -220,8 +262,8 @@ it('keeps the employees and the language after a reload', async () => {
   expect(await page.evaluate(() => document.documentElement.lang)).toBe('hr-HR');
   expect(await page.getByRole('tab', { name: /^Radnici/ }).textContent()).toBe('Radnici3');
   // switching the language wrote it into the stored register
-  const stored = await page.evaluate(() => JSON.parse(localStorage.getItem('orventa-go-proba-v2') ?? '{}') as { uiLanguage?: string; employees?: { name: string }[] });
+  const stored = await storedBrowserRegister(page, (r) => r.uiLanguage === 'hr', 'the register in Croatian');
   expect(stored.uiLanguage).toBe('hr');
   expect(stored.employees?.map((e) => e.name).sort()).toEqual(['BABIĆ MARKO', 'HORVAT   IVANA', 'ĆOSIĆ ANA MARIJA']);
-  expect(errors).toEqual([]);
+  expect(opened!.errors).toEqual([]);
 });

@@ -2,7 +2,10 @@
 // and a full local storage keeps the last register that was stored.
 import { afterAll, beforeAll, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { openBrowserSession, type BrowserSession } from '../support/browser';
+import type { AppState } from '../../ui/domain';
+import { openBrowserSession, savesSettled, type BrowserSession } from '../support/browser';
+import { readKeyValueCopy, storedBrowserRegister, storedRegister } from '../support/storedRegister';
+import { waitFor } from '../support/waitFor';
 
 let session: BrowserSession;
 
@@ -26,31 +29,10 @@ async function addEmployee(page: Page, code: string, name: string, oib: string):
   await page.getByRole('heading', { name: 'Dodaj radnika' }).waitFor({ state: 'detached' });
 }
 
-/** The names in the register under "current" of the page's indexed database. */
-function storedNames(page: Page): Promise<string[]> {
-  return page.evaluate(
-    () =>
-      new Promise<string[]>((resolve, reject) => {
-        const open = indexedDB.open('orventa-lumeta', 2);
-        open.onerror = () => reject(open.error);
-        open.onsuccess = () => {
-          const db = open.result;
-          const read = db.transaction('app-data', 'readonly').objectStore('app-data').get('current');
-          read.onsuccess = () => {
-            db.close();
-            resolve(((read.result?.employees ?? []) as Array<{ name: string }>).map((e) => e.name));
-          };
-          read.onerror = () => reject(read.error);
-        };
-      }),
-  );
-}
+const names = (register: AppState) => register.employees.map((e) => e.name);
 
-const copyNames = (page: Page) =>
-  page.evaluate(() => {
-    const copy = localStorage.getItem('orventa-go-proba-v2');
-    return copy === null ? null : (JSON.parse(copy).employees as Array<{ name: string }>).map((e) => e.name);
-  });
+/** The register in the page's database once it holds `count` employees. */
+const storedWith = (page: Page, count: number) => storedBrowserRegister(page, (r) => r.employees.length === count, `${count} employees stored`);
 
 it('lets one tab write the register: a second one says so, takes it over on request, and the first stops saving', async () => {
   const context = await session.browser.newContext();
@@ -58,28 +40,39 @@ it('lets one tab write the register: a second one says so, takes it over on requ
   await first.goto(session.url);
   await first.getByText('Spremljeno').waitFor();
   await addEmployee(first, 'R-1', 'PRVA ANA', '12345678903');
-  await expect.poll(() => storedNames(first)).toEqual(['PRVA ANA']);
+  expect(names(await storedWith(first, 1))).toEqual(['PRVA ANA']);
 
   const second = await context.newPage();
   await second.goto(session.url);
   await second.getByRole('heading', { name: 'Evidencija je otvorena u drugoj kartici' }).waitFor();
-  // The first tab goes on working, and the second writes nothing over it.
+  // The first tab goes on working, and the second writes nothing over it. The office works in
+  // the tab in front; one behind it draws no frames.
+  await first.bringToFront();
   await addEmployee(first, 'R-2', 'DRUGI IVO', '98765432106');
-  await expect.poll(() => storedNames(first)).toEqual(['PRVA ANA', 'DRUGI IVO']);
-  await second.waitForTimeout(500);
-  expect(await storedNames(second)).toEqual(['PRVA ANA', 'DRUGI IVO']);
+  expect(names(await storedWith(first, 2))).toEqual(['PRVA ANA', 'DRUGI IVO']);
+  await savesSettled(first);
+  // The second tab waits for the register and has no storage at work that could write.
+  await waitFor(
+    () => second.evaluate(() => navigator.locks.query()),
+    (locks) => (locks.pending ?? []).some((lock) => lock.name === 'orventa-lumeta-register'),
+    'the second tab waiting for the register',
+  );
+  expect(await second.evaluate(() => document.documentElement.dataset.saveState)).toBeUndefined();
+  expect(names(await storedWith(second, 2))).toEqual(['PRVA ANA', 'DRUGI IVO']);
 
+  await second.bringToFront();
   await second.getByRole('button', { name: 'Preuzmi evidenciju ovdje' }).click();
   await first.getByRole('heading', { name: 'Evidencija je preuzeta u drugoj kartici' }).waitFor();
   await second.getByText('Spremljeno').waitFor();
   await second.getByRole('tab', { name: /Radnici/ }).click();
   await second.getByText('DRUGI IVO').first().waitFor();
   await addEmployee(second, 'R-3', 'TREĆA EVA', '11111111119');
-  await expect.poll(() => storedNames(second)).toEqual(['PRVA ANA', 'DRUGI IVO', 'TREĆA EVA']);
+  expect(names(await storedWith(second, 3))).toEqual(['PRVA ANA', 'DRUGI IVO', 'TREĆA EVA']);
   // The tab that lost the register offers no way to change it.
   expect(await first.getByRole('button', { name: '+ Dodaj zaposlenika' }).count()).toBe(0);
 
   // And it can take it back, with what the other tab saved.
+  await first.bringToFront();
   await first.getByRole('button', { name: 'Nastavi u ovoj kartici' }).click();
   await second.getByRole('heading', { name: 'Evidencija je preuzeta u drugoj kartici' }).waitFor();
   await first.getByRole('tab', { name: /Radnici/ }).click();
@@ -112,7 +105,8 @@ it('keeps the last stored register when the browser has no database and its loca
   // Without the browser's database nothing is stored for good, and the indicator says so.
   await page.getByText('Nije spremljeno').waitFor();
   await addEmployee(page, 'R-1', 'PRVA ANA', '12345678903');
-  await expect.poll(() => copyNames(page)).toEqual(['PRVA ANA']);
+  const copy = await storedRegister(() => readKeyValueCopy(page), (r) => r.employees.length === 1, 'the copy with the first employee');
+  expect(names(copy)).toEqual(['PRVA ANA']);
 
   await page.evaluate(() => {
     let n = 0;
@@ -126,8 +120,9 @@ it('keeps the last stored register when the browser has no database and its loca
     }
   });
   await addEmployee(page, 'R-2', 'DRUGI IVO', '98765432106');
-  await page.waitForTimeout(300);
-  expect(await copyNames(page)).toEqual(['PRVA ANA']);
+  // The change has reached the storage, which could not keep it anywhere.
+  await savesSettled(page, 'unsaved');
+  expect(names((await readKeyValueCopy(page))!)).toEqual(['PRVA ANA']);
   await page.getByText('Nije spremljeno').waitFor();
 
   await page.reload();

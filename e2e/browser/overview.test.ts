@@ -1,30 +1,31 @@
 // The overview and the calendar in a real browser on a seeded register of 15 June 2026.
-import { afterAll, beforeAll, expect, it } from 'vitest';
-import type { BrowserContext, Page } from 'playwright-core';
-import { openBrowserSession, type BrowserSession } from '../support/browser';
+import { afterAll, afterEach, beforeAll, beforeEach, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { closePage, openBrowserSession, openPage, type BrowserSession, type OpenedPage } from '../support/browser';
 import { overviewNow, overviewRegister } from '../support/overviewRegister';
 
 let session: BrowserSession;
-let context: BrowserContext;
+let opened: OpenedPage | undefined;
 let page: Page;
-const errors: string[] = [];
 
 beforeAll(async () => {
   session = await openBrowserSession();
-  context = await session.browser.newContext({ viewport: { width: 1440, height: 900 }, timezoneId: 'Europe/Zagreb' });
-  await context.addInitScript((text) => {
-    if (!localStorage.getItem('orventa-go-proba-v2')) localStorage.setItem('orventa-go-proba-v2', text);
-  }, JSON.stringify(overviewRegister()));
-  page = await context.newPage();
-  page.on('pageerror', (e) => errors.push(e.message));
-  await page.clock.setFixedTime(overviewNow);
-  await page.goto(session.url);
+});
+
+// Each test on a page of its own, on the overview of the seeded register.
+beforeEach(async () => {
+  opened = await openPage(session, { register: overviewRegister(), now: overviewNow });
+  page = opened.page;
   await page.locator('.overview').waitFor();
 });
 
+afterEach(async () => {
+  const done = opened;
+  opened = undefined;
+  await closePage(done);
+});
+
 afterAll(async () => {
-  expect(errors).toEqual([]);
-  await context?.close();
   await session?.close();
 });
 
@@ -116,6 +117,7 @@ it('moves across a year boundary with the month picker and the arrows, and keeps
 });
 
 it('shows three of five absent on a day and all five, by name, in the day dialog', async () => {
+  await page.getByRole('tab', { name: 'Kalendar' }).click();
   const day = page.locator('.calendar-cell[data-date="2026-06-17"]');
   expect(await day.locator('.calendar-entry').count()).toBe(3);
   expect(await day.locator('.calendar-cell__more').textContent()).toBe('+ još 2');
@@ -129,6 +131,7 @@ it('shows three of five absent on a day and all five, by name, in the day dialog
 });
 
 it('tags a departed employee and opens the record card from a calendar entry', async () => {
+  await page.getByRole('tab', { name: 'Kalendar' }).click();
   const entry = page.locator('.calendar-cell[data-date="2026-06-08"] .calendar-entry', { hasText: 'LUKA' });
   expect(await entry.getAttribute('title')).toBe('LUKA PERKOVIĆ · bolovanje');
   expect(await entry.locator('.calendar-entry__tag').textContent()).toBe('ODJ');

@@ -1,17 +1,16 @@
 // The reports view in the browser mode: choosing, previewing, the report language, Excel export.
 import { unzipSync, strFromU8 } from 'fflate';
 import { readFile } from 'node:fs/promises';
-import { afterAll, beforeAll, expect, it } from 'vitest';
-import type { BrowserContext, Page } from 'playwright-core';
+import { afterAll, afterEach, beforeAll, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
 import { generateRegister } from '../../bench/generator';
 import type { AppState, CompanyData } from '../../ui/domain/types';
-import { openBrowserSession, type BrowserSession } from '../support/browser';
+import { closePage, openBrowserSession, openPage, type BrowserSession, type OpenedPage } from '../support/browser';
 
 let session: BrowserSession;
-let context: BrowserContext;
+let opened: OpenedPage | undefined;
 let page: Page;
-const errors: string[] = [];
-const alerts: string[] = [];
+let alerts: string[];
 // Monday 16 March 2026, 09:30 in Zagreb.
 const fixedNow = new Date('2026-03-16T08:30:00.000Z');
 const hostileName = '<img src=x onerror=alert(1)>';
@@ -27,34 +26,25 @@ function register(change: (company: CompanyData) => CompanyData = (c) => c): App
   return { ...base, ...data, companies: [{ id: base.companies[0].id, data }] };
 }
 
-async function openWith(document: AppState): Promise<Page> {
-  await context?.close();
-  context = await session.browser.newContext({ viewport: { width: 1440, height: 900 }, timezoneId: 'Europe/Zagreb', acceptDownloads: true });
-  await context.addInitScript((text) => {
-    if (!sessionStorage.getItem('seeded')) {
-      localStorage.setItem('orventa-go-proba-v2', text);
-      sessionStorage.setItem('seeded', '1');
-    }
-  }, JSON.stringify(document));
-  const opened = await context.newPage();
-  opened.on('pageerror', (e) => errors.push(e.message));
-  opened.on('dialog', async (dialog) => {
-    alerts.push(dialog.message());
-    await dialog.dismiss();
-  });
-  await opened.clock.setFixedTime(fixedNow);
-  await opened.goto(session.url);
-  await opened.getByRole('tab', { name: 'Izvještaji' }).click();
-  return opened;
+/** A page of its own on `document`, in the reports; the page's alerts are dismissed. */
+async function begin(document: AppState = register()) {
+  opened = await openPage(session, { register: document, now: fixedNow, acceptDownloads: true, dialogs: 'dismiss' });
+  page = opened.page;
+  alerts = opened.alerts;
+  await page.getByRole('tab', { name: 'Izvještaji' }).click();
 }
 
 beforeAll(async () => {
   session = await openBrowserSession();
-  page = await openWith(register());
+});
+
+afterEach(async () => {
+  const done = opened;
+  opened = undefined;
+  await closePage(done);
 });
 
 afterAll(async () => {
-  await context?.close();
   await session?.close();
 });
 
@@ -62,7 +52,14 @@ const preview = () => page.locator('[data-report-scope]');
 const languageButton = (name: 'HR' | 'EN') => page.getByRole('group', { name: 'Jezik izvještaja' }).getByRole('button', { name, exact: true });
 const choose = (title: string) => page.getByRole('button', { name: new RegExp(`^${title}`) }).click();
 
+/** The report language set to English, as the office sets it. */
+async function inEnglish() {
+  await languageButton('EN').click();
+  await expect.poll(() => languageButton('EN').getAttribute('aria-pressed')).toBe('true');
+}
+
 it('offers the eleven reports and previews the first employee\'s record card', async () => {
+  await begin();
   const titles = await page.locator('.reports__report strong').allTextContents();
   expect(titles).toEqual([
     'Karton radnika',
@@ -82,6 +79,7 @@ it('offers the eleven reports and previews the first employee\'s record card', a
 });
 
 it('shows a name written like markup as text, never as an element', async () => {
+  await begin();
   await page.getByLabel('Pretraži radnika').fill('<img');
   await expect.poll(() => preview().locator('.report-doc__info dd').first().textContent()).toBe(hostileName);
   expect(await preview().locator('img').count()).toBe(0);
@@ -90,6 +88,7 @@ it('shows a name written like markup as text, never as an element', async () => 
 });
 
 it('opens the selected employee\'s record card from the picker', async () => {
+  await begin();
   const name = await page.locator('.report-selected__name').textContent();
   await page.getByRole('button', { name: 'Otvori karton radnika' }).click();
   const panel = page.getByRole('complementary', { name: /./ });
@@ -98,6 +97,7 @@ it('opens the selected employee\'s record card from the picker', async () => {
 });
 
 it('translates the preview into the report language alone, keeping the office\'s data and the controls', async () => {
+  await begin();
   await choose('Evidencija bolovanja');
   expect(await preview().locator('h2').textContent()).toBe('Evidencija bolovanja');
   await languageButton('EN').click();
@@ -110,6 +110,10 @@ it('translates the preview into the report language alone, keeping the office\'s
 });
 
 it('comes back on the record card with the report language kept, also after a reload', async () => {
+  await begin();
+  // The office looked at another report in English.
+  await choose('Evidencija bolovanja');
+  await inEnglish();
   await page.getByRole('tab', { name: /^Radnici/ }).click();
   await page.getByRole('tab', { name: 'Izvještaji' }).click();
   expect(await page.locator('.reports__report.is-selected strong').textContent()).toBe('Karton radnika');
@@ -120,6 +124,8 @@ it('comes back on the record card with the report language kept, also after a re
 });
 
 it('exports the English record card as a workbook of eight sheets named in English', async () => {
+  await begin();
+  await inEnglish();
   const downloading = page.waitForEvent('download');
   await page.getByRole('button', { name: 'Izvezi Excel' }).click();
   const download = await downloading;
@@ -131,6 +137,7 @@ it('exports the English record card as a workbook of eight sheets named in Engli
 });
 
 it('summarises the payroll export instead of a preview and names its file by the month', async () => {
+  await begin();
   await languageButton('HR').click();
   await choose('Izvoz za obračun plaće');
   expect(await preview().count()).toBe(0);
@@ -142,11 +149,11 @@ it('summarises the payroll export instead of a preview and names its file by the
 });
 
 it('refuses to export for a company without an e-mail address and says why', async () => {
-  page = await openWith(register((c) => ({ ...c, companyDetails: { ...c.companyDetails, email: '' } })));
+  await begin(register((c) => ({ ...c, companyDetails: { ...c.companyDetails, email: '' } })));
   let downloaded = false;
   page.on('download', () => (downloaded = true));
   await page.getByRole('button', { name: 'Izvezi Excel' }).click();
   await expect.poll(() => alerts).toEqual(['U Postavkama upišite ispravnu e-mail adresu firme prije izrade izvještaja.']);
   expect(downloaded).toBe(false);
-  expect(errors).toEqual([]);
+  expect(opened!.errors).toEqual([]);
 });

@@ -1,18 +1,18 @@
 // The settings in a real browser on a register of 1 December 2025: the rules taking effect,
 // non-working days, a second company linked, backups, the register file, the year opening, reset.
-import { afterAll, beforeAll, expect, it } from 'vitest';
+import { afterAll, afterEach, beforeAll, expect, it } from 'vitest';
 import { readFile } from 'node:fs/promises';
-import type { BrowserContext, Page } from 'playwright-core';
-import type { AppState } from '../../ui/domain/types';
+import type { Page } from 'playwright-core';
+import type { AppState, CompanyData } from '../../ui/domain/types';
 import { publicHolidays } from '../../ui/domain/calendar/holidays';
 import { company, documentOf, employee } from '../../ui/domain/testing/fixtures';
-import { openBrowserSession, type BrowserSession } from '../support/browser';
+import { closePage, openBrowserSession, openPage, savesSettled, type BrowserSession, type OpenedPage } from '../support/browser';
+import { storedBrowserRegister } from '../support/storedRegister';
+import { waitFor } from '../support/waitFor';
 
 let session: BrowserSession;
-let context: BrowserContext;
+let opened: OpenedPage | undefined;
 let page: Page;
-const errors: string[] = [];
-const alerts: string[] = [];
 // Monday 1 December 2025, 10:00 in Zagreb: the first day the next year may be opened.
 const fixedNow = new Date('2025-12-01T09:00:00.000Z');
 
@@ -27,44 +27,45 @@ const details = {
   phone: '',
   iban: '',
 };
-const register = documentOf({
-  id: 'company-alfa',
-  data: company({
-    year: 2025,
-    companyDetails: details,
-    holidays: publicHolidays(2025),
-    enabledModules: { leave: true, sick: true, timesheets: true },
-    employees: [
-      employee({ id: 'emp-ana', code: 'A1', name: 'ANA HORVAT', oib: '11111111111', leaves: [{ id: 'l1', start: '2025-12-15', end: '2025-12-19', note: 'Godišnji odmor', status: 'planirano' }] }),
-      employee({ id: 'emp-borna', code: 'B1', name: 'BORNA KOS', oib: '22222222222' }),
-    ],
-  }),
-});
+/** Alfa with two employees in 2025; `changes` stand for the settings an earlier step made. */
+function register(changes: Partial<CompanyData> = {}): AppState {
+  return documentOf({
+    id: 'company-alfa',
+    data: company({
+      year: 2025,
+      companyDetails: details,
+      holidays: publicHolidays(2025),
+      enabledModules: { leave: true, sick: true, timesheets: true },
+      employees: [
+        employee({ id: 'emp-ana', code: 'A1', name: 'ANA HORVAT', oib: '11111111111', leaves: [{ id: 'l1', start: '2025-12-15', end: '2025-12-19', note: 'Godišnji odmor', status: 'planirano' }] }),
+        employee({ id: 'emp-borna', code: 'B1', name: 'BORNA KOS', oib: '22222222222' }),
+      ],
+      ...changes,
+    }),
+  });
+}
 
 beforeAll(async () => {
   session = await openBrowserSession();
-  context = await session.browser.newContext({ viewport: { width: 1440, height: 900 }, timezoneId: 'Europe/Zagreb', acceptDownloads: true });
-  await context.addInitScript((text) => {
-    if (!localStorage.getItem('orventa-go-proba-v2')) localStorage.setItem('orventa-go-proba-v2', text);
-  }, JSON.stringify(register));
-  page = await context.newPage();
-  page.setDefaultTimeout(10_000);
-  page.on('pageerror', (e) => errors.push(e.message));
-  page.on('dialog', (d) => {
-    alerts.push(d.message());
-    void d.accept();
-  });
-  await page.clock.setFixedTime(fixedNow);
-  await page.goto(session.url);
-  await page.getByRole('tab', { name: /^Postavke/ }).click();
-  await page.locator('.settings-view').waitFor();
+});
+
+afterEach(async () => {
+  const done = opened;
+  opened = undefined;
+  await closePage(done);
 });
 
 afterAll(async () => {
-  expect(errors).toEqual([]);
-  await context?.close();
   await session?.close();
 });
+
+/** A page of its own on `document`, in the settings. */
+async function begin(document = register()) {
+  opened = await openPage(session, { register: document, now: fixedNow, acceptDownloads: true });
+  page = opened.page;
+  await page.getByRole('tab', { name: /^Postavke/ }).click();
+  await page.locator('.settings-view').waitFor();
+}
 
 const panel = (title: string) => page.getByRole('region', { name: title, exact: true });
 const question = () => page.locator('.confirm-box');
@@ -75,32 +76,21 @@ async function confirm(text: string) {
   await question().waitFor({ state: 'detached' });
 }
 
-/** The register as the browser keeps it, once it satisfies `ready`. */
-async function stored(ready: (doc: AppState) => boolean): Promise<AppState> {
-  const deadline = Date.now() + 10_000;
-  for (;;) {
-    const text = await page.evaluate(() => localStorage.getItem('orventa-go-proba-v2'));
-    const doc = JSON.parse(text ?? '{}') as AppState;
-    if (ready(doc)) return doc;
-    if (Date.now() > deadline) throw new Error(`register not stored as expected: ${JSON.stringify(doc).slice(0, 400)}`);
-    await page.waitForTimeout(100);
-  }
-}
-
+/** The alert that `action` brings; fails when none comes. */
 async function alertAfter(action: () => Promise<void>): Promise<string> {
+  const alerts = opened!.alerts;
   const count = alerts.length;
   await action();
-  await page.waitForFunction(() => true);
-  const deadline = Date.now() + 5000;
-  while (alerts.length === count && Date.now() < deadline) await page.waitForTimeout(50);
-  return alerts[alerts.length - 1];
+  const arrived = await waitFor(() => alerts.slice(count), (list) => list.length > 0, 'an alert');
+  return arrived[0];
 }
 
 it('stores a rule when the field is left, and the annual-leave dialog warns by it', async () => {
+  await begin();
   const field = panel('Minimalna prisutnost').getByLabel('Najviše odsutnih radnika');
   await field.fill('1');
   await field.press('Enter');
-  let doc = await stored((d) => d.maxAbsentEmployees === 1);
+  let doc = await storedBrowserRegister(page, (d) => d.maxAbsentEmployees === 1, 'the presence rule stored');
   expect(doc.auditLog[0]).toMatchObject({ action: 'Promijenjeno pravilo prisutnosti', detail: 'Najviše 1 odsutnih' });
 
   const days = panel('Izračun prava').getByLabel('Puno godišnje pravo');
@@ -109,7 +99,7 @@ it('stores a rule when the field is left, and the annual-leave dialog warns by i
   expect(await days.inputValue()).toBe('20');
   await days.fill('25');
   await days.blur();
-  doc = await stored((d) => d.defaultAnnualDays === 25);
+  doc = await storedBrowserRegister(page, (d) => d.defaultAnnualDays === 25, 'the annual entitlement stored');
   expect(doc.monthlyRate).toBeCloseTo(25 / 12);
 
   await page.getByRole('button', { name: '+ Dodaj odsutnost' }).click();
@@ -124,19 +114,21 @@ it('stores a rule when the field is left, and the annual-leave dialog warns by i
 });
 
 it('hides a timesheet field and shows all again', async () => {
+  await begin();
   const work = panel('Postavke obračuna sati');
   await work.getByRole('checkbox', { name: 'Bolovanje' }).check();
-  let doc = await stored((d) => d.visibleWorkTimeFields.includes('sickHours'));
+  let doc = await storedBrowserRegister(page, (d) => d.visibleWorkTimeFields.includes('sickHours'), 'the field shown');
   expect(doc.auditLog[0].detail).toBe('Bolovanje: prikazano');
   await work.getByRole('checkbox', { name: 'Bolovanje' }).uncheck();
-  doc = await stored((d) => !d.visibleWorkTimeFields.includes('sickHours'));
+  doc = await storedBrowserRegister(page, (d) => d.auditLog[0]?.detail === 'Bolovanje: skriveno', 'the field hidden');
   expect(doc.auditLog[0].detail).toBe('Bolovanje: skriveno');
   await work.getByRole('button', { name: 'Odaberi sve' }).click();
-  doc = await stored((d) => d.visibleWorkTimeFields.length === 21);
+  doc = await storedBrowserRegister(page, (d) => d.visibleWorkTimeFields.length === 21, 'all fields shown');
   expect(await work.getByRole('checkbox', { name: 'Bolovanje' }).isChecked()).toBe(true);
 });
 
 it('adds a non-working day, refuses a second on the same date, and removes it after the question', async () => {
+  await begin();
   const days = panel('Praznici 2025.');
   const dialog = page.getByRole('dialog', { name: 'Dodaj neradni dan' });
   await days.getByRole('button', { name: '+ Novi neradni dan' }).click();
@@ -155,11 +147,12 @@ it('adds a non-working day, refuses a second on the same date, and removes it af
 
   await days.getByRole('button', { name: 'Ukloni Badnjak' }).click();
   await confirm('Ukloniti Badnjak (24. 12. 2025.)?');
-  const doc = await stored((d) => !d.holidays.some((h) => h.date === '2025-12-24'));
+  const doc = await storedBrowserRegister(page, (d) => d.auditLog[0]?.action === 'Uklonjen neradni dan', 'the non-working day removed');
   expect(doc.auditLog[0]).toMatchObject({ action: 'Uklonjen neradni dan', detail: '24. 12. 2025. · Badnjak' });
 });
 
 it('refuses a wrong OIB, adds a second company and links it', async () => {
+  await begin();
   const form = panel('Firma i razdoblje');
   await form.getByLabel('OIB firme *').fill('694 3515 1531');
   expect(await form.getByLabel('OIB firme *').inputValue()).toBe('69435151531');
@@ -182,7 +175,7 @@ it('refuses a wrong OIB, adds a second company and links it', async () => {
   expect(await form.getByRole('alert').textContent()).toBe('Poduzeće s tim OIB-om već postoji.');
   await form.getByLabel('OIB firme *').fill('12345678903');
   await form.getByRole('button', { name: 'Spremi novo poduzeće' }).click();
-  let doc = await stored((d) => d.companies.length === 2);
+  let doc = await storedBrowserRegister(page, (d) => d.companies.length === 2, 'the second company stored');
   expect(doc.company).toBe('Beta');
   expect(doc.linkedCompanies).toEqual([]);
   expect(doc.employees).toEqual([]);
@@ -190,34 +183,38 @@ it('refuses a wrong OIB, adds a second company and links it', async () => {
   const links = panel('Povezana poduzeća');
   await links.getByLabel('Povezano poduzeće').selectOption({ label: 'Alfa' });
   await links.getByRole('switch', { name: 'Uključi povezana poduzeća' }).check();
-  doc = await stored((d) => d.linkedCompanies[0]?.enabled === true);
+  doc = await storedBrowserRegister(page, (d) => d.linkedCompanies[0]?.enabled === true, 'the link stored');
   expect(doc.linkedCompanies[0]).toMatchObject({ companyId: 'company-alfa', role: 'dodatni', syncLeave: true });
   const alfa = doc.companies.find((c) => c.id === 'company-alfa')!;
   expect(alfa.data.linkedCompanies[0]).toMatchObject({ companyId: doc.activeCompanyId, role: 'maticni', enabled: true });
   // Back to the first company for what follows.
   await page.getByLabel('Odaberi poduzeće').selectOption('company-alfa');
-  await stored((d) => d.activeCompanyId === 'company-alfa');
+  await storedBrowserRegister(page, (d) => d.activeCompanyId === 'company-alfa', 'the first company active again');
 });
 
 it('makes a backup now and restores it', async () => {
+  // The presence rule was set to one already.
+  await begin(register({ maxAbsentEmployees: 1 }));
   const backups = panel('Sigurno spremanje podataka');
   await backups.getByRole('button', { name: 'Napravi kopiju sada' }).click();
   await backups.locator('.backup-list li', { hasText: 'ručna' }).first().waitFor();
-  await stored((d) => d.auditLog[0]?.action === 'Napravljena ručna sigurnosna kopija');
+  await storedBrowserRegister(page, (d) => d.auditLog[0]?.action === 'Napravljena ručna sigurnosna kopija', 'the backup noted');
   const presence = panel('Minimalna prisutnost').getByLabel('Najviše odsutnih radnika');
   await presence.fill('3');
   await presence.press('Enter');
-  await stored((d) => d.maxAbsentEmployees === 3);
+  await storedBrowserRegister(page, (d) => d.maxAbsentEmployees === 3, 'the changed rule stored');
 
   await backups.locator('.backup-list li').last().getByRole('button', { name: 'Vrati ovu kopiju' }).click();
   expect(await question().locator('.confirm-text').textContent()).toMatch(/^Vratiti podatke iz kopije .+\? Trenutačno stanje bit će zamijenjeno\.$/);
   await question().getByRole('button', { name: 'Potvrdi' }).click();
-  const doc = await stored((d) => d.auditLog[0]?.action === 'Vraćena lokalna sigurnosna kopija');
+  const doc = await storedBrowserRegister(page, (d) => d.auditLog[0]?.action === 'Vraćena lokalna sigurnosna kopija', 'the restored register stored');
   expect(doc.maxAbsentEmployees).toBe(1);
   expect(await presence.inputValue()).toBe('1');
 });
 
 it('opens the next business year on 1 December, with the amounts carried', async () => {
+  // The full entitlement was raised to 25 days already.
+  await begin(register({ defaultAnnualDays: 25, monthlyRate: 25 / 12 }));
   const opening = panel('Otvori 2026. godinu');
   await opening.getByRole('button', { name: 'Pregledaj prijenos' }).click();
   const dialog = page.getByRole('dialog', { name: 'Otvaranje 2026. godine' });
@@ -226,7 +223,7 @@ it('opens the next business year on 1 December, with the amounts carried', async
   await dialog.getByRole('button', { name: 'Potvrdi i otvori 2026.' }).click();
   await confirm('Zaključati 2025. godinu i prenijeti samo pozitivni neiskorišteni ostatak u 2026.? Prije promjene napravit će se sigurnosna kopija.');
   await dialog.waitFor({ state: 'detached' });
-  const doc = await stored((d) => d.year === 2026);
+  const doc = await storedBrowserRegister(page, (d) => d.year === 2026, 'the opened year stored');
   expect(doc.employees.map((e) => e.carryover)).toEqual([20, 25]);
   expect(await panel('Arhiva (1)').locator('.archive-button').textContent()).toContain('2025.2 radnika');
   // Still in December, the new year's figures are those of its first day, not zero.
@@ -237,31 +234,37 @@ it('opens the next business year on 1 December, with the amounts carried', async
 });
 
 it('downloads the register as a file and loads it back; a file that is not a register is refused', async () => {
+  // The year 2026 is open already.
+  await begin(register({ year: 2026, holidays: publicHolidays(2026), defaultAnnualDays: 25, monthlyRate: 25 / 12 }));
   const backups = panel('Sigurno spremanje podataka');
   const [download] = await Promise.all([page.waitForEvent('download'), backups.getByRole('button', { name: 'Preuzmi datoteku' }).click()]);
   expect(download.suggestedFilename()).toBe('ORVENTA_Dovrika_backup_2026_2025-12-01.json');
   const text = await readFile((await download.path())!, 'utf8');
   expect(JSON.parse(text)).toMatchObject({ year: 2026, company: 'Alfa' });
 
-  const before = await stored(() => true);
+  await savesSettled(page);
+  const before = await storedBrowserRegister(page, () => true, 'the register');
   const refused = await alertAfter(() =>
     page.getByTestId('register-file').setInputFiles({ name: 'drugo.json', mimeType: 'application/json', buffer: Buffer.from('{"name":"package"}') }),
   );
   expect(refused).toBe('Odabrana datoteka nije ispravna sigurnosna kopija ove aplikacije.');
   expect(await question().count()).toBe(0);
-  expect((await stored(() => true)).auditLog[0]).toEqual(before.auditLog[0]);
+  // Nothing was stored for the refused file.
+  await savesSettled(page);
+  expect((await storedBrowserRegister(page, () => true, 'the register')).auditLog[0]).toEqual(before.auditLog[0]);
 
   await page.getByTestId('register-file').setInputFiles({ name: 'registar.json', mimeType: 'application/json', buffer: Buffer.from(text) });
   await confirm('Učitati podatke iz odabrane sigurnosne kopije? Trenutačni podaci bit će zamijenjeni.');
-  const doc = await stored((d) => d.auditLog[0]?.action === 'Vraćena sigurnosna kopija');
+  const doc = await storedBrowserRegister(page, (d) => d.auditLog[0]?.action === 'Vraćena sigurnosna kopija', 'the loaded register stored');
   expect(doc.auditLog[0].detail).toBe('registar.json');
   expect(doc.year).toBe(2026);
 });
 
 it('resets to an empty register after the question', async () => {
+  await begin();
   await panel('Vraćanje praznog početnog stanja').getByRole('button', { name: 'Vrati početne podatke' }).click();
   await confirm('Izbrisati sve unesene podatke i vratiti program na prazno početno stanje? Prije brisanja izradit će se sigurnosna kopija.');
-  const doc = await stored((d) => d.employees?.length === 0 && d.companies.length === 1);
+  const doc = await storedBrowserRegister(page, (d) => d.employees?.length === 0 && d.companies.length === 1, 'the empty register stored');
   expect(doc.company).toBe('Novo poduzeće 1');
   expect(await panel('Sigurno spremanje podataka').locator('.backup-list li').count()).toBeGreaterThan(0);
 });

@@ -1,6 +1,9 @@
 import { afterAll, beforeAll, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { openBrowserSession, type BrowserSession } from '../support/browser';
+import type { AppState } from '../../ui/domain';
+import { dailyBackupChecked, openBrowserSession, savesSettled, type BrowserSession } from '../support/browser';
+import { readBrowserBackups, readKeyValueCopy, storedBrowserRegister, storedRegister } from '../support/storedRegister';
+import { waitFor } from '../support/waitFor';
 
 let session: BrowserSession;
 
@@ -12,41 +15,8 @@ afterAll(async () => {
   await session?.close();
 });
 
-interface StoredHere {
-  company: string | null;
-  employees: string[];
-  backups: string[];
-  copyEmployees: string[] | null;
-}
-
-/** What the page keeps in its own storage: the register under "current", the backups, the key-value copy. */
-function storedHere(page: Page): Promise<StoredHere> {
-  return page.evaluate(
-    () =>
-      new Promise<StoredHere>((resolve, reject) => {
-        const open = indexedDB.open('orventa-lumeta', 2);
-        open.onerror = () => reject(open.error);
-        open.onsuccess = () => {
-          const db = open.result;
-          const tx = db.transaction(['app-data', 'backups'], 'readonly');
-          const current = tx.objectStore('app-data').get('current');
-          const backups = tx.objectStore('backups').getAll();
-          tx.oncomplete = () => {
-            db.close();
-            const names = (doc: { employees?: Array<{ name: string }> } | null | undefined) => (doc?.employees ?? []).map((e) => e.name);
-            const copy = localStorage.getItem('orventa-go-proba-v2');
-            resolve({
-              company: current.result?.company ?? null,
-              employees: names(current.result),
-              backups: (backups.result as Array<{ reason: string }>).map((b) => b.reason),
-              copyEmployees: copy === null ? null : names(JSON.parse(copy)),
-            });
-          };
-          tx.onerror = () => reject(tx.error);
-        };
-      }),
-  );
-}
+const names = (register: AppState) => register.employees.map((e) => e.name);
+const reasons = async (page: Page) => (await readBrowserBackups(page)).map((b) => b.reason);
 
 async function addEmployee(page: Page, code: string, name: string, oib: string, started: string): Promise<void> {
   await page.getByRole('button', { name: '+ Dodaj zaposlenika' }).click();
@@ -68,18 +38,23 @@ it('saves the first register at once, and a change is there after a reload', asy
   await page.goto(session.url);
   await page.getByText('Spremljeno').waitFor();
 
-  // The new register is stored without any change, and the day's automatic backup is made.
-  await expect.poll(() => storedHere(page)).toEqual({ company: 'Novo poduzeće 1', employees: [], backups: ['automatska'], copyEmployees: [] });
+  // The new register is stored without any change, with its key-value copy, and the day's automatic backup is made.
+  const first = await storedBrowserRegister(page, () => true, 'the new register');
+  expect({ company: first.company, employees: names(first) }).toEqual({ company: 'Novo poduzeće 1', employees: [] });
+  expect(names(await storedRegister(() => readKeyValueCopy(page), () => true, 'the key-value copy'))).toEqual([]);
+  expect(await waitFor(() => reasons(page), (list) => list.length > 0, 'the automatic backup')).toEqual(['automatska']);
 
   await addEmployee(page, 'R-7', 'HORVAT ANA', '12345678903', '01. 03. 2020.');
-  await expect.poll(() => storedHere(page)).toMatchObject({ employees: ['HORVAT ANA'], copyEmployees: ['HORVAT ANA'] });
+  expect(names(await storedBrowserRegister(page, (r) => r.employees.length === 1, 'the added employee'))).toEqual(['HORVAT ANA']);
+  expect(names(await storedRegister(() => readKeyValueCopy(page), (r) => r.employees.length === 1, 'the copy with the added employee'))).toEqual(['HORVAT ANA']);
 
   await page.reload();
   await page.getByRole('tab', { name: /Radnici/ }).click();
   await page.getByText('HORVAT ANA').first().waitFor();
   // The second start on the same day makes no second automatic backup.
-  await page.waitForTimeout(300);
-  expect((await storedHere(page)).backups).toEqual(['automatska']);
+  await savesSettled(page);
+  await dailyBackupChecked(page);
+  expect(await reasons(page)).toEqual(['automatska']);
   expect(errors).toEqual([]);
   await context.close();
 });

@@ -2,40 +2,52 @@
 // work, a bulk fill with its question, closing and reopening a month, and the Excel exports.
 import { unzipSync, strFromU8 } from 'fflate';
 import { readFile } from 'node:fs/promises';
-import { afterAll, beforeAll, expect, it } from 'vitest';
-import type { BrowserContext, Page } from 'playwright-core';
-import { openBrowserSession, type BrowserSession } from '../support/browser';
+import { afterAll, afterEach, beforeAll, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import type { AppState } from '../../ui/domain/types';
+import { entry } from '../../ui/domain/testing/fixtures';
+import { closePage, openBrowserSession, openPage, type BrowserSession, type OpenedPage } from '../support/browser';
 import { timesheetNow, timesheetRegister } from '../support/timesheetRegister';
 
 let session: BrowserSession;
-let context: BrowserContext;
+let opened: OpenedPage | undefined;
 let page: Page;
-const errors: string[] = [];
-const alerts: string[] = [];
+let alerts: string[];
 
 beforeAll(async () => {
   session = await openBrowserSession();
-  context = await session.browser.newContext({ viewport: { width: 1440, height: 900 }, timezoneId: 'Europe/Zagreb', acceptDownloads: true });
-  await context.addInitScript((text) => {
-    if (!localStorage.getItem('orventa-go-proba-v2')) localStorage.setItem('orventa-go-proba-v2', text);
-  }, JSON.stringify(timesheetRegister()));
-  page = await context.newPage();
-  page.on('pageerror', (e) => errors.push(e.message));
-  page.on('dialog', async (dialog) => {
-    alerts.push(dialog.message());
-    await dialog.accept();
-  });
-  await page.clock.setFixedTime(timesheetNow);
-  await page.goto(session.url);
-  await page.getByRole('tab', { name: 'Evidencije' }).click();
-  await page.locator('.timesheets').waitFor();
+});
+
+afterEach(async () => {
+  const done = opened;
+  opened = undefined;
+  await closePage(done);
 });
 
 afterAll(async () => {
-  expect(errors).toEqual([]);
-  await context?.close();
   await session?.close();
 });
+
+/** A page of its own on `document`, in the timesheets. */
+async function begin(document: AppState = timesheetRegister()) {
+  opened = await openPage(session, { register: document, now: timesheetNow, acceptDownloads: true });
+  page = opened.page;
+  alerts = opened.alerts;
+  await page.getByRole('tab', { name: 'Evidencije' }).click();
+  await page.locator('.timesheets').waitFor();
+}
+
+/** The register with ANA HORVAT's 3 March entered by hand, as the editor stores it. */
+function withEnteredDay(): AppState {
+  const document = timesheetRegister();
+  const enter = (employees: AppState['employees']) =>
+    employees.map((e) => (e.id === 'emp-ana' ? { ...e, workTimeEntries: [...e.workTimeEntries, entry('2026-03-03', { id: 'w-ana-03', regularHours: 6, note: 'Raniji odlazak' })] } : e));
+  return {
+    ...document,
+    employees: enter(document.employees),
+    companies: document.companies.map((c) => (c.id === document.activeCompanyId ? { ...c, data: { ...c.data, employees: enter(c.data.employees) } } : c)),
+  };
+}
 
 const question = () => page.getByRole('alertdialog');
 const editor = () => page.getByRole('dialog');
@@ -48,7 +60,21 @@ async function answer(button: string, expected?: string) {
   await question().waitFor({ state: 'detached' });
 }
 
+/** The proposals up to today confirmed, as the office does first. */
+async function confirmProposals() {
+  await page.getByRole('button', { name: 'Potvrdi prijedloge do danas' }).click();
+  await answer('Potvrdi');
+  await page.locator('.ts-day', { hasText: 'Potvrđeni redovni sati' }).first().waitFor();
+}
+
+/** The monthly overview of all employees instead of one employee's days. */
+async function overviewMode() {
+  await page.getByRole('button', { name: 'Pregled radnika' }).click();
+  await page.locator('.ts-overview').waitFor();
+}
+
 it('opens in daily mode on today with the first employee by name', async () => {
+  await begin();
   expect(await page.locator('.ts-date-nav__date').textContent()).toBe('16. 03. 2026.');
   expect(await page.locator('.ts-card h3').textContent()).toBe('ANA HORVAT');
   expect((await cells('02. 03. 2026.')).at(-1)).toBe('Nije obrađeno');
@@ -56,6 +82,7 @@ it('opens in daily mode on today with the first employee by name', async () => {
 });
 
 it('confirms the proposals up to today after the linked-company question', async () => {
+  await begin();
   await page.getByRole('button', { name: 'Potvrdi prijedloge do danas' }).click();
   await answer('Potvrdi', 'Lumeta: evidentirana je odsutnost za isti dan.');
   await page.locator('.ts-day', { hasText: 'Potvrđeni redovni sati' }).first().waitFor();
@@ -65,6 +92,7 @@ it('confirms the proposals up to today after the linked-company question', async
 });
 
 it('refuses hours over 24 in the editor, then edits the day', async () => {
+  await begin();
   await day('03. 03. 2026.').click();
   expect(await editor().getByRole('heading').textContent()).toBe('03. 03. 2026.');
   const regular = editor().getByLabel('Redovni rad');
@@ -80,6 +108,7 @@ it('refuses hours over 24 in the editor, then edits the day', async () => {
 });
 
 it('takes hours typed with a decimal comma in the editor', async () => {
+  await begin();
   await day('04. 03. 2026.').click();
   await editor().getByLabel('Redovni rad').fill('7,5');
   await editor().getByRole('button', { name: 'Spremi dnevnu evidenciju' }).click();
@@ -88,6 +117,7 @@ it('takes hours typed with a decimal comma in the editor', async () => {
 });
 
 it('deletes a stored day after its question, and the proposal shows again', async () => {
+  await begin(withEnteredDay());
   await day('03. 03. 2026.').click();
   await editor().getByRole('button', { name: 'Obriši unos za ovaj dan' }).click();
   await answer('Obriši dnevni unos', 'Obrisati ručno unesenu evidenciju za 03. 03. 2026.?');
@@ -96,6 +126,7 @@ it('deletes a stored day after its question, and the proposal shows again', asyn
 });
 
 it('turns a day of annual leave into a work day and leaves the other leave days', async () => {
+  await begin();
   await day('12. 03. 2026.').click();
   await editor().getByLabel('Redovni rad').fill('9');
   await editor().getByRole('button', { name: 'Spremi dnevnu evidenciju' }).click();
@@ -106,8 +137,10 @@ it('turns a day of annual leave into a work day and leaves the other leave days'
   expect(await day('13. 03. 2026.').textContent()).toContain('Godišnji odmor');
 });
 
-// Today's entry of ANA HORVAT, confirmed above, and BRANKO KOVAČ's entered day are kept.
+// Today's entry of ANA HORVAT, confirmed first, and BRANKO KOVAČ's entered day are kept.
 it('fills a week in bulk on the free days only, after its question', async () => {
+  await begin();
+  await confirmProposals();
   await page.getByRole('button', { name: 'Grupno uređivanje' }).click();
   const dialog = page.getByRole('dialog');
   await dialog.getByRole('button', { name: 'Primijeni grupni unos' }).click();
@@ -132,6 +165,7 @@ it('fills a week in bulk on the free days only, after its question', async () =>
 });
 
 it('closes the month for payroll, disabling changes, and reopens it', async () => {
+  await begin();
   await page.getByRole('button', { name: 'Zaključi mjesec' }).click();
   await answer('Potvrdi', 'radnih dana još koristi automatski prijedlog. Zaključiti razdoblje za obračun plaće?');
   await page.getByText('Mjesec je zaključen za obračun plaće.').waitFor();
@@ -148,6 +182,8 @@ it('closes the month for payroll, disabling changes, and reopens it', async () =
 });
 
 it('sorts and filters the overview, and a click opens the daily record', async () => {
+  await begin();
+  await overviewMode();
   const names = () => page.locator('.ts-overview .ts-name').allTextContents();
   expect(await names()).toEqual(['ANA HORVAT', 'BRANKO KOVAČ', 'CVITA LUKIĆ']);
   await page.getByRole('button', { name: /^Radnik/ }).click();
@@ -171,6 +207,8 @@ async function exported(): Promise<{ name: string; sheet: string }> {
 }
 
 it('exports the overview, one employee and the payroll of all to Excel', async () => {
+  await begin();
+  await overviewMode();
   const overview = await exported();
   expect(overview.name).toBe('ORVENTA_Dovrika_obracun_place_pregled_radnika_2026-03.xlsx');
   expect(overview.sheet).toContain('Mjesečni pregled evidencija · ožujak 2026.');

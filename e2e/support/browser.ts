@@ -4,7 +4,8 @@ import { readFile } from 'node:fs/promises';
 import { existsSync } from 'node:fs';
 import { extname, join, normalize, resolve } from 'node:path';
 import type { AddressInfo } from 'node:net';
-import { chromium, type Browser } from 'playwright-core';
+import { chromium, type Browser, type BrowserContext, type Page } from 'playwright-core';
+import { waitFor } from './waitFor';
 
 const contentTypes: Record<string, string> = {
   '.html': 'text/html; charset=utf-8',
@@ -97,4 +98,80 @@ export async function openBrowserSession(): Promise<BrowserSession> {
       await server.close();
     },
   };
+}
+
+export interface PageOptions {
+  /** The register the page finds as its key-value copy at its first start; without one it starts a new register. */
+  register?: unknown;
+  /** The page's clock, fixed at this moment. */
+  now?: Date;
+  viewport?: { width: number; height: number };
+  acceptDownloads?: boolean;
+  /** How the page's alerts and questions of the browser itself are answered. */
+  dialogs?: 'accept' | 'dismiss';
+}
+
+export interface OpenedPage {
+  context: BrowserContext;
+  page: Page;
+  /** Errors the page threw, in order. */
+  errors: string[];
+  /** The messages of the page's alerts, in order. */
+  alerts: string[];
+}
+
+/** The served page in a browser context of its own, so that no test sees what another one stored. */
+export async function openPage(session: BrowserSession, options: PageOptions = {}): Promise<OpenedPage> {
+  const context = await session.browser.newContext({
+    viewport: options.viewport ?? { width: 1440, height: 900 },
+    timezoneId: 'Europe/Zagreb',
+    acceptDownloads: options.acceptDownloads ?? false,
+  });
+  const errors: string[] = [];
+  const alerts: string[] = [];
+  try {
+    if (options.register !== undefined) {
+      // Only at the first start: after it the page keeps the register itself.
+      await context.addInitScript((text) => {
+        if (!localStorage.getItem('orventa-go-proba-v2')) localStorage.setItem('orventa-go-proba-v2', text);
+      }, JSON.stringify(options.register));
+    }
+    const page = await context.newPage();
+    page.on('pageerror', (e) => errors.push(e.message));
+    page.on('dialog', (dialog) => {
+      alerts.push(dialog.message());
+      void (options.dialogs === 'dismiss' ? dialog.dismiss() : dialog.accept());
+    });
+    if (options.now) await page.clock.setFixedTime(options.now);
+    await page.goto(session.url);
+    return { context, page, errors, alerts };
+  } catch (error) {
+    await context.close();
+    throw error;
+  }
+}
+
+/** Closes a test's page; the test fails when the page threw an error meanwhile. */
+export async function closePage(opened: OpenedPage | undefined): Promise<void> {
+  if (!opened) return;
+  await opened.context.close();
+  if (opened.errors.length > 0) throw new Error(`the page threw: ${opened.errors.join(' | ')}`);
+}
+
+/** What the page's root says of its storage (see the shell's storage activity). */
+function storageActivity(page: Page): Promise<{ save?: string; backupCheck?: string }> {
+  return page.evaluate(() => ({ save: document.documentElement.dataset.saveState, backupCheck: document.documentElement.dataset.backupCheck }));
+}
+
+/**
+ * Waits until every change has reached the page's storage and the storage answered: "saved",
+ * or "unsaved" where it cannot store. A check that something was not stored waits for this.
+ */
+export async function savesSettled(page: Page, answer: 'saved' | 'unsaved' = 'saved'): Promise<void> {
+  await waitFor(() => storageActivity(page), (shown) => shown.save === answer, `the page's saves settled as ${answer}`);
+}
+
+/** Waits until the page's automatic backup check of this start has run and no other one runs. */
+export async function dailyBackupChecked(page: Page): Promise<void> {
+  await waitFor(() => storageActivity(page), (shown) => shown.backupCheck === 'done', "the page's automatic backup check");
 }

@@ -172,23 +172,25 @@ export interface SettleOptions extends WaitOptions {
 /**
  * Resolves once the page's storage is at rest: the page marks the latest register saved (no
  * change waiting to be handed over, none under way), the host's revision is the one in the file
- * and the day's automatic backup of the start is there. A held page is at rest with nothing saved.
+ * and the day's automatic backup check has run and left its backup. A held page is at rest with nothing saved.
  */
 export async function storageSettled(desktop: Desktop, { held = false, ...wait }: SettleOptions = {}): Promise<void> {
   const atRest = held ? 'unsaved' : 'saved';
   await waitFor(
     async () => {
-      const state = await desktop.evaluate<string | null>(`document.documentElement.dataset.saveState ?? null`);
-      if (state !== atRest) return { state };
+      const { state, backupCheck } = await desktop.evaluate<{ state: string | null; backupCheck: string | null }>(
+        `({ state: document.documentElement.dataset.saveState ?? null, backupCheck: document.documentElement.dataset.backupCheck ?? null })`,
+      );
+      if (state !== atRest) return { state, backupCheck };
       // Commands run in order at the host: its answer comes after any the page asked for before.
       const host = await desktop.evaluate<{ revision: number | null }>(`window.dovrikaHost.invoke('database_info', {})`);
       const [revision, automatic] = queryDesktopDatabase(
         desktop.dataDir,
         "SELECT (SELECT revision FROM app_state WHERE id = 1), (SELECT count(*) FROM backups WHERE reason = 'automatska')",
       ).split('|');
-      return { state, hostRevision: host.revision, storedRevision: revision === '' ? null : Number(revision), automaticBackups: Number(automatic) };
+      return { state, backupCheck, hostRevision: host.revision, storedRevision: revision === '' ? null : Number(revision), automaticBackups: Number(automatic) };
     },
-    (seen) => seen.state === atRest && seen.hostRevision === seen.storedRevision && (held || (seen.automaticBackups ?? 0) > 0),
+    (seen) => seen.state === atRest && seen.hostRevision === seen.storedRevision && (held || (seen.backupCheck === 'done' && (seen.automaticBackups ?? 0) > 0)),
     "the page's storage at rest",
     { timeoutMs: 60_000, ...wait },
   );

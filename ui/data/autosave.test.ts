@@ -1,4 +1,4 @@
-import { describe, expect, it } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { createAutosave } from './autosave';
 import type { HeldChanges } from './heldChanges';
 import type { LocalCopy } from './localCopy';
@@ -26,8 +26,6 @@ function recordingCopy(log: string[]): LocalCopy {
   };
 }
 
-const tasksRun = () => new Promise((resolve) => setTimeout(resolve, 5));
-
 /** An autosave over the storage whose statuses and copies go into `log`. */
 function autosaveOver(storage: ReturnType<typeof createMemoryStorage>, log: string[]) {
   return createAutosave({
@@ -41,6 +39,14 @@ function autosaveOver(storage: ReturnType<typeof createMemoryStorage>, log: stri
 }
 
 describe('saving after a change', () => {
+  // The copy is written in a timer task of its own: the tests run those timers themselves.
+  beforeEach(() => {
+    vi.useFakeTimers();
+  });
+  afterEach(() => {
+    vi.useRealTimers();
+  });
+
   it('writes the key-value copy only once the save of the same register has been tried', async () => {
     const storage = createMemoryStorage();
     const log: string[] = [];
@@ -48,11 +54,13 @@ describe('saving after a change', () => {
     storage.state.saveGate = new Promise<void>((resolve) => (open = resolve));
     const autosave = autosaveOver(storage, log);
     autosave.changed({ n: 1 }, true);
-    await tasksRun();
+    // The save waits at the gate; every timer due meanwhile has run.
+    await vi.waitFor(() => expect(storage.state.calls).toEqual(['save']));
+    await vi.advanceTimersByTimeAsync(0);
     expect(log).toEqual(['saving']);
     open();
     await autosave.settle();
-    await tasksRun();
+    await vi.advanceTimersByTimeAsync(0);
     expect(log).toEqual(['saving', 'saved', 'copy 1']);
     expect(storage.state.document).toEqual({ n: 1 });
   });
@@ -64,7 +72,7 @@ describe('saving after a change', () => {
     const autosave = autosaveOver(storage, log);
     autosave.changed({ n: 2 }, true);
     await autosave.settle();
-    await tasksRun();
+    await vi.advanceTimersByTimeAsync(0);
     expect(log).toContain('copy 2');
     expect(autosave.status()).toMatchObject({ kind: 'unsaved' });
     autosave.stop();

@@ -75,7 +75,7 @@ describe('the first register', () => {
     const { create, stateWhenHanded } = lifecycles([async () => newRegister('2026-03-16')]);
     render(<App createLifecycle={create} />);
     expect(await screen.findByText('Spremljeno')).toBeTruthy();
-    expect(stateWhenHanded).toEqual(['queued']);
+    expect(stateWhenHanded).toEqual(['saving']);
     expect(document.documentElement.dataset.saveState).toBe('saved');
   });
 });

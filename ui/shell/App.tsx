@@ -16,12 +16,14 @@ import {
   type BackupStorageInfo,
   type BackupSummary,
   type SaveStatus,
+  type StorageClient,
   type StorageLifecycle,
   type StorageLifecycleOptions,
   type MANUAL_REASON,
 } from '../data';
 import { readStoredLanguage, setInterfaceLanguage, storeLanguage } from '../i18n';
 import { createSaveQueue } from './saveQueue';
+import { createStorageActivity } from './storageActivity';
 import { ClosingNotice, LoadingScreen, LostScreen, OtherTabScreen, StartFailedScreen } from './SessionScreens';
 import { Shell } from './Shell';
 import { createRegisterStore, type RegisterStore } from '../state/store';
@@ -60,18 +62,18 @@ export function App({ createLifecycle = createStorageLifecycle }: AppProps) {
     let current: RegisterStore | null = null;
     let unsubscribe = () => {};
     let uninstallGuard = () => {};
-    // For tests that watch the page from outside: "saved" only once no change still waits for
-    // the next paint to reach the storage, which the indicator does not show.
-    function markSaveState(status: SaveStatus) {
-      if (live) document.documentElement.dataset.saveState = saves.pending() ? 'queued' : status.kind;
-    }
-    document.documentElement.dataset.saveState = 'starting';
+    const activity = createStorageActivity();
+    const client: StorageClient = {
+      ...pageStorage,
+      ensureDailyBackup: (document, day) => activity.checking(pageStorage.ensureDailyBackup(document, day)),
+    };
     const lifecycle = createLifecycle({
       getDocument: () => current!.getDocument(),
+      client,
       onSaveStatus: (status) => {
         if (!live) return;
+        activity.status(status);
         setSaveStatus(status);
-        markSaveState(status);
       },
       onSavedEmphasis: (emphasised) => live && setEmphasis(emphasised),
       onReferenceDateChange: (date) => live && setReferenceDate(date),
@@ -80,7 +82,7 @@ export function App({ createLifecycle = createStorageLifecycle }: AppProps) {
       onStorageInfoChange: (info) => live && setStorageInfo(info),
     });
     lifecycleRef.current = lifecycle;
-    const saves = createSaveQueue((document) => lifecycle.documentChanged(document));
+    const saves = createSaveQueue((document) => lifecycle.documentChanged(document), undefined, activity.waiting);
     const finishSaves = () => {
       saves.drain();
       return lifecycle.settle();
@@ -90,6 +92,7 @@ export function App({ createLifecycle = createStorageLifecycle }: AppProps) {
       onLost() {
         // Another tab has the register now: anything saved from here would overwrite its work.
         lifecycle.stop();
+        activity.end();
         if (live) setPhase({ kind: 'lost' });
       },
     });
@@ -113,14 +116,10 @@ export function App({ createLifecycle = createStorageLifecycle }: AppProps) {
       if (!live) return;
       current = createRegisterStore(document, () => referenceRef.current);
       const store = current;
-      unsubscribe = store.subscribe(() => {
-        saves.push(store.getDocument());
-        markSaveState(lifecycle.getSaveStatus());
-      });
+      unsubscribe = store.subscribe(() => saves.push(store.getDocument()));
       // The first register is stored like every change, once the shell has painted it: writing a
       // large register must not keep the office waiting for the first screen.
       saves.push(document);
-      markSaveState(lifecycle.getSaveStatus());
       if (isHostPresent()) {
         uninstallGuard = installCloseGuard(
           createCloseGuard({
@@ -145,6 +144,7 @@ export function App({ createLifecycle = createStorageLifecycle }: AppProps) {
       uninstallGuard();
       saves.flush();
       lifecycle.stop();
+      activity.end();
       lock.release();
     };
   }, [session, createLifecycle]);

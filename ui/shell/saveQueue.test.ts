@@ -45,4 +45,17 @@ describe('save queue', () => {
     queue.flush();
     expect(saved).toEqual([1, 2]);
   });
+
+  it('tells when changes start to wait and when all of them have been handed over', () => {
+    const told: Array<boolean | number> = [];
+    const queue = createSaveQueue((d) => told.push(d.year), 100, (waiting) => told.push(waiting));
+    queue.push(doc(1));
+    queue.push(doc(2));
+    expect(told).toEqual([true]);
+    queue.drain();
+    expect(told).toEqual([true, 1, 2, false]);
+    queue.drain();
+    expect(told).toEqual([true, 1, 2, false]);
+    queue.flush();
+  });
 });
