@@ -123,7 +123,7 @@ it('hides a timesheet field and shows all again', async () => {
   doc = await storedBrowserRegister(page, (d) => d.auditLog[0]?.detail === 'Bolovanje: skriveno', 'the field hidden');
   expect(doc.auditLog[0].detail).toBe('Bolovanje: skriveno');
   await work.getByRole('button', { name: 'Odaberi sve' }).click();
-  doc = await storedBrowserRegister(page, (d) => d.visibleWorkTimeFields.length === 21, 'all fields shown');
+  await storedBrowserRegister(page, (d) => d.visibleWorkTimeFields.length === 21, 'all fields shown');
   expect(await work.getByRole('checkbox', { name: 'Bolovanje' }).isChecked()).toBe(true);
 });
 

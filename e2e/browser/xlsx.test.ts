@@ -10,6 +10,9 @@ import { openBrowserSession, type BrowserSession } from '../support/browser';
 import { fixtureSheets } from '../support/workbookFixture';
 import { NATIVE_LEVEL_PROBE, writerScript } from '../support/writerModule';
 
+// The writer's module as the bundled script puts it on the page.
+type WriterWindow = { dovrikaXlsx: typeof import('../../ui/reports/xlsx') };
+
 let session: BrowserSession;
 let page: Page;
 let work: string;
@@ -35,7 +38,7 @@ describe('the Excel writer in the browser', () => {
 
   it('builds a workbook the client reads back sheet by sheet', async () => {
     const bytes = await page.evaluate(
-      async (sheets) => Array.from(await (window as any).dovrikaXlsx.buildWorkbook(sheets)),
+      async (sheets) => Array.from(await (window as unknown as WriterWindow).dovrikaXlsx.buildWorkbook(sheets)),
       fixtureSheets as unknown as never,
     );
     const book = readWorkbook(Uint8Array.from(bytes as number[]));
@@ -47,7 +50,7 @@ describe('the Excel writer in the browser', () => {
   it('downloads the workbook under its file name when there is no host', async () => {
     const [download] = await Promise.all([
       page.waitForEvent('download'),
-      page.evaluate((sheets) => (window as any).dovrikaXlsx.exportWorkbook('ORVENTA_sick_2026', sheets), fixtureSheets as unknown as never),
+      page.evaluate((sheets) => (window as unknown as WriterWindow).dovrikaXlsx.exportWorkbook('ORVENTA_sick_2026', sheets), fixtureSheets as unknown as never),
     ]);
     expect(download.suggestedFilename()).toBe('ORVENTA_sick_2026.xlsx');
     const file = join(work, download.suggestedFilename());

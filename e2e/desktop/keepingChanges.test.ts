@@ -126,7 +126,7 @@ it('offers a change held by a lock at the next start, kept as a manual backup', 
   expect(shown().at(-1)).toMatch(/^Zadnje promjene nisu spremljene u bazu\. Promjena nije spremljena u bazu\. Razlog: database is locked\./);
   expect(storedNames(dataDir)).toBe('');
 
-  const second = await open(dataDir, env);
+  await open(dataDir, env);
   await waitFor(async () => shown(), (texts) => texts.some((t) => t.startsWith('Promjene unesene od')), 'the alert about the kept change');
   const kept = await waitFor(() => sql(dataDir, "SELECT data_json FROM backups WHERE reason = 'ručna'"), (text) => text !== '', 'the kept change');
   expect((JSON.parse(kept) as AppState).employees.map((e) => e.name)).toEqual(['ČEKA IVO']);

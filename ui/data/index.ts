@@ -1,7 +1,7 @@
 // The page's way to the host and to storage.
 export { callHost, isHostPresent, pageHost, type DovrikaHost, type HostCaller, type HostMessageOptions } from './host';
 export { confirmAction } from './confirmAction';
-export { pageStorage } from './storageClient';
+export { pageStorage, type StorageClient } from './storageClient';
 export { removeLocalCopy } from './localCopy';
 export { saveFailedReason, type SaveStatus } from './autosave';
 export * from './types';
