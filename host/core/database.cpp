@@ -93,7 +93,9 @@ void migratePageSize(sqlite::Connection& connection, const std::filesystem::path
   auto mode = queryText(connection, "PRAGMA journal_mode = DELETE");
   if (!mode || *mode != "delete") {
     // Another connection (a second instance) still uses the log; next time.
-    queryText(connection, "PRAGMA journal_mode = WAL").ok();
+    if (auto back = queryText(connection, "PRAGMA journal_mode = WAL"); !back || *back != "wal")
+      logWarning("database " + platform::pathText(path) + " could not return to write-ahead mode: " +
+                 (back ? "journal mode " + *back : back.error()));
     return;
   }
   Status rebuilt = connection.execute(("PRAGMA page_size = " + std::to_string(kPageSize)).c_str());
