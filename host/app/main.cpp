@@ -1,3 +1,4 @@
+// The program's start: the page's bridge, the one-window guard and the window, then the event loop.
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -15,6 +16,7 @@
 
 #include "core/data_directory.h"
 #include "core/platform.h"
+#include "bridge_script.h"
 #include "host_log.h"
 #include "main_window.h"
 #include "scheme_handler.h"
@@ -72,6 +74,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(DOVRIKA_VERSION));
     QApplication::setOrganizationDomain(QStringLiteral("orventa.hr"));
     if (!dovrika::app::SchemeHandler::pageIsPresent()) return failToStart("the page is not compiled in");
+    // Without its bridge the page would start and fail at its first command.
+    const auto bridgeScript = dovrika::app::bridgeScriptSource();
+    if (!bridgeScript) return failToStart(bridgeScript.error().c_str());
 #ifdef Q_OS_UNIX
     quitOnTerminate(application);
 #endif
@@ -86,7 +91,7 @@ int main(int argc, char** argv) {
         return 0;
       }
     }
-    dovrika::app::MainWindow window(dovrika::app::TestSeams::fromEnvironment());
+    dovrika::app::MainWindow window(dovrika::app::TestSeams::fromEnvironment(), *bridgeScript);
     if (instance)
       QObject::connect(instance.get(), &dovrika::app::SingleInstance::showRequested, &window,
                        &dovrika::app::MainWindow::bringToFront);

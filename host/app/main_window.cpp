@@ -69,7 +69,7 @@ constexpr int kMostSilentTicks = 20;
 
 }  // namespace
 
-MainWindow::MainWindow(const TestSeams& seams) : seams_(seams), dialogs_(this, seams) {
+MainWindow::MainWindow(const TestSeams& seams, const QString& bridgeScript) : seams_(seams), dialogs_(this, seams) {
   setObjectName(QStringLiteral("main"));
   setWindowTitle(QStringLiteral("ORVENTA Dovrika"));
 
@@ -84,7 +84,7 @@ MainWindow::MainWindow(const TestSeams& seams) : seams_(seams), dialogs_(this, s
 
   channel_ = new QWebChannel(this);
   view_ = new QWebEngineView(this);
-  page_ = new WebPage(profile_, channel_, dialogs_, view_);
+  page_ = new WebPage(profile_, channel_, dialogs_, bridgeScript, view_);
   bridge_ = new Bridge(
       *commands_, dialogs_, answers_,
       [page = page_](const QString& script, std::function<void(const QVariant&)> done) {

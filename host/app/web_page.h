@@ -13,10 +13,9 @@ class WebPage final : public QWebEnginePage {
   Q_OBJECT
 
  public:
-  WebPage(QWebEngineProfile* profile, QWebChannel* channel, Dialogs& dialogs, QObject* parent = nullptr);
-
-  // The script that defines window.dovrikaHost before any script of the page runs.
-  static QString bridgeScriptSource();
+  // `bridgeScript` defines window.dovrikaHost before any script of the page runs (bridge_script.h).
+  WebPage(QWebEngineProfile* profile, QWebChannel* channel, Dialogs& dialogs, const QString& bridgeScript,
+          QObject* parent = nullptr);
 
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
