@@ -1,7 +1,8 @@
 // The main window's page: navigation kept within app://, the bridge only there, and the page's
-// alerts shown in the host's message box.
+// alerts and console messages handed to the host.
 #include "web_page.h"
 
+#include <QLoggingCategory>
 #include <QWebChannel>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -12,6 +13,9 @@
 
 namespace dovrika::app {
 namespace {
+
+// The page's console: a failure the page catches and only reports there still leaves a line.
+Q_LOGGING_CATEGORY(pageLog, "dovrika.page", QtInfoMsg)
 
 bool isAppUrl(const QUrl& url) { return url.scheme() == QLatin1String(kScheme) && url.host() == "dovrika"; }
 
@@ -52,5 +56,14 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMa
 }
 
 void WebPage::javaScriptAlert(const QUrl&, const QString& text) { dialogs_.message(text, MessageOptions{}); }
+
+void WebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int lineNumber,
+                                       const QString& sourceId) {
+  const QString where = sourceId.isEmpty() ? QString() : QStringLiteral(" (%1:%2)").arg(sourceId).arg(lineNumber);
+  if (level == InfoMessageLevel)
+    qCInfo(pageLog).noquote() << message + where;
+  else
+    qCWarning(pageLog).noquote() << message + where;
+}
 
 }  // namespace dovrika::app

@@ -20,6 +20,8 @@ class WebPage final : public QWebEnginePage {
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
   void javaScriptAlert(const QUrl& securityOrigin, const QString& text) override;
+  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int lineNumber,
+                                const QString& sourceId) override;
 
  private:
   void exposeChannelFor(const QUrl& url);
