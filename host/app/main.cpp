@@ -1,4 +1,4 @@
-// The program's start: the page's bridge, the one-window guard and the window, then the event loop.
+// The program's start: the page's bridge, the data directory and its one window, then the event loop.
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -81,17 +81,22 @@ int main(int argc, char** argv) {
     quitOnTerminate(application);
 #endif
     dovrika::app::routeCoreLogToQt();
-    // Without a data directory there is nothing to guard; the commands report why.
+    // The data directory is resolved here, once, and handed to all that uses it. Without one
+    // there is nothing to guard; the commands report why.
+    auto dataDirectory = dovrika::core::DataDirectory::fromEnvironment();
     std::unique_ptr<dovrika::app::SingleInstance> instance;
-    if (auto folder = dovrika::core::DataDirectory::fromEnvironment().ensure()) {
+    if (auto folder = dataDirectory.ensure()) {
+      dataDirectory = dovrika::core::DataDirectory(*folder);
       instance = std::make_unique<dovrika::app::SingleInstance>(
           QString::fromStdString(dovrika::core::platform::pathText(*folder)));
       if (instance->claim() == dovrika::app::SingleInstance::Claim::AnotherRuns) {
         std::fprintf(stderr, "ORVENTA Dovrika je već otvorena za ove podatke; prikazan je njezin prozor.\n");
         return 0;
       }
+    } else {
+      qCWarning(dovrika::app::hostLog).noquote() << "no data directory:" << QString::fromStdString(folder.error());
     }
-    dovrika::app::MainWindow window(dovrika::app::TestSeams::fromEnvironment(), *bridgeScript);
+    dovrika::app::MainWindow window(dovrika::app::TestSeams::fromEnvironment(), dataDirectory, *bridgeScript);
     if (instance)
       QObject::connect(instance.get(), &dovrika::app::SingleInstance::showRequested, &window,
                        &dovrika::app::MainWindow::bringToFront);
