@@ -44,6 +44,13 @@ TEST(Commands, SavesCountRevisionsAndStoreSortedCompactJson) {
   EXPECT_EQ(host.ok("database_info"), info(host, "2", "\"2025-03-14T09:26:53.712456789+00:00\""));
 }
 
+TEST(Commands, SavesAndLoadsARegisterWithIntegersBeyond64Bits) {
+  test::Host host;
+  EXPECT_EQ(host.ok("save_app_state", R"({"data":{"b":100000000000000000000,"a":[-100000000000000000000,1]}})"),
+            info(host, "1", "\"2025-03-14T09:26:53.589+00:00\""));
+  EXPECT_EQ(host.ok("load_app_state"), R"({"a":[-1e+20,1],"b":1e+20})");
+}
+
 TEST(Commands, NullIsStoredAsTextAndLoadsAsNothing) {
   test::Host host;
   host.ok("save_app_state", R"({"data":null})");
