@@ -18,4 +18,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-find_program(CMAKE_CROSSCOMPILING_EMULATOR NAMES wine64 wine)
+# For a CTest run of the cross build; Debian keeps the 64-bit loader out of PATH.
+find_program(CMAKE_CROSSCOMPILING_EMULATOR NAMES wine64 wine PATHS /usr/lib/wine)
