@@ -5,6 +5,8 @@ import type { Employee } from '../domain';
 import {
   buildEmployee,
   initialFormValues,
+  normaliseCode,
+  normaliseOib,
   oibHint,
   validateEmployeeForm,
   withEmploymentType,
@@ -127,15 +129,16 @@ export function planEmployeeRow(state: PlanState, reader: RowReader, ctx: PlanCo
       return void refuse(`${named} već je ${rowReferenceText(earlier, result.sheet)}; uvozi se samo prvi redak.`);
     }
   }
-  const formContext: FormContext = { company: state.company(), stored, today: ctx.today, imported: true };
-  const values = valuesOf(reader, formContext);
+  const values = valuesOf(reader, { company: state.document, stored, today: ctx.today, imported: true });
   if ('refused' in values) return void refuse(values.refused);
   const hint = oibHint(values.oib);
   if (hint) return void refuse(hint);
+  const others = state.sharing(normaliseCode(values.code), normaliseOib(values.oib));
+  const formContext: FormContext = { company: { ...state.document, employees: others }, stored, today: ctx.today, imported: true };
   const problem = validateEmployeeForm(values, formContext);
   if (problem) return void refuse(problem);
 
-  const record = buildEmployee(values, formContext, ctx.now.getTime());
+  const record = buildEmployee(values, formContext, stored ? ctx.now.getTime() : state.newEmployeeTime(ctx.now.getTime()));
   state.employeeRows.set(record.id, { sheet: result.sheet, row: result.row, name: record.name });
   result.who = record.name;
   if (!stored) {

@@ -88,6 +88,25 @@ export class PlanState {
     return ids && ids.length === 1 ? this.byId(ids[0]) : undefined;
   }
 
+  /**
+   * The employees the form's uniqueness checks could name for this code and OIB: handing the
+   * form only these gives its own answer without a pass over every employee for every row.
+   */
+  sharing(code: string, oib: string): Employee[] {
+    const found = [this.findByCode(code), this.findByOib(oib)].filter((e): e is Employee => !!e);
+    return found.length === 2 && found[0].id === found[1].id ? [found[0]] : found;
+  }
+
+  /** The time for a new employee's id ("emp-" and milliseconds), one no employee holds yet. */
+  newEmployeeTime(now: number): number {
+    let ms = Math.max(now, this.lastEmployeeTime + 1);
+    while (this.position.has(`emp-${ms}`)) ms += 1;
+    this.lastEmployeeTime = ms;
+    return ms;
+  }
+
+  private lastEmployeeTime = 0;
+
   put(employee: Employee): void {
     const i = this.position.get(employee.id);
     if (i === undefined) {
