@@ -108,12 +108,9 @@ function sameValue(a: unknown, b: unknown): boolean {
   return (a ?? null) === (b ?? null) || JSON.stringify(a ?? null) === JSON.stringify(b ?? null);
 }
 
+/** The fields the row changes; defaults the form would fill in alone are no reason to write the employee. */
 function changedWords(stored: Employee, record: Employee): string[] {
-  const words = COMPARED.filter(([key]) => !sameValue(stored[key], record[key])).map(([, word]) => word);
-  // The form also drops fields of older documents and fills defaults; those alone are a change too.
-  const keys = new Set([...Object.keys(stored), ...Object.keys(record)]) as Set<keyof Employee>;
-  if (words.length === 0 && [...keys].some((key) => !sameValue(stored[key], record[key]))) words.push('zapis');
-  return words;
+  return COMPARED.filter(([key]) => !sameValue(stored[key], record[key])).map(([, word]) => word);
 }
 
 export function planEmployeeRow(state: PlanState, reader: RowReader, ctx: PlanContext, result: RowResult): void {

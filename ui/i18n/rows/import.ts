@@ -80,7 +80,6 @@ export const importRows: ReadonlyArray<readonly [string, string]> = [
   ['prvo zaposlenje ili prekid', 'first employment or a break'],
   ['potvrda radne povijesti', 'confirmation of the employment history'],
   ['obveza potvrde radne povijesti', 'requirement to confirm the employment history'],
-  ['zapis', 'record'],
   // files that cannot be read
   [OLD_EXCEL, 'The file is in the old Excel format; save it as .xlsx and try again.'],
   [ENCRYPTED, 'The file is password-protected. Save it without a password as .xlsx and try again.'],
