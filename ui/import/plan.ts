@@ -26,6 +26,7 @@ export interface ImportPlan {
 }
 
 const TABLE_ORDER: readonly TableKind[] = ['employees', 'periods', 'carryover'];
+const PERIOD_CELLS = ['kind', 'start', 'end'] as const;
 
 interface Job {
   table: TableKind;
@@ -70,7 +71,9 @@ export function createPlanner(document: AppState, workbook: Workbook, mappings: 
     const mapping = mappings[job.sheet];
     if (isBlankRow(row)) return;
     const reader = new RowReader(mapping, row);
+    // A sheet of employees may carry periods and carry-over for some of them only.
     if (job.table === 'carryover' && isEmptyCell(reader.cell('carryover'))) return;
+    if (job.table === 'periods' && PERIOD_CELLS.every((field) => isEmptyCell(reader.cell(field)))) return;
     const result: RowResult = { table: job.table, sheet: sheet.name, row: row.number, who: reader.who(), what: '', outcome: 'refused' };
     if (isTemplateRow(reader)) result.outcome = 'template';
     else if (job.table === 'employees') planEmployeeRow(state, reader, ctx, result);
