@@ -6,7 +6,7 @@ import { isBlankRow, type Workbook } from './cells';
 import { isEmptyCell } from './cellValues';
 import { planCarryoverRow } from './carryoverRows';
 import { planEmployeeRow } from './employeeRows';
-import type { TableKind } from './fields';
+import { EMPLOYEE_FIELDS, EMPLOYEE_KEYS, type TableKind } from './fields';
 import { tableKinds, type SheetMapping } from './mapping';
 import { planPeriodRow } from './periodRows';
 import { PlanState, RowReader, type Outcome, type PlanContext, type RowResult } from './planState';
@@ -27,6 +27,7 @@ export interface ImportPlan {
 
 const TABLE_ORDER: readonly TableKind[] = ['employees', 'periods', 'carryover'];
 const PERIOD_CELLS = ['kind', 'start', 'end'] as const;
+const EMPLOYEE_ONLY_FIELDS = EMPLOYEE_FIELDS.filter((field) => !EMPLOYEE_KEYS.includes(field));
 
 interface Job {
   table: TableKind;
@@ -74,6 +75,8 @@ export function createPlanner(document: AppState, workbook: Workbook, mappings: 
     // A sheet of employees may carry periods and carry-over for some of them only.
     if (job.table === 'carryover' && isEmptyCell(reader.cell('carryover'))) return;
     if (job.table === 'periods' && PERIOD_CELLS.every((field) => isEmptyCell(reader.cell(field)))) return;
+    // In a sheet that also lists periods, a row naming only the employee and a period is no employee row.
+    if (job.table === 'employees' && tableKinds(mapping).length > 1 && EMPLOYEE_ONLY_FIELDS.every((field) => isEmptyCell(reader.cell(field)))) return;
     const result: RowResult = { table: job.table, sheet: sheet.name, row: row.number, who: reader.who(), what: '', outcome: 'refused' };
     if (isTemplateRow(reader)) result.outcome = 'template';
     else if (job.table === 'employees') planEmployeeRow(state, reader, ctx, result);
