@@ -28,6 +28,17 @@ it('imports the rows of a workbook after a manual backup and stores them in the 
 
   await app.evaluate(`(() => { [...document.querySelectorAll('[role="tab"]')].find((t) => t.textContent.trim().startsWith('Postavke')).click(); })()`);
   await waitFor(() => app.evaluate<boolean>(`!!document.querySelector('[data-testid="spreadsheet-file"]')`), (v) => v, 'the data panel');
+  // Counts the answers of workers the page starts: the file must be read in one, not on the page.
+  await app.evaluate(`(() => {
+    const PageWorker = window.Worker;
+    window.__workerAnswers = 0;
+    window.Worker = class extends PageWorker {
+      constructor(...args) {
+        super(...args);
+        this.addEventListener('message', () => { window.__workerAnswers += 1; });
+      }
+    };
+  })()`);
   await app.evaluate(`(() => {
     const bytes = Uint8Array.from(atob(${JSON.stringify(bytes)}), (c) => c.charCodeAt(0));
     const input = document.querySelector('[data-testid="spreadsheet-file"]');
@@ -53,6 +64,5 @@ it('imports the rows of a workbook after a manual backup and stores them in the 
   expect(stored.auditLog[0]).toMatchObject({ action: 'Uvoz iz Excela', actor: 'Ured' });
   expect(stored.auditLog[0].detail.startsWith('radnici.xlsx · novi radnici: 1,')).toBe(true);
   expect(Number(queryDesktopDatabase(app.dataDir, "SELECT count(*) FROM backups WHERE reason = 'ručna'"))).toBe(backupsBefore + 1);
-  // The file was read in the worker: the page's fallback leaves a line in the host's log.
-  expect(app.output()).not.toContain('no worker could start');
+  expect(await app.evaluate<number>('window.__workerAnswers')).toBe(1);
 }, 240_000);
