@@ -113,6 +113,16 @@ function changedWords(stored: Employee, record: Employee): string[] {
   return COMPARED.filter(([key]) => !sameValue(stored[key], record[key])).map(([, word]) => word);
 }
 
+const HISTORY_FIELDS = ['employmentHistoryConfirmed', 'workedForAnotherEmployerInStartYear', 'sixMonthWaitingApplies'] as const;
+
+/** A file without the history columns says nothing about the answers: the stored ones stay as they are. */
+function keepHistoryAnswers(record: Employee, stored: Employee): void {
+  for (const key of HISTORY_FIELDS) {
+    if (stored[key] === undefined) delete record[key];
+    else record[key] = stored[key];
+  }
+}
+
 export function planEmployeeRow(state: PlanState, reader: RowReader, ctx: PlanContext, result: RowResult): void {
   const oib = reader.oib();
   const code = reader.text('code');
@@ -136,6 +146,7 @@ export function planEmployeeRow(state: PlanState, reader: RowReader, ctx: PlanCo
   if (problem) return void refuse(problem);
 
   const record = buildEmployee(values, formContext, stored ? ctx.now.getTime() : state.newEmployeeTime(ctx.now.getTime()));
+  if (stored && isEmptyCell(reader.cell('workedForAnotherEmployer')) && isEmptyCell(reader.cell('sixMonthWaiting'))) keepHistoryAnswers(record, stored);
   state.employeeRows.set(record.id, { sheet: result.sheet, row: result.row, name: record.name });
   result.who = record.name;
   if (!stored) {
