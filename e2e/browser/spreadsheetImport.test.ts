@@ -3,6 +3,8 @@
 import { afterAll, beforeAll, expect, it } from 'vitest';
 import type { BrowserContext, Page } from 'playwright-core';
 import { company, documentOf, employee } from '../../ui/domain/testing/fixtures';
+import { readFile } from 'node:fs/promises';
+import { readSpreadsheet } from '../../ui/import/readSpreadsheet';
 import { xlsxFromCsv } from '../../ui/import/testing/libreOffice';
 import { openBrowserSession, type BrowserSession } from '../support/browser';
 import { readBrowserRegister, storedRegister } from '../support/storedRegister';
@@ -35,7 +37,7 @@ let workbook: Buffer;
 beforeAll(async () => {
   workbook = Buffer.from(await xlsxFromCsv(CSV));
   session = await openBrowserSession();
-  context = await session.browser.newContext({ viewport: { width: 1440, height: 900 }, timezoneId: 'Europe/Zagreb' });
+  context = await session.browser.newContext({ viewport: { width: 1440, height: 900 }, timezoneId: 'Europe/Zagreb', acceptDownloads: true });
   await context.addInitScript((text) => {
     if (!localStorage.getItem('orventa-go-proba-v2')) localStorage.setItem('orventa-go-proba-v2', text);
   }, JSON.stringify(register));
@@ -113,4 +115,15 @@ it('finds nothing left to import in the same file a second time, in English', as
     'OIB 69435151530 is already in row 2 of this file (<I>MARKO</I> MARIĆ); only the first row is imported.',
   );
   await page.getByRole('button', { name: 'Cancel', exact: true }).click();
+});
+
+it('offers the template workbook with a sheet each for employees, periods and carry-over', async () => {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Download template', exact: true }).click()]);
+  expect(download.suggestedFilename()).toBe('Dovrika_predlozak_za_uvoz.xlsx');
+  const read = readSpreadsheet(new Uint8Array(await readFile((await download.path())!)), download.suggestedFilename());
+  expect(read.ok && read.workbook.sheets.map((s) => [s.name, s.rows[2].cells.slice(0, 3)])).toEqual([
+    ['Radnici', ['Šifra', 'Ime i prezime', 'OIB']],
+    ['Odsutnosti', ['OIB', 'Šifra', 'Ime i prezime']],
+    ['Prijenos', ['OIB', 'Šifra', 'Ime i prezime']],
+  ]);
 });

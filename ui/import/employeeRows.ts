@@ -149,6 +149,7 @@ export function planEmployeeRow(state: PlanState, reader: RowReader, ctx: PlanCo
   if (stored && isEmptyCell(reader.cell('workedForAnotherEmployer')) && isEmptyCell(reader.cell('sixMonthWaiting'))) keepHistoryAnswers(record, stored);
   state.employeeRows.set(record.id, { sheet: result.sheet, row: result.row, name: record.name });
   result.who = record.name;
+  result.what = `Šifra ${record.code} · OIB ${record.oib}`;
   if (!stored) {
     state.put(record);
     result.outcome = 'new';
