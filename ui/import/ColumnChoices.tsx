@@ -17,9 +17,9 @@ export function ColumnChoices({ workbook, mappings, onChoose }: ColumnChoicesPro
         const kinds = tableKinds(mapping);
         const headerRow = workbook.sheets[sheetIndex].rows[mapping.headerRow]?.number ?? 1;
         return (
-          <section className="import-sheet" key={sheetIndex} aria-label={`List ${mapping.sheetName}`}>
+          <section className="import-sheet" key={sheetIndex} aria-label={`Radni list ${mapping.sheetName}`}>
             <h3>
-              <span>List</span> <span data-no-translate>{mapping.sheetName}</span>
+              <span>Radni list</span> <span data-no-translate>{mapping.sheetName}</span>
               <small>
                 {kinds.length ? kinds.map((k) => TABLE_TEXTS[k]).join(' · ') : 'Nije prepoznat — list se ne uvozi'}
               </small>

@@ -35,7 +35,7 @@ export function ImportPreview({ plan }: { plan: ImportPlan }) {
       <table className="import-rows">
         <thead>
           <tr>
-            <th>List</th>
+            <th>Radni list</th>
             <th>Redak</th>
             <th>Radnik</th>
             <th>Sadržaj</th>

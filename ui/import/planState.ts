@@ -177,6 +177,6 @@ export function employeeOfRow(state: PlanState, reader: RowReader): Employee | u
 }
 
 export function rowReferenceText(reference: RowReference, sheet: string): string {
-  const where = reference.sheet === sheet ? `u retku ${reference.row}` : `u retku ${reference.row} lista ${reference.sheet}`;
+  const where = reference.sheet === sheet ? `u retku ${reference.row}` : `u retku ${reference.row} radnog lista ${reference.sheet}`;
   return `${where} ove datoteke (${reference.name})`;
 }

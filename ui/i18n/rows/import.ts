@@ -32,8 +32,8 @@ export const importRows: ReadonlyArray<readonly [string, string]> = [
   ['Uvezi ispravne retke', 'Import the valid rows'],
   ['Uvoz iz Excela', 'Import from Excel'],
   // the column choices
-  ['List', 'Sheet'],
-  ['lista', 'of sheet'],
+  ['Radni list', 'Sheet'],
+  ['radnog lista', 'of sheet'],
   ['Nije prepoznat — list se ne uvozi', 'Not recognised — the sheet is not imported'],
   ['Zaglavlje u retku', 'Headers in row'],
   ['— ne uvozi se —', '— not imported —'],
