@@ -3,6 +3,7 @@
 import { afterEach, expect, it } from 'vitest';
 import { xlsxFromCsv } from '../../ui/import/testing/libreOffice';
 import { startDesktop, storageSettled, type Desktop } from '../support/desktop';
+import { desktopDriver } from '../support/desktopDriver';
 import { queryDesktopDatabase, readDesktopRegister, storedRegister } from '../support/storedRegister';
 import { waitFor } from '../support/waitFor';
 
@@ -23,10 +24,11 @@ it('imports the rows of a workbook after a manual backup and stores them in the 
   const bytes = Buffer.from(await xlsxFromCsv(CSV)).toString('base64');
   const app = await startDesktop();
   opened.push(app);
-  await storageSettled(app.dataDir);
+  await storageSettled(app);
   const backupsBefore = Number(queryDesktopDatabase(app.dataDir, "SELECT count(*) FROM backups WHERE reason = 'ručna'"));
 
-  await app.evaluate(`(() => { [...document.querySelectorAll('[role="tab"]')].find((t) => t.textContent.trim().startsWith('Postavke')).click(); })()`);
+  const ui = desktopDriver(app);
+  await ui.press('Postavke');
   await waitFor(() => app.evaluate<boolean>(`!!document.querySelector('[data-testid="spreadsheet-file"]')`), (v) => v, 'the data panel');
   // Counts the answers of workers the page starts: the file must be read in one, not on the page.
   await app.evaluate(`(() => {
@@ -57,7 +59,7 @@ it('imports the rows of a workbook after a manual backup and stores them in the 
   expect(refusal).toBe('Kontrolna znamenka OIB-a nije ispravna. Provjerite upisani broj.');
   expect(readDesktopRegister(app.dataDir)?.employees ?? []).toEqual([]);
 
-  await app.evaluate(`document.querySelector('[data-testid="import-apply"]').click()`);
+  await ui.press('Uvezi ispravne retke');
   const stored = await storedRegister(() => readDesktopRegister(app.dataDir), (r) => r.employees.length === 1, 'the imported employee in SQLite');
   expect(stored.employees[0]).toMatchObject({ code: 'B7', name: 'MARKO MARIĆ', oib: '69435151530', employmentStart: '2019-03-01', carryover: 3 });
   expect(stored.employees[0].sickLeaves).toMatchObject([{ start: '2025-02-10', end: '2025-02-12' }]);

@@ -140,15 +140,15 @@ function visible(text: string): string {
   return text.replace(INVISIBLE, '');
 }
 
-function normaliseCode(code: string): string {
+export function normaliseCode(code: string): string {
   return visible(code).replace(/\s+/g, '').toLocaleUpperCase('hr');
 }
 
-function normaliseName(name: string): string {
+export function normaliseName(name: string): string {
   return visible(name).trim().toLocaleUpperCase('hr');
 }
 
-function normaliseOib(oib: string): string {
+export function normaliseOib(oib: string): string {
   return visible(oib).trim().replace(/\s+/g, '').toLocaleUpperCase('hr');
 }
 

@@ -7,6 +7,7 @@ import { ReadRefusal, TOO_MANY_ROWS, UNKNOWN_ENCODING } from './messages';
 
 // Control characters other than tab, line feed and carriage return never stand in a table's text;
 // C1 controls are what Windows-1250 makes of bytes it does not define.
+// eslint-disable-next-line no-control-regex -- control characters are what this looks for
 const IMPLAUSIBLE = /[\u0000-\u0008\u000b\u000c\u000e-\u001f\u007f-\u009f\ufffd]/;
 
 export type CsvEncoding = 'utf-8' | 'utf-16le' | 'utf-16be' | 'windows-1250';

@@ -12,7 +12,7 @@ import {
   withEmploymentType,
   type EmployeeFormValues,
   type FormContext,
-} from '../employee/employeeForm';
+} from '../employee/employeeFormModel';
 import { formatNumber } from '../widgets/numberText';
 import { cellText } from './cells';
 import { answerValue, dateValue, employmentTypeValue, isEmptyCell, numberValue, workweekValue } from './cellValues';

@@ -1,7 +1,7 @@
 // The register as the import sees it while it takes the file's rows one by one: the employees
 // with the rows already taken applied, looked up by OIB, code and name.
 import type { AppState, Employee, InterfaceLanguage, IsoDate } from '../domain';
-import { normaliseCode, normaliseName, normaliseOib } from '../employee/employeeForm';
+import { normaliseCode, normaliseName, normaliseOib } from '../employee/employeeFormModel';
 import type { Cell, SheetRow } from './cells';
 import { oibValue, textValue } from './cellValues';
 import type { FieldKey, TableKind } from './fields';
