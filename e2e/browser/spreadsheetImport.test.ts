@@ -1,20 +1,19 @@
 // The import from the office's spreadsheet in a real browser: a workbook LibreOffice Calc wrote,
 // its preview with every row's outcome, the confirmation, and the register as it is stored.
-import { afterAll, beforeAll, expect, it } from 'vitest';
-import type { BrowserContext, Page } from 'playwright-core';
+import { afterAll, afterEach, beforeAll, beforeEach, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
 import { company, documentOf, employee } from '../../ui/domain/testing/fixtures';
 import { readFile } from 'node:fs/promises';
 import { readSpreadsheet } from '../../ui/import/readSpreadsheet';
 import { xlsxFromCsv } from '../../ui/import/testing/libreOffice';
-import { openBrowserSession, type BrowserSession } from '../support/browser';
+import { closePage, openBrowserSession, openPage, savesSettled, type BrowserSession, type OpenedPage } from '../support/browser';
 import { readBrowserRegister, storedRegister } from '../support/storedRegister';
 import { waitFor } from '../support/waitFor';
 
 let session: BrowserSession;
-let context: BrowserContext;
+let opened: OpenedPage | undefined;
 let page: Page;
-const errors: string[] = [];
-const alerts: string[] = [];
+const workerless: string[] = [];
 
 const register = documentOf({
   id: 'company-alfa',
@@ -37,40 +36,53 @@ let workbook: Buffer;
 beforeAll(async () => {
   workbook = Buffer.from(await xlsxFromCsv(CSV));
   session = await openBrowserSession();
-  context = await session.browser.newContext({ viewport: { width: 1440, height: 900 }, timezoneId: 'Europe/Zagreb', acceptDownloads: true });
-  await context.addInitScript((text) => {
-    if (!localStorage.getItem('orventa-go-proba-v2')) localStorage.setItem('orventa-go-proba-v2', text);
-  }, JSON.stringify(register));
-  page = await context.newPage();
-  page.setDefaultTimeout(15_000);
-  page.on('pageerror', (e) => errors.push(e.message));
-  // The file is read in a worker; reading on the page is only the fallback.
-  page.on('console', (m) => {
-    if (m.type() === 'warning' && m.text().includes('no worker')) errors.push(m.text());
-  });
-  page.on('dialog', (d) => {
-    alerts.push(d.message());
-    void d.accept();
-  });
-  await page.clock.setFixedTime(new Date('2025-06-15T08:00:00.000Z'));
-  await page.goto(session.url);
-  await page.getByRole('tab', { name: /^Postavke/ }).click();
-  await page.locator('.settings-view').waitFor();
 }, 180_000);
 
 afterAll(async () => {
-  expect(errors).toEqual([]);
-  await context?.close();
   await session?.close();
+});
+
+beforeEach(async () => {
+  workerless.length = 0;
+  opened = await openPage(session, { register, now: new Date('2025-06-15T08:00:00.000Z'), acceptDownloads: true });
+  page = opened.page;
+  page.setDefaultTimeout(15_000);
+  // The file is read in a worker; reading on the page is only the fallback.
+  page.on('console', (m) => {
+    if (m.type() === 'warning' && m.text().includes('no worker')) workerless.push(m.text());
+  });
+  await page.getByRole('tab', { name: /^Postavke/ }).click();
+  await page.locator('.settings-view').waitFor();
+});
+
+afterEach(async () => {
+  const read = [...workerless];
+  const alerts = opened?.alerts ?? [];
+  await closePage(opened);
+  opened = undefined;
+  expect(read).toEqual([]);
+  expect(alerts).toEqual([]);
 });
 
 const dialog = () => page.getByTestId('import-dialog');
 const count = (outcome: string) => page.getByTestId(`count-${outcome}`).locator('strong');
 
-it('shows every row with its outcome and changes nothing until the office confirms', async () => {
+/** Chooses the workbook in the data panel and waits for its preview. */
+async function chooseWorkbook(): Promise<void> {
   await page.getByTestId('spreadsheet-file').setInputFiles({ name: 'radnici.xlsx', mimeType: 'application/octet-stream', buffer: workbook });
   await dialog().waitFor();
   await page.getByTestId('count-new').waitFor();
+}
+
+/** Imports what the preview offers and closes the dialog once it says it is done. */
+async function importOffered(): Promise<void> {
+  await page.getByTestId('import-apply').click();
+  await page.getByTestId('import-done').waitFor();
+  await page.locator('.dialog__footer').getByRole('button', { name: 'Zatvori', exact: true }).click();
+}
+
+it('shows every row with its outcome and changes nothing until the office confirms', async () => {
+  await chooseWorkbook();
   expect(await count('new').textContent()).toBe('1');
   expect(await count('added').textContent()).toBe('1');
   expect(await count('carryover').textContent()).toBe('1');
@@ -82,11 +94,13 @@ it('shows every row with its outcome and changes nothing until the office confir
   // The name's markup is text on the page, not an element.
   expect(await dialog().locator('i').count()).toBe(0);
   expect(await page.getByTestId('import-apply').textContent()).toBe('Uvezi ispravne retke');
-  const stored = await readBrowserRegister(page);
-  expect(stored?.employees.map((e) => e.code) ?? ['A1']).toEqual(['A1']);
+  await savesSettled(page);
+  const stored = await storedRegister(() => readBrowserRegister(page), () => true, 'the register stored at the start');
+  expect(stored.employees.map((e) => e.code)).toEqual(['A1']);
 });
 
 it('imports the rest of the file after a manual backup, as one change with one audit entry', async () => {
+  await chooseWorkbook();
   await page.getByTestId('import-apply').click();
   await page.getByTestId('import-done').waitFor();
   const stored = await storedRegister(() => readBrowserRegister(page), (r) => r.employees.length === 2, 'the imported employee stored');
@@ -98,10 +112,11 @@ it('imports the rest of the file after a manual backup, as one change with one a
   expect(stored.auditLog[0].detail).toBe('radnici.xlsx · novi radnici: 1, promijenjeni radnici: 0, dodana razdoblja: 1, prijenosi: 1, preskočeni retci: 1, odbijeni retci: 1');
   await page.locator('.dialog__footer').getByRole('button', { name: 'Zatvori', exact: true }).click();
   await waitFor(() => page.locator('.backup-list').textContent(), (text) => (text ?? '').includes('ručna'), 'the protective backup listed');
-  expect(alerts).toEqual([]);
 });
 
 it('finds nothing left to import in the same file a second time, in English', async () => {
+  await chooseWorkbook();
+  await importOffered();
   await page.getByRole('button', { name: 'EN', exact: true }).click();
   await page.getByRole('tab', { name: /^Settings/ }).click();
   await page.getByTestId('spreadsheet-file').setInputFiles({ name: 'radnici.xlsx', mimeType: 'application/octet-stream', buffer: workbook });
@@ -118,7 +133,7 @@ it('finds nothing left to import in the same file a second time, in English', as
 });
 
 it('offers the template workbook with a sheet each for employees, periods and carry-over', async () => {
-  const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Download template', exact: true }).click()]);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Preuzmi predložak', exact: true }).click()]);
   expect(download.suggestedFilename()).toBe('Dovrika_predlozak_za_uvoz.xlsx');
   const read = readSpreadsheet(new Uint8Array(await readFile((await download.path())!)), download.suggestedFilename());
   expect(read.ok && read.workbook.sheets.map((s) => [s.name, s.rows[2].cells.slice(0, 3)])).toEqual([
