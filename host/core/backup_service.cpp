@@ -162,7 +162,7 @@ void makeExternalCopy(const DataDirectory& dataDirectory, const JsonValue& data,
 }
 
 Status requireAbsoluteFolder(std::string_view folderText) {
-  if (platform::pathFromText(folderText).is_absolute()) return Done{};
+  if (platform::isFullPath(platform::pathFromText(folderText))) return Done{};
   return fail("Mapa za sigurnosne kopije mora biti zadana punom putanjom: " + std::string(folderText));
 }
 

@@ -217,8 +217,10 @@ Result<std::string> setBackupDirectory(Call& call) {
   const std::string_view folder = requested ? trimmed(*requested) : std::string_view();
   if (!folder.empty()) {
     if (auto absolute = requireAbsoluteFolder(folder); !absolute) return absolute.failure();
-    if (auto usable = checkBackupFolder(platform::pathFromText(folder)); !usable) return usable.failure();
-    config->backupDirectory = std::string(folder);
+    const std::filesystem::path chosen = platform::pathFromText(folder);
+    if (auto usable = checkBackupFolder(chosen); !usable) return usable.failure();
+    // Kept as the system writes it, whatever separators the dialog gave.
+    config->backupDirectory = platform::pathText(chosen);
   } else {
     config->backupDirectory.reset();
   }
@@ -271,7 +273,7 @@ Result<std::string> saveExportFile(Call& call) {
   auto chosen = call.services.saveDialog(request);
   if (!chosen) return std::string("null");
   std::filesystem::path path = platform::pathFromText(*chosen);
-  if (!path.has_extension()) path += "." + request.extension;
+  if (!path.has_extension()) path += platform::pathFromText("." + request.extension);
   // Never in place: a crash or a full disk must leave the previous file as it was.
   if (auto written = replaceFileContent(path, *bytes); !written) return written.failure();
   return quoteJson(platform::pathText(path));
@@ -306,6 +308,13 @@ CommandTable::CommandTable(HostServices services)
   }
   if (!services_.openFolder) services_.openFolder = platform::openInFileManager;
   if (!services_.saveDialog) services_.saveDialog = [](const SaveDialogRequest&) { return std::nullopt; };
+}
+
+void CommandTable::checkpointWhenIdle() {
+  if (platform::openFilesBlockOthers())
+    session_->release();
+  else
+    session_->checkpoint();
 }
 
 Result<std::string> CommandTable::invoke(std::string_view command, const std::string& arguments) {

@@ -45,8 +45,9 @@ class CommandTable {
   Result<std::string> invoke(std::string_view command, const std::string& arguments);
 
   // For the host's event loop, some time after the last command: the first moves the database's
-  // write-ahead log into the file, the second also closes the kept connection.
-  void checkpointWhenIdle() { session_->checkpoint(); }
+  // write-ahead log into the file (and on Windows closes it, so that the office can copy, rename
+  // or delete it), the second also closes the kept connection.
+  void checkpointWhenIdle();
   void closeWhenIdle() { session_->release(); }
 
  private:

@@ -8,7 +8,7 @@ namespace dovrika::core {
 DataDirectory::DataDirectory(std::optional<std::filesystem::path> folder) {
   if (folder) {
     std::error_code error;
-    auto absolute = std::filesystem::absolute(*folder, error);
+    auto absolute = platform::isFullPath(*folder) ? *folder : std::filesystem::absolute(*folder, error);
     folder_ = error ? *folder : absolute;
   }
 }

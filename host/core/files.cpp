@@ -4,6 +4,7 @@
 #include <chrono>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "core/log.h"
 #include "core/platform.h"
@@ -14,22 +15,46 @@ namespace {
 constexpr std::string_view kTemporaryPrefix = ".dovrika-partial-";
 constexpr std::string_view kTemporarySuffix = ".tmp";
 
-std::string temporaryName(const std::filesystem::path& target) {
-  static std::atomic<unsigned> counter{0};
-  static const unsigned seed = std::random_device{}();
-  const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-  return std::string(kTemporaryPrefix) + std::to_string(seed) + "-" + std::to_string(stamp) + "-" +
-         std::to_string(counter++) + "-" + platform::pathText(target.filename()) + std::string(kTemporarySuffix);
-}
+Failure notADirectory() { return fail(platform::systemErrorText(std::make_error_code(std::errc::not_a_directory))); }
 
 }  // namespace
 
+std::filesystem::path temporaryPathFor(const std::filesystem::path& target) {
+  static std::atomic<unsigned> counter{0};
+  static const unsigned seed = std::random_device{}();
+  const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+  const std::string name = std::string(kTemporaryPrefix) + std::to_string(seed) + "-" + std::to_string(stamp) + "-" +
+                           std::to_string(counter++) + "-" + platform::pathText(target.filename()) +
+                           std::string(kTemporarySuffix);
+  return target.parent_path() / platform::pathFromText(name);
+}
+
+// Folder by folder from the first that exists: a library's own walk may climb above a shared
+// folder (\\server\share) and says different things for a file in the way.
 Status ensureDirectory(const std::filesystem::path& folder) {
+  if (auto volume = platform::checkVolume(folder); !volume) return volume;
+  std::vector<std::filesystem::path> missing;
+  for (std::filesystem::path at = folder;;) {
+    std::error_code error;
+    const auto status = std::filesystem::status(at, error);
+    if (std::filesystem::is_directory(status)) break;
+    if (status.type() != std::filesystem::file_type::not_found) {
+      if (std::filesystem::exists(status)) return notADirectory();
+      return fail(platform::systemErrorText(error));
+    }
+    missing.push_back(at);
+    std::filesystem::path parent = at.parent_path();
+    if (parent.empty() || parent == at) break;
+    at = std::move(parent);
+  }
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+    std::error_code error;
+    std::filesystem::create_directory(*it, error);
+    // Another instance may have made it meanwhile.
+    if (error && !std::filesystem::is_directory(*it)) return fail(platform::systemErrorText(error));
+  }
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) return fail(platform::systemErrorText(error));
-  if (!std::filesystem::is_directory(folder, error))
-    return fail(platform::systemErrorText(std::make_error_code(std::errc::not_a_directory)));
+  if (!std::filesystem::is_directory(folder, error)) return notADirectory();
   return Done{};
 }
 
@@ -39,7 +64,7 @@ bool isTemporaryName(std::string_view name) {
 }
 
 Status replaceFileContent(const std::filesystem::path& target, std::string_view content) {
-  const std::filesystem::path temporary = target.parent_path() / temporaryName(target);
+  const std::filesystem::path temporary = temporaryPathFor(target);
   if (auto status = platform::writeNewFileDurably(temporary, content); !status) {
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);

@@ -7,7 +7,7 @@
 
 namespace dovrika::core {
 
-// Creates the folder with every missing parent.
+// Creates the folder with every missing parent, below a drive or shared folder that must be there.
 Status ensureDirectory(const std::filesystem::path& folder);
 
 // Writes the file under a temporary name in the same folder, flushes it and renames it over
@@ -20,5 +20,8 @@ void removeLeftoverTemporaries(const std::filesystem::path& folder);
 
 // True for the names of our temporary files; no file of the application has such a name.
 bool isTemporaryName(std::string_view name);
+
+// A new name for the temporary file of a write of `target`, in the target's folder.
+std::filesystem::path temporaryPathFor(const std::filesystem::path& target);
 
 }  // namespace dovrika::core

@@ -31,8 +31,14 @@ struct ErrorFinder : nlohmann::json_sax<nlohmann::json> {
   }
 };
 
-bool isNumberRefusal(simdjson::error_code error) {
-  return error == simdjson::NUMBER_ERROR;
+// simdjson 3.8 and later refuse integers beyond 64 bits as BIGINT_ERROR, earlier ones as
+// NUMBER_ERROR; either takes the other reader.
+template <typename Code>
+bool isNumberRefusal(Code error) {
+  if constexpr (requires { Code::BIGINT_ERROR; }) {
+    if (error == Code::BIGINT_ERROR) return true;
+  }
+  return error == Code::NUMBER_ERROR;
 }
 
 // The reader's message for a text simdjson refused: nlohmann/json's, with line and column.

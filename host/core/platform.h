@@ -29,14 +29,28 @@ Result<std::string> readFile(const std::filesystem::path& path);
 Status writeFile(const std::filesystem::path& path, std::string_view content);
 
 // Replaces `to` by `from` in one step; on Windows retries while another program (a virus
-// scanner, a synchronising client) briefly holds the target open.
+// scanner, a synchronising client) briefly holds the target open, and names a program that
+// keeps it open (a workbook open in Excel) in a text of its own.
 Status replaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Makes a rename in the folder durable (a no-op where the system does it itself).
 void syncDirectory(const std::filesystem::path& folder);
 
-// Starts the file manager on the folder without waiting for it; refuses a relative path.
+// Starts the file manager on the folder without waiting for it; refuses a path that is not full.
+// On Windows that is %WINDIR%\explorer.exe by its full path, never one found beside the program.
 Status openInFileManager(const std::filesystem::path& folder);
+
+// A path that names the same place whatever the current folder and drive: /… here; C:\… or a
+// shared folder \\server\share\… on Windows (where C:… and \… depend on the current ones).
+bool isFullPath(const std::filesystem::path& path);
+
+// For a full path on Windows: fails with a text of its own when its drive or shared folder is not
+// there, which the folders below it cannot tell. Elsewhere the root is always there.
+Status checkVolume(const std::filesystem::path& path);
+
+// True where a file that a program keeps open cannot be renamed or deleted by another (Windows):
+// the host then closes its database whenever it is idle.
+bool openFilesBlockOthers();
 
 // Which file a path names now (device and file number), to tell one file from another that took
 // its name; nothing when the path names none or the system cannot tell.
@@ -47,11 +61,13 @@ struct FileIdentity {
 };
 std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path);
 
-// The system's text for an error of the file system.
+// The system's text for an error of the file system. On Windows a C library error number is told
+// by the system's text for the same failure, so that the texts do not depend on the library.
 std::string systemErrorText(const std::error_code& error);
 
 // A path as UTF-8 text, as it is shown and stored.
 std::string pathText(const std::filesystem::path& path);
+// A path from UTF-8 text, with the system's own separators (Qt hands Windows paths with '/').
 std::filesystem::path pathFromText(std::string_view text);
 
 }  // namespace dovrika::core::platform

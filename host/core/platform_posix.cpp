@@ -101,7 +101,7 @@ void syncDirectory(const std::filesystem::path& folder) {
 
 Status openInFileManager(const std::filesystem::path& folder) {
   // xdg-open takes no end-of-options marker; an absolute path can never be read as an option.
-  if (!folder.is_absolute()) return fail("Mapa se može otvoriti samo punom putanjom: " + folder.string());
+  if (!isFullPath(folder)) return fail("Mapa se može otvoriti samo punom putanjom: " + folder.string());
   // Two forks, so the opener is never left as a zombie of ours; a pipe reports a failed exec.
   int report[2];
   if (::pipe2(report, O_CLOEXEC) != 0) return errnoFailure(errno);
@@ -139,6 +139,12 @@ Status openInFileManager(const std::filesystem::path& folder) {
   if (got == static_cast<ssize_t>(sizeof code)) return errnoFailure(code);
   return Done{};
 }
+
+bool isFullPath(const std::filesystem::path& path) { return path.is_absolute(); }
+
+Status checkVolume(const std::filesystem::path&) { return Done{}; }
+
+bool openFilesBlockOthers() { return false; }
 
 std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path) {
   struct stat info {};

@@ -10,6 +10,7 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
+#include <cerrno>
 #include <thread>
 
 namespace dovrika::core::platform {
@@ -31,8 +32,81 @@ std::wstring wide(std::string_view text) {
   return out;
 }
 
-Failure lastErrorFailure(DWORD code = GetLastError()) {
-  return fail(systemErrorText(std::error_code(static_cast<int>(code), std::system_category())));
+std::string windowsErrorText(DWORD code) {
+  return systemErrorText(std::error_code(static_cast<int>(code), std::system_category()));
+}
+
+Failure lastErrorFailure(DWORD code = GetLastError()) { return fail(windowsErrorText(code)); }
+
+bool isSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+bool isDriveLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
+
+// "X:" when the path starts with a drive.
+std::optional<std::wstring> driveOf(const std::wstring& path) {
+  if (path.size() < 2 || !isDriveLetter(path[0]) || path[1] != L':') return std::nullopt;
+  return path.substr(0, 2);
+}
+
+// "\\server\share" when the path starts with a shared folder.
+std::optional<std::wstring> shareOf(const std::wstring& path) {
+  if (path.size() < 5 || !isSeparator(path[0]) || !isSeparator(path[1]) || path[2] == L'?' || path[2] == L'.' ||
+      isSeparator(path[2]))
+    return std::nullopt;
+  size_t serverEnd = 2;
+  while (serverEnd < path.size() && !isSeparator(path[serverEnd])) ++serverEnd;
+  size_t shareEnd = serverEnd + 1;
+  while (shareEnd < path.size() && !isSeparator(path[shareEnd])) ++shareEnd;
+  if (shareEnd <= serverEnd + 1) return std::nullopt;
+  return L"\\\\" + path.substr(2, serverEnd - 2) + L"\\" + path.substr(serverEnd + 1, shareEnd - serverEnd - 1);
+}
+
+// The system's own number for a C library error, where one means the same failure.
+DWORD windowsCodeOf(int number) {
+  switch (number) {
+    case ENOENT: return ERROR_FILE_NOT_FOUND;
+    case EACCES:
+    case EPERM: return ERROR_ACCESS_DENIED;
+    case EEXIST: return ERROR_ALREADY_EXISTS;
+    case ENOTDIR: return ERROR_DIRECTORY;
+    case ENOSPC: return ERROR_DISK_FULL;
+    case ENAMETOOLONG: return ERROR_FILENAME_EXCED_RANGE;
+    case ENOTEMPTY: return ERROR_DIR_NOT_EMPTY;
+    case EBUSY: return ERROR_BUSY;
+    case EXDEV: return ERROR_NOT_SAME_DEVICE;
+    case EROFS: return ERROR_WRITE_PROTECT;
+    case EMFILE: return ERROR_TOO_MANY_OPEN_FILES;
+    case ENOMEM: return ERROR_NOT_ENOUGH_MEMORY;
+    case EINVAL: return ERROR_INVALID_PARAMETER;
+    case EFBIG: return ERROR_FILE_TOO_LARGE;
+    default: return ERROR_SUCCESS;
+  }
+}
+
+// Another program has the file open without letting it be deleted, which a rename over it needs.
+bool heldOpenByAnotherProgram(const std::filesystem::path& file) {
+  HANDLE handle = CreateFileW(file.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_SHARING_VIOLATION;
+  CloseHandle(handle);
+  return false;
+}
+
+// The Windows folder as the system names it: %WINDIR%, else the system's own answer.
+Result<std::filesystem::path> windowsFolder() {
+  if (auto set = environmentText("WINDIR"); set && isFullPath(pathFromText(*set))) return pathFromText(*set);
+  std::wstring folder(MAX_PATH, L'\0');
+  const UINT length = GetSystemWindowsDirectoryW(folder.data(), static_cast<UINT>(folder.size()));
+  if (length == 0 || length >= folder.size()) return lastErrorFailure();
+  folder.resize(length);
+  return std::filesystem::path(folder);
+}
+
+// One argument as the C runtime's rules read it; a Windows path holds no quotes, but a trailing
+// backslash would escape the closing one.
+std::wstring quotedArgument(const std::wstring& text) {
+  size_t trailing = 0;
+  while (trailing < text.size() && text[text.size() - 1 - trailing] == L'\\') ++trailing;
+  return L"\"" + text + std::wstring(trailing, L'\\') + L"\"";
 }
 
 Status writeWith(const std::filesystem::path& path, std::string_view content, DWORD disposition, bool durable) {
@@ -115,6 +189,9 @@ Status replaceFile(const std::filesystem::path& from, const std::filesystem::pat
     if (code != ERROR_ACCESS_DENIED && code != ERROR_SHARING_VIOLATION && code != ERROR_LOCK_VIOLATION) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
+  // "Access denied." alone does not tell the office that closing the file in the other program helps.
+  if ((code == ERROR_ACCESS_DENIED || code == ERROR_SHARING_VIOLATION) && heldOpenByAnotherProgram(to))
+    return fail("Datoteku " + pathText(to) + " drži otvorenom drugi program, pa se ne može zamijeniti; zatvorite je ondje i pokušajte ponovno.");
   return lastErrorFailure(code);
 }
 
@@ -123,18 +200,48 @@ void syncDirectory(const std::filesystem::path&) {
 }
 
 Status openInFileManager(const std::filesystem::path& folder) {
-  // explorer.exe takes no end-of-options marker; an absolute path can never be read as a switch.
-  if (!folder.is_absolute()) return fail("Mapa se može otvoriti samo punom putanjom: " + utf8(folder.native()));
-  std::wstring command = L"explorer.exe \"" + folder.native() + L"\"";
+  // explorer.exe takes no end-of-options marker; a full path can never be read as a switch.
+  if (!isFullPath(folder)) return fail("Mapa se može otvoriti samo punom putanjom: " + pathText(folder));
+  // By its full path: a bare name is looked for beside the program and in the current folder first.
+  auto windows = windowsFolder();
+  if (!windows) return windows.failure();
+  const std::filesystem::path explorer = *windows / L"explorer.exe";
+  std::filesystem::path target = folder;
+  target.make_preferred();
+  std::wstring command = quotedArgument(explorer.native()) + L" " + quotedArgument(target.native());
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+  if (!CreateProcessW(explorer.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &process))
     return lastErrorFailure();
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   return Done{};
 }
+
+bool isFullPath(const std::filesystem::path& path) {
+  const std::wstring& text = path.native();
+  if (driveOf(text)) return text.size() > 2 && isSeparator(text[2]);
+  if (text.size() >= 4 && isSeparator(text[0]) && isSeparator(text[1]) && (text[2] == L'?' || text[2] == L'.') &&
+      isSeparator(text[3]))
+    return true;
+  return shareOf(text).has_value();
+}
+
+Status checkVolume(const std::filesystem::path& path) {
+  const std::wstring& text = path.native();
+  if (auto drive = driveOf(text)) {
+    if (GetDriveTypeW((*drive + L"\\").c_str()) == DRIVE_NO_ROOT_DIR)
+      return fail("Pogon " + utf8(*drive) + " nije dostupan na ovom računalu.");
+  } else if (auto share = shareOf(text)) {
+    if (GetFileAttributesW((*share + L"\\").c_str()) == INVALID_FILE_ATTRIBUTES)
+      return fail("Dijeljena mapa " + utf8(*share) + " nije dostupna: " + windowsErrorText(GetLastError()));
+  }
+  return Done{};
+}
+
+bool openFilesBlockOthers() { return true; }
 
 std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path) {
   HANDLE file = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -149,11 +256,16 @@ std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path) {
 }
 
 std::string systemErrorText(const std::error_code& error) {
-  if (error.category() != std::system_category()) return error.message();
+  DWORD code = ERROR_SUCCESS;
+  if (error.category() == std::system_category())
+    code = static_cast<DWORD>(error.value());
+  else if (error.category() == std::generic_category())
+    code = windowsCodeOf(error.value());
+  if (code == ERROR_SUCCESS) return error.message();
   wchar_t* buffer = nullptr;
   const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-      static_cast<DWORD>(error.value()), 0, reinterpret_cast<LPWSTR>(&buffer), 0, nullptr);
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
+      reinterpret_cast<LPWSTR>(&buffer), 0, nullptr);
   std::wstring text = length ? std::wstring(buffer, length) : std::wstring();
   LocalFree(buffer);
   while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' ')) text.pop_back();
@@ -162,6 +274,10 @@ std::string systemErrorText(const std::error_code& error) {
 
 std::string pathText(const std::filesystem::path& path) { return utf8(path.native()); }
 
-std::filesystem::path pathFromText(std::string_view text) { return std::filesystem::path(wide(text)); }
+std::filesystem::path pathFromText(std::string_view text) {
+  std::filesystem::path path(wide(text));
+  path.make_preferred();
+  return path;
+}
 
 }  // namespace dovrika::core::platform

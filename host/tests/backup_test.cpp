@@ -14,13 +14,13 @@ using test::queryText;
 
 std::vector<std::string> namesIn(const std::filesystem::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(test::textOf(entry.path().filename()));
   std::sort(names.begin(), names.end());
   return names;
 }
 
 std::string chooseFolder(test::Host& host, const std::filesystem::path& folder) {
-  return host.ok("set_backup_directory", "{\"path\":" + core::quoteJson(folder.string()) + "}");
+  return host.ok("set_backup_directory", "{\"path\":" + core::quoteJson(test::textOf(folder)) + "}");
 }
 
 TEST(Backups, NamesCopiesAndIdsFromTheTimeAndReason) {
@@ -128,14 +128,14 @@ TEST(Backups, WritesAnIndentedCopyAndRecordsIt) {
   const auto folder = host.temp.path() / "kopije";
   chooseFolder(host, folder);
   host.ok("create_backup", R"({"data":{"zaposlenici":[{"ime":"Ana","id":"e-1"}],"a":null},"reason":"ručna"})");
-  const auto file = folder / "ORVENTA_Dovrika_backup_2025-03-14_09-26-53.589_00-00_ručna.json";
+  const auto file = folder / test::pathOf("ORVENTA_Dovrika_backup_2025-03-14_09-26-53.589_00-00_ručna.json");
   EXPECT_EQ(test::readText(file),
             "{\n  \"a\": null,\n  \"zaposlenici\": [\n    {\n      \"id\": \"e-1\",\n      \"ime\": \"Ana\"\n    }\n  ]\n}");
   const auto storage = nlohmann::json::parse(host.ok("backup_storage_info"));
   EXPECT_EQ(storage["lastExternalBackupAt"], "2025-03-14T09:26:53.589+00:00");
-  EXPECT_EQ(storage["lastExternalBackupFile"], file.string());
+  EXPECT_EQ(storage["lastExternalBackupFile"], test::textOf(file));
   EXPECT_TRUE(storage["lastError"].is_null());
-  EXPECT_EQ(namesIn(folder), std::vector<std::string>{file.filename().string()});
+  EXPECT_EQ(namesIn(folder), std::vector<std::string>{test::textOf(file.filename())});
 }
 
 TEST(Backups, KeepsTheThirtyCopiesThatSortLastAndTouchesNothingElse) {
@@ -145,10 +145,10 @@ TEST(Backups, KeepsTheThirtyCopiesThatSortLastAndTouchesNothingElse) {
   for (int day = 1; day <= 30; ++day) {
     char name[96];
     std::snprintf(name, sizeof name, "ORVENTA_Dovrika_backup_2025-01-%02d_08-00-00_00-00_automatska.json", day);
-    test::writeText(folder / name, "{}");
+    test::writeText(folder / test::pathOf(name), "{}");
   }
   test::writeText(folder / "ORVENTA_Dovrika_backup_notes.txt", "mine");
-  test::writeText(folder / "bilješka.json", "mine");
+  test::writeText(folder / test::pathOf("bilješka.json"), "mine");
   std::filesystem::create_directories(folder / "ORVENTA_Dovrika_backup_0000_folder.json");
   host.ok("create_backup", R"({"data":{},"reason":"ručna"})");
   const auto names = namesIn(folder);
@@ -156,7 +156,7 @@ TEST(Backups, KeepsTheThirtyCopiesThatSortLastAndTouchesNothingElse) {
   EXPECT_FALSE(std::filesystem::exists(folder / "ORVENTA_Dovrika_backup_2025-01-01_08-00-00_00-00_automatska.json"));
   EXPECT_TRUE(std::filesystem::exists(folder / "ORVENTA_Dovrika_backup_2025-01-02_08-00-00_00-00_automatska.json"));
   EXPECT_TRUE(std::filesystem::exists(folder / "ORVENTA_Dovrika_backup_notes.txt"));
-  EXPECT_TRUE(std::filesystem::exists(folder / "bilješka.json"));
+  EXPECT_TRUE(std::filesystem::exists(folder / test::pathOf("bilješka.json")));
   EXPECT_TRUE(std::filesystem::is_directory(folder / "ORVENTA_Dovrika_backup_0000_folder.json"));
 }
 
@@ -170,7 +170,7 @@ TEST(Backups, AReasonWithSeparatorsNeverWritesOutsideTheFolder) {
         host.ok("create_backup", std::string(R"({"data":{},"reason":)") + core::quoteJson(reason) + "}"));
     EXPECT_EQ(list[0]["reason"], nlohmann::json::parse(core::quoteJson(reason)));
     const auto storage = nlohmann::json::parse(host.ok("backup_storage_info"));
-    const std::filesystem::path written = storage["lastExternalBackupFile"].get<std::string>();
+    const std::filesystem::path written = test::pathOf(storage["lastExternalBackupFile"].get<std::string>());
     EXPECT_EQ(written.parent_path(), folder) << reason;
     EXPECT_TRUE(std::filesystem::is_regular_file(written)) << reason;
   }
@@ -191,7 +191,7 @@ TEST(Backups, RecreatesADeletedFolderAndRecordsACopyThatFails) {
   const auto list = nlohmann::json::parse(host.ok("create_backup", R"({"data":{},"reason":"automatska"})"));
   EXPECT_EQ(list.size(), 2u);
   const auto storage = nlohmann::json::parse(host.ok("backup_storage_info"));
-  EXPECT_EQ(storage["lastError"], "Not a directory");
+  EXPECT_EQ(storage["lastError"], test::systemText(test::SystemFailure::NotADirectory));
   EXPECT_EQ(storage["lastExternalBackupAt"], "2025-03-14T09:26:53.589+00:00");
 
   std::filesystem::remove(folder);
@@ -219,7 +219,7 @@ void writeCopies(const std::filesystem::path& folder, const char* format, int fi
   for (int i = first; i <= last; ++i) {
     char name[128];
     std::snprintf(name, sizeof name, format, i);
-    test::writeText(folder / name, "{}");
+    test::writeText(folder / test::pathOf(name), "{}");
   }
 }
 
@@ -284,7 +284,7 @@ TEST(Backups, NeverPrunesOrCountsRegisterFilesTheOfficeSavedInTheFolder) {
   const std::vector<std::string> saved = {"ORVENTA_Dovrika_backup_2024_2024-12-31.json",
                                           "ORVENTA_Dovrika_backup_2025_2025-03-14.json",
                                           "ORVENTA_Dovrika_backup_2026_2026-01-02.json"};
-  for (const auto& name : saved) test::writeText(folder / name, "{\"mine\":true}");
+  for (const auto& name : saved) test::writeText(folder / test::pathOf(name), "{\"mine\":true}");
   host.ok("create_backup", R"({"data":{},"reason":"ručna"})");
   for (const auto& name : saved) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
   EXPECT_EQ(ownCopiesIn(folder), 30u);
@@ -298,13 +298,13 @@ TEST(Backups, KeepsAndReportsACopyThatThirtyLaterCopiesWouldPushOut) {
   chooseFolder(host, folder);
   writeCopies(folder, "ORVENTA_Dovrika_backup_2030-01-%02d_08-00-00_00-00_automatska.json", 1, 30);
   host.ok("create_backup", R"({"data":{"n":1},"reason":"ručna"})");
-  const auto written = folder / "ORVENTA_Dovrika_backup_2025-03-14_09-26-53.589_00-00_ručna.json";
+  const auto written = folder / test::pathOf("ORVENTA_Dovrika_backup_2025-03-14_09-26-53.589_00-00_ručna.json");
   EXPECT_EQ(test::readText(written), "{\n  \"n\": 1\n}");
   EXPECT_EQ(ownCopiesIn(folder), 30u);
   EXPECT_FALSE(std::filesystem::exists(folder / "ORVENTA_Dovrika_backup_2030-01-01_08-00-00_00-00_automatska.json"));
   const auto storage = nlohmann::json::parse(host.ok("backup_storage_info"));
   EXPECT_EQ(storage["lastError"], std::string(core::kCopyOutsideRetention));
-  EXPECT_EQ(storage["lastExternalBackupFile"], written.string());
+  EXPECT_EQ(storage["lastExternalBackupFile"], test::textOf(written));
 
   // With room again among the thirty newest, the next copy clears the report.
   for (int day = 2; day <= 30; day += 2) {

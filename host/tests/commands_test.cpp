@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <csignal>
 #include <fstream>
@@ -17,7 +19,7 @@ using namespace std::chrono;
 using test::queryText;
 
 std::string info(const test::Host& host, const char* revision, const char* updatedAt) {
-  return "{\"path\":" + core::quoteJson(host.database().string()) + ",\"revision\":" + revision +
+  return "{\"path\":" + core::quoteJson(test::textOf(host.database())) + ",\"revision\":" + revision +
          ",\"updatedAt\":" + updatedAt + "}";
 }
 
@@ -40,6 +42,13 @@ TEST(Commands, SavesCountRevisionsAndStoreSortedCompactJson) {
   EXPECT_EQ(queryText(host.database(), "SELECT data_json FROM app_state WHERE id = 1"),
             R"({"a":{"y":[true,{"b":null,"c":"Čakovec"}]},"z":2})");
   EXPECT_EQ(host.ok("database_info"), info(host, "2", "\"2025-03-14T09:26:53.712456789+00:00\""));
+}
+
+TEST(Commands, SavesAndLoadsARegisterWithIntegersBeyond64Bits) {
+  test::Host host;
+  EXPECT_EQ(host.ok("save_app_state", R"({"data":{"b":100000000000000000000,"a":[-100000000000000000000,1]}})"),
+            info(host, "1", "\"2025-03-14T09:26:53.589+00:00\""));
+  EXPECT_EQ(host.ok("load_app_state"), R"({"a":[-1e+20,1],"b":1e+20})");
 }
 
 TEST(Commands, NullIsStoredAsTextAndLoadsAsNothing) {
@@ -75,7 +84,7 @@ TEST(Commands, ALargeStoredTextCutOffOrNotUtf8FailsTheLoadWithTheReadersMessage)
     test::Host host;
     host.ok("save_app_state", R"({"data":{}})");
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(host.database().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(test::textOf(host.database()).c_str(), &db), SQLITE_OK);
     sqlite3_stmt* update = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE app_state SET data_json = ?1", -1, &update, nullptr), SQLITE_OK);
     sqlite3_bind_text(update, 1, c.stored.data(), static_cast<int>(c.stored.size()), SQLITE_STATIC);
@@ -181,7 +190,7 @@ TEST(Commands, OpensTheChosenFolderOrTheDataFolder) {
   }
 
   const auto folder = host.temp.path() / "kopije";
-  host.ok("set_backup_directory", "{\"path\":" + core::quoteJson(folder.string()) + "}");
+  host.ok("set_backup_directory", "{\"path\":" + core::quoteJson(test::textOf(folder)) + "}");
   EXPECT_EQ(host.ok("open_storage_directory", R"({"target":"backup"})"), "null");
   EXPECT_EQ(host.openedFolders.back(), folder);
 
@@ -211,15 +220,15 @@ TEST(Commands, SavesExportFilesWhereTheDialogSays) {
     std::string chosen;
     std::string written;
   } cases[] = {
-      {(folder / "Evidencija").string(), (folder / "Evidencija.xlsx").string()},
-      {(folder / "Evidencija.xlsx").string(), (folder / "Evidencija.xlsx").string()},
-      {(folder / "bilješke.txt").string(), (folder / "bilješke.txt").string()},
+      {test::textOf(folder / "Evidencija"), test::textOf(folder / "Evidencija.xlsx")},
+      {test::textOf(folder / "Evidencija.xlsx"), test::textOf(folder / "Evidencija.xlsx")},
+      {test::textOf(folder / test::pathOf("bilješke.txt")), test::textOf(folder / test::pathOf("bilješke.txt"))},
   };
   for (const auto& c : cases) {
     host.dialogAnswer = c.chosen;
     EXPECT_EQ(host.ok("save_export_file", R"({"suggestedName":"Evidencija 2025.xlsx","bytes":[80,75,3,4,0,255]})"),
               core::quoteJson(c.written));
-    EXPECT_EQ(test::readText(c.written), std::string("PK\x03\x04\x00\xff", 6));
+    EXPECT_EQ(test::readText(test::pathOf(c.written)), std::string("PK\x03\x04\x00\xff", 6));
   }
   ASSERT_EQ(host.dialogRequests.size(), 3u);
   EXPECT_EQ(host.dialogRequests[0].title, "Spremi Excel izvještaj");
@@ -229,7 +238,7 @@ TEST(Commands, SavesExportFilesWhereTheDialogSays) {
 
   // Saving over a longer file replaces it completely.
   test::writeText(folder / "stari.xlsx", std::string(1000, 'x'));
-  host.dialogAnswer = (folder / "stari.xlsx").string();
+  host.dialogAnswer = test::textOf(folder / "stari.xlsx");
   host.ok("save_export_file", R"({"suggestedName":"a.xlsx","bytes":[1,2]})");
   EXPECT_EQ(test::readText(folder / "stari.xlsx"), "\x01\x02");
 }
@@ -238,9 +247,9 @@ TEST(Commands, SavesTheRegisterFileAsJsonThroughTheSameDialog) {
   test::Host host;
   const auto folder = host.temp.path() / "podaci";
   std::filesystem::create_directories(folder);
-  host.dialogAnswer = (folder / "registar").string();
+  host.dialogAnswer = test::textOf(folder / "registar");
   EXPECT_EQ(host.ok("save_export_file", R"({"suggestedName":"ORVENTA_Dovrika_backup_2025_2025-12-01.json","bytes":[123,125],"fileType":"json"})"),
-            core::quoteJson((folder / "registar.json").string()));
+            core::quoteJson(test::textOf(folder / "registar.json")));
   EXPECT_EQ(test::readText(folder / "registar.json"), "{}");
   ASSERT_EQ(host.dialogRequests.size(), 1u);
   EXPECT_EQ(host.dialogRequests[0].title, "Spremi datoteku podataka");
@@ -260,10 +269,12 @@ TEST(Commands, ACancelledSaveDialogAnswersNullAndWritesNothing) {
 
 TEST(Commands, AnExportIntoAMissingFolderFailsWithTheSystemsText) {
   test::Host host;
-  host.dialogAnswer = (host.temp.path() / "nema" / "a.xlsx").string();
-  EXPECT_EQ(host.failure("save_export_file", R"({"suggestedName":"a.xlsx","bytes":[1]})"), "No such file or directory");
+  host.dialogAnswer = test::textOf(host.temp.path() / "nema" / "a.xlsx");
+  EXPECT_EQ(host.failure("save_export_file", R"({"suggestedName":"a.xlsx","bytes":[1]})"),
+            test::systemText(test::SystemFailure::PathNotFound));
 }
 
+#ifndef _WIN32
 // Lets writes beyond `bytes` fail with EFBIG, as a full disk fails them, while it lives.
 class FileSizeLimit {
  public:
@@ -283,15 +294,31 @@ class FileSizeLimit {
   rlimit previous_{};
   void (*previousHandler_)(int) = nullptr;
 };
+#endif
+
+std::string exportArguments(size_t count, char byte) {
+  std::string bytes = "[";
+  for (size_t i = 0; i < count; ++i) bytes += (i ? "," : "") + std::to_string(static_cast<int>(byte));
+  return R"({"suggestedName":"a.xlsx","bytes":)" + bytes + "]}";
+}
+
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(test::textOf(entry.path().filename()));
+  return names;
+}
 
 TEST(Commands, AnExportThatCannotBeWrittenWholeLeavesThePreviousFileAsItWas) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no file size limit (RLIMIT_FSIZE) on Windows to cut a write short as a full disk does";
+#else
   test::Host host;
   const auto folder = host.temp.path() / "izvoz";
   std::filesystem::create_directories(folder);
   const auto target = folder / "Evidencija.xlsx";
   const std::string previous(3000, 'p');
   test::writeText(target, previous);
-  host.dialogAnswer = target.string();
+  host.dialogAnswer = test::textOf(target);
   std::string bytes = "[";
   for (int i = 0; i < 8000; ++i) bytes += i ? ",7" : "7";
   bytes += "]";
@@ -303,14 +330,37 @@ TEST(Commands, AnExportThatCannotBeWrittenWholeLeavesThePreviousFileAsItWas) {
   EXPECT_EQ(failure, "File too large");
   EXPECT_EQ(test::readText(target), previous);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+#endif
+}
 
-  // A reader that has the previous file open keeps reading it whole while the new one replaces it.
+TEST(Commands, AnExportOverAFileAnotherProgramHasOpenNeverLeavesItHalfWritten) {
+  test::Host host;
+  const auto folder = host.temp.path() / "izvoz";
+  std::filesystem::create_directories(folder);
+  const auto target = folder / test::pathOf("Evidencija ručna.xlsx");
+  const std::string previous(3000, 'p');
+  test::writeText(target, previous);
+  host.dialogAnswer = test::textOf(target);
+  // Opened as most programs open a file: others may read and write it, not delete it.
   std::ifstream reader(target, std::ios::binary);
-  host.ok("save_export_file", R"({"suggestedName":"a.xlsx","bytes":)" + bytes + "}");
+#ifdef _WIN32
+  // Windows cannot replace such a file: the save fails, after its retries, in words that say why.
+  EXPECT_EQ(host.failure("save_export_file", exportArguments(8000, 7)),
+            "Datoteku " + test::textOf(target) +
+                " drži otvorenom drugi program, pa se ne može zamijeniti; zatvorite je ondje i pokušajte ponovno.");
+  EXPECT_EQ(test::readText(target), previous);
+  EXPECT_EQ(namesIn(folder), std::vector<std::string>{"Evidencija ručna.xlsx"});
+  reader.close();
+  host.ok("save_export_file", exportArguments(8000, 7));
+#else
+  // A reader that has the previous file open keeps reading it whole while the new one replaces it.
+  host.ok("save_export_file", exportArguments(8000, 7));
   std::stringstream seen;
   seen << reader.rdbuf();
   EXPECT_EQ(seen.str(), previous);
+#endif
   EXPECT_EQ(test::readText(target), std::string(8000, '\x07'));
+  EXPECT_EQ(namesIn(folder), std::vector<std::string>{"Evidencija ručna.xlsx"});
 }
 
 TEST(Commands, RefusesABackupFolderGivenRelativeToTheProgram) {

@@ -54,7 +54,7 @@ TEST(StateDatabase, AFailedSaveLeavesTheStoredRegister) {
   }
   // Another connection holds the write lock; the save waits its time-out out and fails.
   sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open(test::textOf(file).c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   {
     auto database = core::StateDatabase::open(file);
@@ -73,7 +73,7 @@ TEST(StateDatabase, AFailedSaveLeavesTheStoredRegister) {
 // A database as the host wrote it before it used larger pages: 4 KB pages in write-ahead mode.
 void writeOldDatabase(const std::filesystem::path& file, const std::string& register_) {
   sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open(test::textOf(file).c_str(), &db), SQLITE_OK);
   const std::string sql =
       "PRAGMA page_size = 4096; PRAGMA journal_mode = WAL;"
       "CREATE TABLE app_state (id INTEGER PRIMARY KEY CHECK (id = 1), data_json TEXT NOT NULL,"
@@ -127,7 +127,7 @@ TEST(StateDatabase, LeavesTheOldPagesWhileAnotherProgramUsesTheDatabase) {
   const auto file = temp.path() / "lumeta.sqlite3";
   writeOldDatabase(file, "{\"a\":1}");
   sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open(test::textOf(file).c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "SELECT count(*) FROM app_state", nullptr, nullptr, nullptr), SQLITE_OK);
   {
     auto database = core::StateDatabase::open(file);
@@ -150,7 +150,7 @@ TEST(StateDatabase, RefusesAnotherProgramsDatabaseAndLeavesItAsItWas) {
   test::TempDir temp;
   const auto file = temp.path() / "lumeta.sqlite3";
   sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open(test::textOf(file).c_str(), &db), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE invoices (id INTEGER PRIMARY KEY, total REAL); INSERT INTO invoices VALUES (1, 9.5)",
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
@@ -158,11 +158,11 @@ TEST(StateDatabase, RefusesAnotherProgramsDatabaseAndLeavesItAsItWas) {
   const std::string before = test::readText(file);
   auto database = core::StateDatabase::open(file);
   ASSERT_FALSE(database.ok());
-  EXPECT_EQ(database.error(), "Datoteka " + file.string() +
+  EXPECT_EQ(database.error(), "Datoteka " + test::textOf(file) +
                                   " nije baza podataka ove aplikacije (sadrži tablice drugog programa); ostavljena je "
                                   "kakva jest.");
   EXPECT_EQ(test::readText(file), before);
-  EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+  EXPECT_FALSE(std::filesystem::exists(test::pathOf(test::textOf(file) + "-wal")));
 }
 
 TEST(StateDatabase, AdoptsAnEmptyFileOrAHalfCreatedDatabaseOfOurOwn) {
@@ -171,7 +171,7 @@ TEST(StateDatabase, AdoptsAnEmptyFileOrAHalfCreatedDatabaseOfOurOwn) {
   test::writeText(empty, "");
   const auto half = temp.path() / "half.sqlite3";
   sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(half.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open(test::textOf(half).c_str(), &db), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE backups (id TEXT PRIMARY KEY, created_at TEXT NOT NULL, reason TEXT NOT NULL,"
                              " data_json TEXT NOT NULL)", nullptr, nullptr, nullptr),
             SQLITE_OK);

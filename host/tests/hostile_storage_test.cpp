@@ -2,14 +2,20 @@
 // another program, a crash, a replaced file, a full or read-only file system.
 #include <gtest/gtest.h>
 
-#include <sched.h>
 #include <sqlite3.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstring>
 
+#include "core/platform.h"
 #include "test_support.h"
 
 namespace dovrika {
@@ -37,10 +43,57 @@ TEST(KeptConnection, AnotherProgramReadsAndWritesBetweenCommands) {
   EXPECT_EQ(queryText(host.database(), "SELECT data_json FROM app_state"), R"({"by":"host again"})");
 }
 
+#ifdef _WIN32
+// Runs this test program again for the test it is in, with `role` in DOVRIKA_TEST_CHILD and its
+// output discarded; answers the child's exit code.
+DWORD exitCodeOfChild(const std::string& role) {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::wstring program(32768, L'\0');
+  program.resize(GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size())));
+  std::wstring command = L"\"" + program + L"\" --gtest_filter=" +
+                         test::pathOf(std::string(test->test_suite_name()) + "." + test->name()).native();
+  const test::ScopedEnvironment child("DOVRIKA_TEST_CHILD", role);
+  SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+  HANDLE nothing = CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
+                               OPEN_EXISTING, 0, nullptr);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = startup.hStdOutput = startup.hStdError = nothing;
+  PROCESS_INFORMATION process{};
+  const BOOL started = CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                      &startup, &process);
+  CloseHandle(nothing);
+  if (!started) {
+    ADD_FAILURE() << "child not started: " << GetLastError();
+    return ~DWORD{0};
+  }
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD code = 0;
+  GetExitCodeProcess(process.hProcess, &code);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return code;
+}
+#endif
+
 TEST(KeptConnection, ACrashAfterASaveLosesNothing) {
+  const std::string document = registerOf(300'000, "Ana");
+#ifdef _WIN32
+  if (const auto childDataDir = core::platform::environmentText("DOVRIKA_TEST_CHILD")) {
+    test::FixedClock clock(test::at(2025, 3, 14, 9, 0, 0));
+    core::CommandTable table(core::HostServices{core::DataDirectory(test::pathOf(*childDataDir)), &clock, nullptr,
+                                                nullptr, core::Durability::Full});
+    const bool saved = table.invoke("save_app_state", saveArguments(document)).ok();
+    // Ends like a crash: no destructor, no checkpoint, no close.
+    TerminateProcess(GetCurrentProcess(), saved ? 0 : 1);
+  }
+#endif
   test::TempDir temp;
   const auto dataDir = temp.path() / "data";
-  const std::string document = registerOf(300'000, "Ana");
+#ifdef _WIN32
+  ASSERT_EQ(exitCodeOfChild(test::textOf(dataDir)), 0u);
+#else
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -54,6 +107,7 @@ TEST(KeptConnection, ACrashAfterASaveLosesNothing) {
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+#endif
   EXPECT_TRUE(std::filesystem::exists(dataDir / "lumeta.sqlite3-wal"));  // the save is in the log only
   test::FixedClock clock(test::at(2025, 3, 14, 9, 1, 0));
   core::CommandTable table(core::HostServices{core::DataDirectory(dataDir), &clock, nullptr, nullptr,
@@ -84,6 +138,10 @@ TEST_P(ReplacedFile, FailsClearlyLosesNothingAndRecovers) {
   const bool byDirectory = GetParam();
   test::Host host;
   host.ok("save_app_state", saveArguments(R"({"v":"A"})"));
+#ifdef _WIN32
+  // Windows lets another program move the file only while the host, idle, has closed it.
+  host.table.checkpointWhenIdle();
+#endif
   const auto aside = host.temp.path() / "aside.sqlite3";
   std::filesystem::rename(host.database(), aside);
   if (byDirectory)
@@ -115,12 +173,48 @@ TEST(KeptConnection, ADeletedFileIsCreatedAnewNotWrittenIntoTheDeletedOne) {
   test::Host host;
   host.ok("save_app_state", saveArguments(R"({"v":"A"})"));
   host.table.checkpointWhenIdle();
-  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(host.database().string() + suffix);
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    auto file = host.database();
+    std::filesystem::remove(file += suffix);
+  }
   EXPECT_EQ(host.ok("load_app_state"), "null");
   host.ok("save_app_state", saveArguments(R"({"v":"B"})"));
   EXPECT_EQ(queryText(host.database(), "SELECT data_json || '|' || revision FROM app_state"), R"({"v":"B"}|1)");
 }
 
+// What an idle host leaves the office free to do with the file (on Windows the kept connection
+// would block all three with a sharing violation).
+TEST(KeptConnection, AfterTheIdleCheckpointTheFileCanBeCopiedRenamedAndDeleted) {
+  test::Host host;
+  const std::string document = registerOf(50'000, "Ena");
+  host.ok("save_app_state", saveArguments(document));
+  host.table.checkpointWhenIdle();
+  const auto copy = host.temp.path() / "kopija.sqlite3";
+  std::filesystem::copy_file(host.database(), copy);
+  EXPECT_EQ(queryText(copy, "SELECT length(data_json) FROM app_state"), std::to_string(document.size()));
+  const auto renamed = host.temp.path() / "preimenovana.sqlite3";
+  std::error_code error;
+  std::filesystem::rename(host.database(), renamed, error);
+  ASSERT_FALSE(error) << core::platform::systemErrorText(error);
+  std::filesystem::rename(renamed, host.database(), error);
+  ASSERT_FALSE(error) << core::platform::systemErrorText(error);
+  EXPECT_EQ(host.ok("load_app_state"), document);
+  host.table.checkpointWhenIdle();
+  EXPECT_TRUE(std::filesystem::remove(host.database(), error)) << core::platform::systemErrorText(error);
+  EXPECT_EQ(host.ok("load_app_state"), "null");
+}
+
+#ifdef _WIN32
+// A small file system of its own needs tmpfs in a private mount namespace, which Windows does not have.
+class SmallFileSystem : public ::testing::Test {
+ protected:
+  void SetUp() override { GTEST_SKIP() << "no tmpfs or mount namespace on Windows to fill or make read-only"; }
+  void remount(const std::string&) {}
+  void remountReadOnly(const std::string&) {}
+
+  test::Host host;
+};
+#else
 // A small file system of its own for the data directory, mounted in a mount namespace of this
 // test process only, so that nothing outlives the test even when it crashes.
 class SmallFileSystem : public ::testing::Test {
@@ -140,9 +234,11 @@ class SmallFileSystem : public ::testing::Test {
     ASSERT_EQ(::mount("tmpfs", host.dataDir.c_str(), "tmpfs", MS_REMOUNT | flags, options.c_str()), 0)
         << std::strerror(errno);
   }
+  void remountReadOnly(const std::string& options) { remount(options, MS_RDONLY); }
 
   test::Host host;
 };
+#endif
 
 TEST_F(SmallFileSystem, AFullDiskFailsTheSaveKeepsTheRegisterAndRecovers) {
   const std::string small = registerOf(100'000, "Mali");
@@ -162,7 +258,7 @@ TEST_F(SmallFileSystem, AReadOnlyDiskFailsTheSaveKeepsTheRegisterAndRecovers) {
   host.ok("save_app_state", saveArguments(R"({"v":"A"})"));
   // A file system goes read-only only with no file open for writing.
   host.table.closeWhenIdle();
-  remount("size=2m", MS_RDONLY);
+  remountReadOnly("size=2m");
   EXPECT_EQ(host.failure("save_app_state", saveArguments(R"({"v":"B"})")), "unable to open database file");
   // Reading may or may not work on a read-only disk; either way the register is as it was.
   if (auto loaded = host.run("load_app_state"); loaded.ok()) EXPECT_EQ(*loaded, R"({"v":"A"})");
@@ -173,7 +269,7 @@ TEST_F(SmallFileSystem, AReadOnlyDiskFailsTheSaveKeepsTheRegisterAndRecovers) {
 }
 
 TEST_F(SmallFileSystem, AReadOnlyDiskBeforeTheFirstStartFailsEveryDatabaseCommandClearly) {
-  remount("size=2m", MS_RDONLY);
+  remountReadOnly("size=2m");
   for (const char* command : {"load_app_state", "database_info", "list_backups"})
     EXPECT_EQ(host.failure(command), "unable to open database file") << command;
   remount("size=2m");

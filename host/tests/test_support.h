@@ -22,6 +22,30 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// Paths from UTF-8 text and back, as the core converts them: on Windows a narrow literal would
+// otherwise be read in the local code page ("ručna" became "ruÄ\u008dna").
+std::filesystem::path pathOf(std::string_view utf8);
+std::string textOf(const std::filesystem::path& path);
+
+// Sets an environment variable (unsets it for nullptr) for one test and puts the old value back.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const char* value);
+  ScopedEnvironment(const char* name, const std::string& value) : ScopedEnvironment(name, value.c_str()) {}
+  ~ScopedEnvironment();
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// Failures the tests expect in the system's words, which differ between the systems.
+enum class SystemFailure { FileNotFound, PathNotFound, NotADirectory, AccessDenied };
+// The platform's own text for the failure, as the core reports it.
+std::string systemText(SystemFailure failure);
+
 core::Instant at(int year, unsigned month, unsigned day, int hour, int minute, int second,
                  std::chrono::nanoseconds fraction = {});
 

@@ -30,6 +30,12 @@ export interface FormContext {
   today: IsoDate;
   /** Decides the decimal mark of the hours shown. */
   language?: InterfaceLanguage;
+  /**
+   * A new employee taken from the office's spreadsheet: like one already in the register, it
+   * needs the history answers only where the statutory rule does (a start in the business year
+   * or within the last six months).
+   */
+  imported?: boolean;
 }
 
 export const EMPLOYMENT_TYPES: { value: EmploymentType; label: string }[] = (['puno', 'nepuno', 'dodatni'] as const).map(
@@ -134,15 +140,15 @@ function visible(text: string): string {
   return text.replace(INVISIBLE, '');
 }
 
-function normaliseCode(code: string): string {
+export function normaliseCode(code: string): string {
   return visible(code).replace(/\s+/g, '').toLocaleUpperCase('hr');
 }
 
-function normaliseName(name: string): string {
+export function normaliseName(name: string): string {
   return visible(name).trim().toLocaleUpperCase('hr');
 }
 
-function normaliseOib(oib: string): string {
+export function normaliseOib(oib: string): string {
   return visible(oib).trim().replace(/\s+/g, '').toLocaleUpperCase('hr');
 }
 
@@ -162,9 +168,9 @@ export function isLocked(ctx: FormContext): boolean {
 
 /** A new employee always answers; a stored one when the requirement rule holds for the entered start. */
 function historyRequired(start: IsoDate | '', ctx: FormContext): boolean {
-  if (!ctx.stored) return true;
+  if (!ctx.stored && !ctx.imported) return true;
   return isHistoryRequired(
-    { employmentHistoryRequired: ctx.stored.employmentHistoryRequired, employmentStart: start || undefined },
+    { employmentHistoryRequired: ctx.stored?.employmentHistoryRequired ?? false, employmentStart: start || undefined },
     ctx.company,
     ctx.today,
   );

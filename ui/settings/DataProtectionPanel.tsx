@@ -7,6 +7,7 @@ import { standardFolderLabel } from '../i18n/dictionary';
 import type { BackupStorageInfo, BackupSummary } from '../data';
 import { Panel } from './SettingNumber';
 import { externalCopyNote, type ChosenFile } from './dataProtection';
+import { SPREADSHEET_ACCEPT, type ChosenSpreadsheet } from '../import/readInBackground';
 
 export interface DataProtectionActions {
   createBackup(): void;
@@ -15,6 +16,9 @@ export interface DataProtectionActions {
   restoreBackup(entry: BackupSummary): void;
   exportBackup(): void;
   importBackup(file: ChosenFile): void;
+  /** Opens the import of employees, periods and carry-over from the office's spreadsheet. */
+  importSpreadsheet(file: ChosenSpreadsheet): void;
+  downloadTemplate(): void;
   reset(): void;
 }
 
@@ -66,6 +70,22 @@ export function DataProtectionPanel({ backups, storageInfo, language, storedRegi
             }}
           />
         </label>
+        <label className="button file-button">
+          Uvoz iz Excela ili CSV-a
+          <input
+            type="file"
+            accept={SPREADSHEET_ACCEPT}
+            data-testid="spreadsheet-file"
+            onChange={(e) => {
+              const file = e.target.files?.[0];
+              e.target.value = '';
+              if (file) actions.importSpreadsheet(file);
+            }}
+          />
+        </label>
+        <button type="button" className="button" onClick={actions.downloadTemplate}>
+          Preuzmi predložak
+        </button>
       </div>
       <dl className="storage-rows">
         <div className="storage-row">

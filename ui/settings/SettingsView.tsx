@@ -16,6 +16,9 @@ import { AnnualLeavePanel, CategoriesPanel, PresencePanel, WorkTimePanel } from 
 import type { SettingChange } from './settingsValues';
 import { ArchiveDialog, ArchivePanel, YearOpeningDialog, YearOpeningPanel } from './YearPanels';
 import { confirmAction } from '../data';
+import { ImportDialog } from '../import/ImportDialog';
+import type { ChosenSpreadsheet } from '../import/readInBackground';
+import { downloadTemplate } from '../import/templateDownload';
 
 interface SettingsViewProps {
   store: RegisterStore;
@@ -31,7 +34,12 @@ interface SettingsViewProps {
   onRegisterReplaced(): void;
 }
 
-type Dialog = { kind: 'add-day' } | { kind: 'opening' } | { kind: 'archive'; archive: YearArchive } | null;
+type Dialog =
+  | { kind: 'add-day' }
+  | { kind: 'opening' }
+  | { kind: 'archive'; archive: YearArchive }
+  | { kind: 'import'; file: ChosenSpreadsheet }
+  | null;
 
 export function SettingsView(props: SettingsViewProps) {
   const { store, document, referenceDate, language } = props;
@@ -66,6 +74,8 @@ export function SettingsView(props: SettingsViewProps) {
       restoreBackup: (entry) => void protection.restoreBackup(env, entry),
       exportBackup: () => void protection.exportBackup(env),
       importBackup: (file) => void protection.importBackup(env, file),
+      importSpreadsheet: (file) => setDialog({ kind: 'import', file }),
+      downloadTemplate: () => void downloadTemplate((message) => window.alert(message)),
       reset: () => void protection.reset(env),
     }),
     [env],
@@ -132,6 +142,16 @@ export function SettingsView(props: SettingsViewProps) {
       )}
       {dialog?.kind === 'opening' && <YearOpeningDialog company={document} onClose={() => setDialog(null)} onConfirm={() => void openYear()} />}
       {dialog?.kind === 'archive' && <ArchiveDialog archive={dialog.archive} company={document} onClose={() => setDialog(null)} />}
+      {dialog?.kind === 'import' && (
+        <ImportDialog
+          file={dialog.file}
+          getDocument={store.getDocument}
+          today={referenceDate}
+          language={language}
+          run={(operation, input) => runner.run(operation, input)}
+          onClose={() => setDialog(null)}
+        />
+      )}
     </section>
   );
 }

@@ -27,6 +27,11 @@ function recorded(employee: Employee): number {
   return Number.isFinite(value) ? Math.max(0, value) : 0;
 }
 
+/** Carried-over days as the register keeps them: whole days, never below 0. */
+export function carryoverValue(days: number): number {
+  return Math.max(0, Math.round(days));
+}
+
 const hasReason = (reason: string | undefined) => (reason ?? '').trim().length >= 3;
 
 /** The word typed to confirm a deletion: one word of the name, compared in Croatian upper case. */
@@ -63,7 +68,7 @@ export const correctCarryover: DomainOperation<CorrectCarryoverInput> = {
   apply(document, input, context) {
     const employee = findEmployee(document, input.employeeId);
     if (!employee) return document;
-    const value = input.delete ? 0 : Math.max(0, Math.round(input.days));
+    const value = input.delete ? 0 : carryoverValue(input.days);
     if (!Number.isFinite(value)) return document;
     const fields: Partial<Employee> = input.delete ? { carryover: 0, ...EXCEPTION_CLEARED } : { carryover: value };
     return updateEmployeeFields(

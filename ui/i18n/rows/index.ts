@@ -3,6 +3,7 @@ import { calendarRows } from './calendar';
 import { dataRows } from './data';
 import { dialogsRows } from './dialogs';
 import { employeesRows } from './employees';
+import { importRows } from './import';
 import { overviewRows } from './overview';
 import { recordCardRows } from './recordCard';
 import { reportsRows } from './reports';
@@ -19,4 +20,5 @@ export const viewRows: ReadonlyArray<readonly [string, string]> = [
   ...reportsRows,
   ...timesheetsRows,
   ...settingsRows,
+  ...importRows,
 ];
