@@ -7,6 +7,7 @@
 
 #include "core/json.h"
 #include "host_log.h"
+#include "pdf_request.h"
 
 namespace dovrika::app {
 namespace {
@@ -165,10 +166,27 @@ void Bridge::message(int id, const QString& text, const QString& options) {
 void Bridge::savePdf(int id, const QString& options) {
   enqueue([this, id, options](std::function<void()> done) {
     if (!savePdf_) {
-      answer(id, false, "PDF datoteku nije bilo moguće spremiti.", std::move(done));
+      answer(id, false, kPdfSaveFailed, std::move(done));
       return;
     }
-    savePdf_(options, [this, id, done](bool ok, const std::string& text) { answer(id, ok, text, done); });
+    // Whichever comes first answers: the saver, or the bound once the saver has returned.
+    auto answered = std::make_shared<bool>(false);
+    savePdf_(options, [this, id, done, answered](bool ok, const std::string& text) {
+      if (*answered) {
+        qCWarning(hostLog) << "PDF request" << id << "ended after its bound; its answer is dropped";
+        return;
+      }
+      *answered = true;
+      answer(id, ok, text, done);
+    });
+    if (*answered) return;
+    QTimer::singleShot(pdfPrintBound_, this, [this, id, done, answered] {
+      if (*answered) return;
+      *answered = true;
+      qCWarning(hostLog) << "PDF request" << id << "not finished within" << pdfPrintBound_.count()
+                         << "ms; the requests behind it go on";
+      answer(id, false, kPdfPrintUnfinished, done);
+    });
   });
 }
 

@@ -6,6 +6,7 @@
 // tree and back, which costs about 40 ms per megabyte in Qt 6.4. The page leaves a large
 // argument text with the transfer object of the injected script and the host takes it with
 // one script call; a large answer waits in the answer store and the page fetches it.
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -39,7 +40,13 @@ class Bridge final : public QObject {
   Bridge(core::CommandTable& commands, Dialogs& dialogs, AnswerStore& answers, ScriptRunner runScript,
          QObject* parent = nullptr);
 
-  void setPdfSaver(PdfSaver saver) { savePdf_ = std::move(saver); }
+  // A print that has not answered this long after the saver returned (its dialog closed) fails,
+  // so that a print whose end never comes does not hold the requests behind it.
+  static constexpr std::chrono::milliseconds kPdfPrintBound{120000};
+  void setPdfSaver(PdfSaver saver, std::chrono::milliseconds bound = kPdfPrintBound) {
+    savePdf_ = std::move(saver);
+    pdfPrintBound_ = bound;
+  }
 
  public slots:
   // `arguments` is the JSON text, or empty when the page left it with the transfer object.
@@ -80,6 +87,7 @@ class Bridge final : public QObject {
   std::deque<Job> queue_;
   bool busy_ = false;
   PdfSaver savePdf_;
+  std::chrono::milliseconds pdfPrintBound_ = kPdfPrintBound;
 };
 
 }  // namespace dovrika::app

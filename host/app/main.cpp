@@ -1,3 +1,4 @@
+// The program's start: the page's bridge, the data directory and its one window, then the event loop.
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -15,6 +16,7 @@
 
 #include "core/data_directory.h"
 #include "core/platform.h"
+#include "bridge_script.h"
 #include "host_log.h"
 #include "main_window.h"
 #include "scheme_handler.h"
@@ -72,21 +74,29 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(DOVRIKA_VERSION));
     QApplication::setOrganizationDomain(QStringLiteral("orventa.hr"));
     if (!dovrika::app::SchemeHandler::pageIsPresent()) return failToStart("the page is not compiled in");
+    // Without its bridge the page would start and fail at its first command.
+    const auto bridgeScript = dovrika::app::bridgeScriptSource();
+    if (!bridgeScript) return failToStart(bridgeScript.error().c_str());
 #ifdef Q_OS_UNIX
     quitOnTerminate(application);
 #endif
     dovrika::app::routeCoreLogToQt();
-    // Without a data directory there is nothing to guard; the commands report why.
+    // The data directory is resolved here, once, and handed to all that uses it. Without one
+    // there is nothing to guard; the commands report why.
+    auto dataDirectory = dovrika::core::DataDirectory::fromEnvironment();
     std::unique_ptr<dovrika::app::SingleInstance> instance;
-    if (auto folder = dovrika::core::DataDirectory::fromEnvironment().ensure()) {
+    if (auto folder = dataDirectory.ensure()) {
+      dataDirectory = dovrika::core::DataDirectory(*folder);
       instance = std::make_unique<dovrika::app::SingleInstance>(
           QString::fromStdString(dovrika::core::platform::pathText(*folder)));
       if (instance->claim() == dovrika::app::SingleInstance::Claim::AnotherRuns) {
         std::fprintf(stderr, "ORVENTA Dovrika je već otvorena za ove podatke; prikazan je njezin prozor.\n");
         return 0;
       }
+    } else {
+      qCWarning(dovrika::app::hostLog).noquote() << "no data directory:" << QString::fromStdString(folder.error());
     }
-    dovrika::app::MainWindow window(dovrika::app::TestSeams::fromEnvironment());
+    dovrika::app::MainWindow window(dovrika::app::TestSeams::fromEnvironment(), dataDirectory, *bridgeScript);
     if (instance)
       QObject::connect(instance.get(), &dovrika::app::SingleInstance::showRequested, &window,
                        &dovrika::app::MainWindow::bringToFront);

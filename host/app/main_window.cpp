@@ -40,8 +40,8 @@ core::FolderOpener folderOpener(const TestSeams& seams) {
 
 // The web view's own storage (indexed database, local storage, cookies) lives in the data
 // directory, so that a set DOVRIKA_DATA_DIR keeps one instance's data apart from another's.
-QWebEngineProfile* createProfile(QObject* parent) {
-  auto folder = core::DataDirectory::fromEnvironment().ensure();
+QWebEngineProfile* createProfile(const core::DataDirectory& dataDirectory, QObject* parent) {
+  auto folder = dataDirectory.ensure();
   if (!folder) {
     // Off the record; the commands report the cause to the page.
     qCWarning(hostLog) << "web view storage kept in memory:" << QString::fromStdString(folder.error());
@@ -69,22 +69,23 @@ constexpr int kMostSilentTicks = 20;
 
 }  // namespace
 
-MainWindow::MainWindow(const TestSeams& seams) : seams_(seams), dialogs_(this, seams) {
+MainWindow::MainWindow(const TestSeams& seams, const core::DataDirectory& dataDirectory, const QString& bridgeScript)
+    : seams_(seams), dialogs_(this, seams) {
   setObjectName(QStringLiteral("main"));
   setWindowTitle(QStringLiteral("ORVENTA Dovrika"));
 
   commands_ = std::make_unique<core::CommandTable>(core::HostServices{
-      core::DataDirectory::fromEnvironment(), &clock_,
+      dataDirectory, &clock_,
       [this](const core::SaveDialogRequest& request) { return dialogs_.saveFile(request); }, folderOpener(seams_),
       core::Durability::Full});
 
-  profile_ = createProfile(this);
+  profile_ = createProfile(dataDirectory, this);
   profile_->installUrlSchemeHandler(kScheme, new SchemeHandler(answers_, profile_));
   connect(profile_, &QWebEngineProfile::downloadRequested, this, &MainWindow::download);
 
   channel_ = new QWebChannel(this);
   view_ = new QWebEngineView(this);
-  page_ = new WebPage(profile_, channel_, dialogs_, view_);
+  page_ = new WebPage(profile_, channel_, dialogs_, bridgeScript, view_);
   bridge_ = new Bridge(
       *commands_, dialogs_, answers_,
       [page = page_](const QString& script, std::function<void(const QVariant&)> done) {

@@ -28,7 +28,8 @@ class MainWindow final : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit MainWindow(const TestSeams& seams);
+  // `dataDirectory` is the one resolved at start; `bridgeScript` is the page's (bridge_script.h).
+  MainWindow(const TestSeams& seams, const core::DataDirectory& dataDirectory, const QString& bridgeScript);
   ~MainWindow() override;
 
   // Shows the window in front of the others, also when it was minimised.

@@ -1,8 +1,12 @@
 #pragma once
-// What the page asks of a PDF save: the proposed file name, the orientation and the margins.
+// What the page asks of a PDF save: the proposed file name, the orientation and the margins;
+// and the texts of a save that failed.
 #include <QString>
 
 namespace dovrika::app {
+
+inline constexpr char kPdfSaveFailed[] = "PDF datoteku nije bilo moguće spremiti.";
+inline constexpr char kPdfPrintUnfinished[] = "PDF datoteku nije bilo moguće spremiti: ispis nije završio na vrijeme.";
 
 struct PdfRequest {
   QString suggestedName;

@@ -13,14 +13,15 @@ class WebPage final : public QWebEnginePage {
   Q_OBJECT
 
  public:
-  WebPage(QWebEngineProfile* profile, QWebChannel* channel, Dialogs& dialogs, QObject* parent = nullptr);
-
-  // The script that defines window.dovrikaHost before any script of the page runs.
-  static QString bridgeScriptSource();
+  // `bridgeScript` defines window.dovrikaHost before any script of the page runs (bridge_script.h).
+  WebPage(QWebEngineProfile* profile, QWebChannel* channel, Dialogs& dialogs, const QString& bridgeScript,
+          QObject* parent = nullptr);
 
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
   void javaScriptAlert(const QUrl& securityOrigin, const QString& text) override;
+  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int lineNumber,
+                                const QString& sourceId) override;
 
  private:
   void exposeChannelFor(const QUrl& url);

@@ -6,8 +6,9 @@ namespace dovrika::core {
 
 Result<std::vector<BackupSummary>> listBackupSummaries(StateDatabase& database) {
   auto statement = database.connection().prepare(
-      "SELECT id, created_at, reason FROM backups ORDER BY created_at DESC LIMIT 12");
+      "SELECT id, created_at, reason FROM backups ORDER BY created_at DESC LIMIT ?1");
   if (!statement) return statement.failure();
+  if (auto bound = statement->bind(1, std::int64_t{kInternalBackupsKept}); !bound) return bound.failure();
   std::vector<BackupSummary> summaries;
   for (;;) {
     auto row = statement->step();

@@ -17,8 +17,8 @@ struct BackupSummary {
   std::string reason;
 };
 
-// The newest twelve, newest first, as list_backups orders them. The documents are not read:
-// checking twelve large ones would cost more than the whole list is for.
+// The newest kInternalBackupsKept, newest first, as list_backups orders them. The documents are
+// not read: checking twelve large ones would cost more than the whole list is for.
 Result<std::vector<BackupSummary>> listBackupSummaries(StateDatabase& database);
 
 // The backup with this id, or nothing when there is none.

@@ -1,7 +1,8 @@
 #pragma once
 // The commands of the host: the nine the page has always used, and two that list the backups
 // without their documents and read one of them. Each call gets its arguments as one JSON text
-// and answers its result as one JSON text or a failure text; nothing is kept between calls.
+// and answers its result as one JSON text or a failure text. Between calls the table keeps only
+// its connection to the state database (DatabaseSession), holding no lock and no transaction.
 #include <filesystem>
 #include <functional>
 #include <memory>

@@ -93,7 +93,9 @@ void migratePageSize(sqlite::Connection& connection, const std::filesystem::path
   auto mode = queryText(connection, "PRAGMA journal_mode = DELETE");
   if (!mode || *mode != "delete") {
     // Another connection (a second instance) still uses the log; next time.
-    queryText(connection, "PRAGMA journal_mode = WAL").ok();
+    if (auto back = queryText(connection, "PRAGMA journal_mode = WAL"); !back || *back != "wal")
+      logWarning("database " + platform::pathText(path) + " could not return to write-ahead mode: " +
+                 (back ? "journal mode " + *back : back.error()));
     return;
   }
   Status rebuilt = connection.execute(("PRAGMA page_size = " + std::to_string(kPageSize)).c_str());
@@ -217,17 +219,21 @@ Status StateDatabase::addBackup(const StoredBackup& backup) {
     if (auto s = insert->bind(4, backup.dataJson); !s) return s;
     if (auto done = insert->step(); !done) return done.failure();
   }
-  if (auto s = connection_.execute(
-          "DELETE FROM backups WHERE id NOT IN (SELECT id FROM backups ORDER BY created_at DESC LIMIT 12)");
-      !s)
-    return s;
+  {
+    auto prune =
+        connection_.prepare("DELETE FROM backups WHERE id NOT IN (SELECT id FROM backups ORDER BY created_at DESC LIMIT ?1)");
+    if (!prune) return prune.failure();
+    if (auto s = prune->bind(1, std::int64_t{kInternalBackupsKept}); !s) return s;
+    if (auto done = prune->step(); !done) return done.failure();
+  }
   return transaction->commit();
 }
 
 Result<std::vector<StoredBackup>> StateDatabase::listBackups() {
   auto statement =
-      connection_.prepare("SELECT id, created_at, reason, data_json FROM backups ORDER BY created_at DESC LIMIT 12");
+      connection_.prepare("SELECT id, created_at, reason, data_json FROM backups ORDER BY created_at DESC LIMIT ?1");
   if (!statement) return statement.failure();
+  if (auto bound = statement->bind(1, std::int64_t{kInternalBackupsKept}); !bound) return bound.failure();
   std::vector<StoredBackup> backups;
   for (;;) {
     auto row = statement->step();

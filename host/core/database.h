@@ -53,7 +53,7 @@ class StateDatabase {
   // updatedAt and revision of the row, both empty without one.
   Result<DatabaseInfo> info(const std::string& path);
 
-  // Stores the backup and prunes to the newest twelve in one transaction.
+  // Stores the backup and prunes to the newest kInternalBackupsKept in one transaction.
   Status addBackup(const StoredBackup& backup);
   Result<std::vector<StoredBackup>> listBackups();
 

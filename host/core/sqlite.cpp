@@ -42,6 +42,11 @@ Status Statement::bind(int index, std::string_view text) {
   return Done{};
 }
 
+Status Statement::bind(int index, std::int64_t value) {
+  if (sqlite3_bind_int64(handle_, index, value) != SQLITE_OK) return fail(sqlite3_errmsg(db_));
+  return Done{};
+}
+
 Result<bool> Statement::step() {
   const int rc = sqlite3_step(handle_);
   if (rc == SQLITE_ROW) return true;

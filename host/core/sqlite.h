@@ -2,6 +2,7 @@
 // A small RAII wrapper over the SQLite C API; every failure carries the engine's own text.
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,7 @@ class Statement {
   ~Statement() { sqlite3_finalize(handle_); }
 
   Status bind(int index, std::string_view text);
+  Status bind(int index, std::int64_t value);
   // SQLITE_ROW: true, SQLITE_DONE: false.
   Result<bool> step();
   std::optional<std::string> text(int column) const;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTest>
 #include <QUrl>
 
 #include "app/answer_store.h"
@@ -153,6 +154,27 @@ TEST_F(BridgeTest, KeepsLaterRequestsWaitingWhileAPdfIsWritten) {
   settleEvents();
   ASSERT_EQ(answered.count(), 2);
   EXPECT_EQ(answeredId(1), 5);
+}
+
+TEST_F(BridgeTest, FailsAPdfSaveWhosePrintNeverEndsAndGoesOnWithTheRequestsBehindIt) {
+  std::function<void(bool, const std::string&)> finish;
+  bridge.setPdfSaver([&](const QString&, std::function<void(bool, const std::string&)> done) { finish = std::move(done); },
+                     std::chrono::milliseconds(50));
+  bridge.savePdf(4, "{}");
+  bridge.invoke(5, "database_info", "{}", false);
+  EXPECT_EQ(answered.count(), 0);  // the print holds the queue until its bound
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answered.count() == 2; }, 30000)) << answered.count();
+  EXPECT_EQ(answeredId(0), 4);
+  EXPECT_FALSE(answered.at(0).at(1).toBool());
+  EXPECT_EQ(answered.at(0).at(2).toString(), "PDF datoteku nije bilo moguće spremiti: ispis nije završio na vrijeme.");
+  EXPECT_EQ(answeredId(1), 5);
+  EXPECT_TRUE(answered.at(1).at(1).toBool());
+
+  // The print's end, come at last, answers nobody twice.
+  finish(true, "\"/tmp/kasni.pdf\"");
+  settleEvents();
+  EXPECT_EQ(answered.count(), 2);
 }
 
 TEST_F(BridgeTest, FailsAPdfSaveWhenNoPageCanPrint) {

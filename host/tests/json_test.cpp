@@ -33,6 +33,9 @@ TEST(JsonWriter, SortsEveryObjectByItsOwnKeysWhateverShapesCameBefore) {
       {R"([{"b":1,"a":2},{"a":3,"b":4},{"b":{"d":1,"c":2},"a":[{"b":1,"a":2}]}])",
        R"([{"a":2,"b":1},{"a":3,"b":4},{"a":[{"a":2,"b":1}],"b":{"c":2,"d":1}}])"},
       {R"([{"x":1,"x":2,"a":0},{"x":3,"x":4,"a":0}])", R"([{"a":0,"x":2},{"a":0,"x":4}])"},
+      // A key that begins another comes first, as register members like carryover do.
+      {R"([{"ab":1,"a":2},{"a":3,"ab":4},{"carryoverException":true,"carryover":5}])",
+       R"([{"a":2,"ab":1},{"a":3,"ab":4},{"carryover":5,"carryoverException":true}])"},
   };
   for (const auto& c : cases) EXPECT_EQ(compact(c.input), c.output) << c.input;
 }
