@@ -49,6 +49,10 @@ export interface OverviewData {
   absentees: TodayAbsentee[];
   groups: AbsenceGroups;
   workforce: WorkforceCounts;
+  /** The absentees of the "other absences" group, by name. */
+  otherAbsent: TodayAbsentee[];
+  /** Employees not employed today, departed or not started yet, by name. */
+  notEmployed: Employee[];
   upcoming: UpcomingAbsence[];
   overlaps: LeaveOverlap[];
   afterTermination: AfterTermination[];
@@ -148,6 +152,8 @@ export function computeOverview(document: AppState, rows: readonly EmployeeCalc[
     absentees,
     groups,
     workforce: workforceCounts(document, today, groups),
+    otherAbsent: absentees.filter((a) => groups.otherAbsence.has(a.employee.id)).sort(byName),
+    notEmployed: employees.filter((e) => !isEmployedOn(e, today)).sort((a, b) => compareNames(employeeName(a), employeeName(b))),
     upcoming: upcomingAbsences(employees, today, live),
     overlaps,
     afterTermination,
