@@ -198,7 +198,17 @@ describe('the office lists', () => {
     const document = registerOf([person('a', 'ANA A', { offboardingCompletedAt: '2025-01-02T00:00:00.000Z', employmentEnd: '2024-12-31' }), person('b', 'BORIS B')]);
     const overview = overviewOf(document, '2025-03-10', { a: { balance: 3 }, b: { balance: 3.5 } });
     expect(overview.lowBalance).toBe(1);
-    expect(overview.attention.map((r) => r.employee.id)).toEqual(['a']);
+  });
+
+  it.each<[string, boolean, Partial<Employee>, Partial<EntitlementCalc>]>([
+    ['a settled employee still waiting for the archive', true, { employmentEnd: '2025-03-01' }, { balance: 0 }],
+    ['a settled and archived employee', false, { employmentEnd: '2025-03-01', offboardingCompletedAt: '2025-03-05T08:00:00.000Z' }, { balance: 0 }],
+    ['an archived employee left overdrawn', false, { employmentEnd: '2025-03-01', offboardingCompletedAt: '2025-03-05T08:00:00.000Z' }, { balance: -2 }],
+    ['an archived employee with a data problem and no confirmed history', false, { employmentEnd: '2025-03-01', offboardingCompletedAt: '2025-03-05T08:00:00.000Z', code: '' }, { balance: 5, employmentHistoryNeedsConfirmation: true }],
+    ['an active employee with a low balance', true, {}, { balance: 2 }],
+  ])('%s is on the attention list: %s', (_name, listed, fields, calc) => {
+    const overview = overviewOf(registerOf([person('a', 'ANA A', fields)]), '2025-03-10', { a: calc });
+    expect(overview.attention.map((r) => r.employee.id)).toEqual(listed ? ['a'] : []);
   });
 });
 

@@ -4,6 +4,7 @@ import {
   compareNames,
   employeeList,
   employeeName,
+  isArchived,
   isEmployedOn,
   isReadyForArchive,
   isWaitingForSettlement,
@@ -126,8 +127,9 @@ export function computeOverview(document: AppState, rows: readonly EmployeeCalc[
 
   const flagged = new Set<string>();
   for (const item of [...overlaps, ...afterTermination, ...problems]) flagged.add(item.employee.id);
+  // An archived employee's file is closed: nothing on it waits for the office any more.
   const attention = rows
-    .filter(({ employee, calc }) => calc.employmentHistoryNeedsConfirmation || calc.balance <= 3 || flagged.has(employee.id))
+    .filter(({ employee, calc }) => !isArchived(employee) && (calc.employmentHistoryNeedsConfirmation || calc.balance <= 3 || flagged.has(employee.id)))
     .sort(byName);
 
   const yearPrefix = `${String(year).padStart(4, '0')}-`;
