@@ -46,7 +46,7 @@ it('starts on the overview with the figures of the day', async () => {
   expect(await card('Uskoro na godišnji').locator('.stat-card__value').textContent()).toBe('1');
   expect(await card('Povezani radnici').locator('.stat-card__detail').textContent()).toBe('Razlike za provjeru: 1');
   const legend = await page.locator('.workforce__item').allTextContents();
-  expect(legend).toEqual(['9U radu', '2Godišnji odmor', '1Bolovanje', '1Neopravdani izostanci', '5Odjavljeni']);
+  expect(legend).toEqual(['9U radu', '2Godišnji odmor', '1Bolovanje', '1Neopravdani izostanci', '2Ostale odsutnosti', '3Nisu u radnom odnosu']);
   expect(await page.locator('.alert-row').count()).toBe(8);
   expect(await page.locator('.overview-notice').count()).toBe(2);
 });
@@ -87,9 +87,38 @@ it('opens the record card from an upcoming absence', async () => {
   await panel().getByRole('button', { name: 'Zatvori' }).click();
 });
 
-it('sets the list filter from the workforce legend', async () => {
-  await page.locator('.workforce__item', { hasText: 'Odjavljeni' }).click();
-  expect(await page.getByRole('combobox', { name: 'Filtar popisa' }).inputValue()).toBe('inactive');
+it('lists the other absences and those not employed today from the workforce legend, each apart', async () => {
+  await page.locator('.workforce__item', { hasText: 'Ostale odsutnosti' }).click();
+  expect(await dialog().getByRole('heading').first().textContent()).toBe('Ostale odsutnosti · 2');
+  expect(await dialog().locator('.person-row').allTextContents()).toEqual(['DBDINO BABIĆRoditeljski dopust', 'EJEMA JURIĆPlaćeni dopust']);
+  await closeDialog();
+  await page.locator('.workforce__item', { hasText: 'Nisu u radnom odnosu' }).click();
+  expect(await dialog().getByRole('heading').first().textContent()).toBe('Nisu u radnom odnosu · 3');
+  expect(await dialog().locator('.person-row__detail').allTextContents()).toEqual(['Odjava 05. 06. 2026.', 'Odjava 30. 04. 2026.', 'Odjava 27. 02. 2026.']);
+  await closeDialog();
+});
+
+it('counts a future starter as not employed, and not among the departed', async () => {
+  await closePage(opened);
+  const register = overviewRegister();
+  const starter = { ...register.employees[0], id: 'emp-new', code: '999', name: 'VESNA NOVA', oib: '', employmentStart: '2026-06-22', leaves: [] };
+  const employees = [...register.employees, starter];
+  opened = await openPage(session, {
+    register: { ...register, employees, companies: register.companies.map((c) => (c.id === register.activeCompanyId ? { ...c, data: { ...c.data, employees } } : c)) },
+    now: overviewNow,
+  });
+  page = opened.page;
+  await page.locator('.overview').waitFor();
+  expect(await card('Aktivni radnici').locator('.stat-card__detail').textContent()).toBe('3 odjavljenih');
+  expect(await page.locator('.workforce__item', { hasText: 'Nisu u radnom odnosu' }).textContent()).toBe('4Nisu u radnom odnosu');
+  await page.locator('.workforce__item', { hasText: 'Nisu u radnom odnosu' }).click();
+  expect(await dialog().locator('.person-row', { hasText: 'VESNA NOVA' }).locator('.person-row__detail').textContent()).toBe('Počinje raditi 22. 06. 2026.');
+  await closeDialog();
+});
+
+it('sets the list filter from the workforce legend and the office panel', async () => {
+  await page.locator('.workforce__item', { hasText: 'U radu' }).click();
+  expect(await page.getByRole('combobox', { name: 'Filtar popisa' }).inputValue()).toBe('active');
   await page.getByRole('tab', { name: 'Pregled' }).click();
   await page.locator('.office-item', { hasText: 'Nisko ili negativno stanje' }).click();
   expect(await page.getByRole('combobox', { name: 'Filtar popisa' }).inputValue()).toBe('low');

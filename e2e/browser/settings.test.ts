@@ -113,6 +113,21 @@ it('stores a rule when the field is left, and the annual-leave dialog warns by i
   await dialog.waitFor({ state: 'detached' });
 });
 
+it('refuses to switch annual leave off while a closed payroll month holds leave hours', async () => {
+  await begin(register({ closedWorkTimeMonths: [{ month: '2025-12', closedAt: '2025-12-01T08:00:00.000Z' }] }));
+  const leave = panel('Aktivne kategorije').getByRole('switch', { name: /^Godišnji odmori/ });
+  const alert = await alertAfter(() => leave.click());
+  expect(alert).toBe('Promjena mijenja obračun zaključanih mjeseci 2025-12. Prvo ih ponovno otvorite u Evidencijama.');
+  await savesSettled(page);
+  expect(await leave.isChecked()).toBe(true);
+  const doc = await storedBrowserRegister(page, (d) => d.year === 2025, 'the register stored');
+  expect(doc.enabledModules.leave).toBe(true);
+  expect(doc.auditLog.some((e) => e.action === 'Promijenjene aktivne kategorije')).toBe(false);
+  // The timesheets switch changes no figure, so it still goes through.
+  await panel('Aktivne kategorije').getByRole('switch', { name: /^Evidencija radnog vremena/ }).uncheck();
+  await storedBrowserRegister(page, (d) => d.enabledModules.timesheets === false, 'the timesheets switched off');
+});
+
 it('hides a timesheet field and shows all again', async () => {
   await begin();
   const work = panel('Postavke obračuna sati');

@@ -116,6 +116,29 @@ it('takes hours typed with a decimal comma in the editor', async () => {
   expect((await cells('04. 03. 2026.')).slice(1, 2)).toEqual(['7.5']);
 });
 
+it('reads a negative figure in the editor as 0 and refuses a mistyped number instead of dropping it', async () => {
+  await begin();
+  await day('05. 03. 2026.').click();
+  const regular = editor().getByLabel('Redovni rad');
+  const save = editor().getByRole('button', { name: 'Spremi dnevnu evidenciju' });
+  await regular.fill('-3');
+  expect(await regular.inputValue()).toBe('-3');
+  await save.click();
+  expect(await editor().getByRole('alert').textContent()).toBe('Prazan dnevni unos nije moguće spremiti. Upišite sate ili evidentirajte odsutnost.');
+  for (const typed of ['1.000,5', '8,0,1']) {
+    await regular.fill(typed);
+    await save.click();
+    await page.waitForFunction(() => document.querySelector('[role="dialog"] [role="alert"]')?.textContent === 'Svaka kategorija sati mora biti između 0 i 24.');
+  }
+  await regular.fill('8');
+  await editor().getByLabel('Prekovremeni').fill('1.000,5');
+  await save.click();
+  await page.waitForFunction(() => document.querySelector('[role="dialog"] [role="alert"]')?.textContent === 'Svaka kategorija sati mora biti između 0 i 24.');
+  await editor().getByRole('button', { name: 'Odustani' }).click();
+  await editor().waitFor({ state: 'detached' });
+  expect((await cells('05. 03. 2026.')).at(-1)).toBe('Nije obrađeno');
+});
+
 it('deletes a stored day after its question, and the proposal shows again', async () => {
   await begin(withEnteredDay());
   await day('03. 03. 2026.').click();

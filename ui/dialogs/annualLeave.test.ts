@@ -126,6 +126,15 @@ describe('annual-leave dialog', () => {
     });
   });
 
+  it('refuses a leave before the open business year, which no balance would count', () => {
+    const document = withAna({});
+    const v = values({ start: '2025-12-22', end: '2025-12-23' });
+    const plan = planAnnualLeave(contextOf(document), v, undefined, viewOf(document, v), fixedId);
+    expect(plan).toMatchObject({ kind: 'refuse', message: expect.stringMatching(/^Razdoblje zahvaća zaključanu poslovnu godinu 2025\. /) });
+    const cancelled = values({ start: '2025-12-22', end: '2025-12-23', status: 'otkazano' });
+    expect(planAnnualLeave(contextOf(document), cancelled, undefined, viewOf(document, cancelled), fixedId).kind).toBe('save');
+  });
+
   it('keeps the edited id and names an empty note "Godišnji odmor"', () => {
     const stored = { ...leave('leave-3', '2026-04-06', '2026-04-08'), afterTerminationConfirmed: false };
     const document = withAna({ leaves: [stored] });

@@ -5,6 +5,8 @@ import {
   absencesOfKind,
   closedMonthMessage,
   closedMonthsOfPeriod,
+  closedYearMessage,
+  closedYearOfLeaves,
   computeEntitlement,
   formatDate,
   isIsoDate,
@@ -137,6 +139,8 @@ export function planAnnualLeave(
   if (!isUsablePeriod(period)) return refusal('Provjerite početni i završni datum.');
   const closed = closedMonthsOfPeriod(ctx.document, period.start, period.end);
   if (closed.length) return refusal(closedMonthMessage(closed));
+  const closedYear = closedYearOfLeaves(ctx.document, [{ start: period.start, status: values.status }, edited]);
+  if (closedYear !== null) return refusal(closedYearMessage(closedYear));
   const active = values.status !== 'otkazano';
   if (active && view.calc?.employmentHistoryNeedsConfirmation) return refusal(HISTORY_REFUSAL);
   if (active) {

@@ -195,7 +195,7 @@ const EmployeeTableRow = memo(function EmployeeTableRow(props: {
             </span>
             <span className="employee-cell__code" title={employee.code || undefined}>
               Šifra <span data-no-translate>{employee.code}</span>
-              {codeSuffix(employee)}
+              {codeSuffix(employee, props.referenceDate)}
             </span>
           </div>
         </div>

@@ -121,6 +121,19 @@ describe('employee form validation', () => {
     expect(validateEmployeeForm({ ...values, employmentStart: '2015-05-01' }, ctx)).toMatch(/^Datum zaposlenja ili odjave utječe na zaključane mjesece 2025-12, 2025-11\./);
   });
 
+  it('refuses weekly hours or a work week that would change a closed month, naming the months', () => {
+    const onLeave = employee({ leaves: [{ id: 'l', start: '2025-12-22', end: '2025-12-23', note: '', status: 'planirano' }] });
+    const ctx: FormContext = { company: { ...company, employees: [onLeave, departed] }, stored: onLeave, today };
+    const values = initialFormValues(ctx);
+    expect(validateEmployeeForm({ ...values, weeklyHours: '37,5' }, ctx)).toBe(
+      'Promjena mijenja obračun zaključanih mjeseci 2025-12. Prvo ih ponovno otvorite u Evidencijama.',
+    );
+    expect(validateEmployeeForm({ ...values, workweekDays: '6' }, ctx)).toBe(
+      'Promjena mijenja obračun zaključanih mjeseci 2025-11, 2025-12. Prvo ih ponovno otvorite u Evidencijama.',
+    );
+    expect(validateEmployeeForm({ ...values, weeklyHours: '40', name: 'KOVAČ ANA MARIJA' }, ctx)).toBeNull();
+  });
+
   it('does not check the answers of a departed employee', () => {
     const ctx = editContext(departed);
     expect(validateEmployeeForm({ ...initialFormValues(ctx), workedForAnotherEmployer: '' }, ctx)).toBeNull();

@@ -1,4 +1,4 @@
-import { EMPLOYMENT_TYPE_TEXTS, fullAnnualDays, isDeparted, isHistoryInvalid, isHistoryRequired, isValidOib, lastDayOfMonth, listOf } from '../domain';
+import { EMPLOYMENT_TYPE_TEXTS, closedFiguresMessage, closedMonthsAltered, fullAnnualDays, isDeparted, isHistoryInvalid, isHistoryRequired, isValidOib, lastDayOfMonth, listOf } from '../domain';
 import type { CompanyData, Employee, EmploymentType, InterfaceLanguage, IsoDate } from '../domain';
 import { formatNumber } from '../widgets/numberText';
 import type { Answer } from '../widgets/form';
@@ -236,6 +236,14 @@ export function validateEmployeeForm(values: EmployeeFormValues, ctx: FormContex
     return 'Za trajni dodatak upišite razlog i datum početka.';
   }
   if (adjustment > 0 && !values.annualAdjustmentReason.trim()) return 'Upišite razlog godišnje korekcije.';
+  const stored = ctx.stored;
+  if (stored) {
+    // Weekly hours and the work week set what every proposed day of a closed month is worth.
+    const edited = buildEmployee(values, ctx, 0);
+    const employees = ctx.company.employees.map((e) => (e.id === stored.id ? edited : e));
+    const altered = closedMonthsAltered(ctx.company, { ...ctx.company, employees });
+    if (altered.length > 0) return closedFiguresMessage(altered);
+  }
   return null;
 }
 

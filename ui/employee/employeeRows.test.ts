@@ -122,9 +122,13 @@ describe('row texts', () => {
     expect(initials(name)).toBe(expected);
   });
 
-  it('marks archived before departed, a future end as departed', () => {
-    expect(codeSuffix(fixture[4].employee)).toBe(' · arhiviran');
-    expect(codeSuffix(fixture[2].employee)).toBe(' · odjavljen');
-    expect(codeSuffix(fixture[0].employee)).toBe('');
+  it.each<[string, string, Partial<Employee>]>([
+    ['archived, before departed', ' · arhiviran', { employmentEnd: '2025-06-30', offboardingCompletedAt: '2025-07-02T10:00:00.000Z' }],
+    ['an end that has passed', ' · odjavljen', { employmentEnd: '2026-01-31' }],
+    ['a fixed-term end still to come', '', { employmentEnd: '2026-12-31' }],
+    ['an end today, the last day of work', '', { employmentEnd: today }],
+    ['no end', '', {}],
+  ])('after the code, %s shows "%s"', (_name, suffix, fields) => {
+    expect(codeSuffix(row({ code: '1', name: 'X', ...fields }).employee, today)).toBe(suffix);
   });
 });

@@ -103,9 +103,9 @@ export function initials(name: unknown): string {
     .join('');
 }
 
-/** What follows the code under the name. */
-export function codeSuffix(employee: Employee): string {
+/** What follows the code under the name; a fixed-term end still to come is no departure. */
+export function codeSuffix(employee: Employee, date: IsoDate): string {
   if (employee.offboardingCompletedAt) return ' · arhiviran';
-  if (employee.employmentEnd) return ' · odjavljen';
+  if (isDeparted(employee, date)) return ' · odjavljen';
   return '';
 }

@@ -4,7 +4,7 @@ import { formatDate, isDeparted } from '../domain';
 import type { AppState, Employee, InterfaceLanguage } from '../domain';
 import { Modal } from '../widgets/Modal';
 import type { OverviewData } from './overviewData';
-import { attentionReason, carryoverLine, historyLine, offboardingLine, offboardingState, type AttentionFlags } from './overviewText';
+import { attentionReason, carryoverLine, historyLine, offboardingLine, offboardingState, otherAbsenceLine, type AttentionFlags } from './overviewText';
 import { LinkedList } from './LinkedEmployees';
 import { TodayColumns } from './TodayColumns';
 import { EmptyState, PersonRow } from './pieces';
@@ -12,6 +12,8 @@ import { Name } from './parts';
 
 export type OverviewModal =
   | 'today'
+  | 'otherAbsence'
+  | 'notEmployed'
   | 'attention'
   | 'historyThisYear'
   | 'historyEarlier'
@@ -61,6 +63,41 @@ export function OverviewModalView(props: OverviewModalProps) {
       return (
         <ListModal kicker="Današnje odsutnosti" title={`${date(d)} · ${data.absentees.length} radnika`} onClose={onClose}>
           <TodayColumns data={data} onOpen={open} />
+        </ListModal>
+      );
+    case 'otherAbsence':
+      return (
+        <ListModal kicker="Današnje odsutnosti" title={`Ostale odsutnosti · ${data.otherAbsent.length}`} onClose={onClose}>
+          {data.otherAbsent.length === 0 ? (
+            <EmptyState text="Nema radnika u ovoj skupini." />
+          ) : (
+            <div className="person-list">
+              {data.otherAbsent.map(({ employee, labels }) => (
+                <PersonRow key={employee.id} name={employee.name} detail={otherAbsenceLine(labels)} onPress={() => open(employee.id)} />
+              ))}
+            </div>
+          )}
+        </ListModal>
+      );
+    case 'notEmployed':
+      return (
+        <ListModal kicker={`Stanje na dan ${date(d)}`} title={`Nisu u radnom odnosu · ${data.notEmployed.length}`} onClose={onClose}>
+          {data.notEmployed.length === 0 ? (
+            <EmptyState text="Nema radnika u ovoj skupini." />
+          ) : (
+            <div className="person-list">
+              {data.notEmployed.map((employee) => (
+                <PersonRow
+                  key={employee.id}
+                  name={employee.name}
+                  badge={departed(employee) ? 'Odjavljen' : undefined}
+                  detail={departed(employee) ? `Odjava ${date(employee.employmentEnd)}` : `Počinje raditi ${date(employee.employmentStart)}`}
+                  departed={departed(employee)}
+                  onPress={() => open(employee.id)}
+                />
+              ))}
+            </div>
+          )}
         </ListModal>
       );
     case 'attention':

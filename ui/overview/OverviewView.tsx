@@ -120,7 +120,8 @@ const SEGMENTS = [
   { key: 'leave', label: 'Godišnji odmor' },
   { key: 'sick', label: 'Bolovanje' },
   { key: 'unexcused', label: 'Neopravdani izostanci' },
-  { key: 'other', label: 'Odjavljeni' },
+  { key: 'otherAbsence', label: 'Ostale odsutnosti' },
+  { key: 'notEmployed', label: 'Nisu u radnom odnosu' },
 ] as const;
 
 function WorkforcePanel(props: {
@@ -133,7 +134,8 @@ function WorkforcePanel(props: {
   const width = (count: number) => `${(count * 100) / Math.max(1, workforce.total)}%`;
   const press = (key: (typeof SEGMENTS)[number]['key']) => {
     if (key === 'working') props.onListFilter('active');
-    else if (key === 'other') props.onListFilter('inactive');
+    else if (key === 'otherAbsence') props.onOpen('otherAbsence');
+    else if (key === 'notEmployed') props.onOpen('notEmployed');
     else props.onOpen('today');
   };
   return (
@@ -209,7 +211,7 @@ function StatCards({ data, onOpen, onListFilter }: { data: OverviewData; onOpen(
         icon="R"
         label="Aktivni radnici"
         value={data.workforce.active}
-        detail={`${data.workforce.total - data.workforce.active} odjavljenih`}
+        detail={`${data.workforce.departed} odjavljenih`}
         onPress={() => onListFilter('active')}
       />
       <StatCard

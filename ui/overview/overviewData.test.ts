@@ -34,7 +34,7 @@ describe("today's absentees and the workforce", () => {
       ['b', ['Godišnji odmor', 'Neopravdani izostanak']],
       ['c', ['Godišnji odmor']],
     ]);
-    expect(overview.workforce).toEqual({ total: 4, active: 4, working: 1, leave: 1, sick: 1, unexcused: 1, other: 0 });
+    expect(overview.workforce).toEqual({ total: 4, active: 4, working: 1, leave: 1, sick: 1, unexcused: 1, otherAbsence: 0, notEmployed: 0, departed: 0 });
   });
 
   it('with the leave module off, nobody is on leave and leave does not count for the presence rule', () => {
@@ -51,7 +51,7 @@ describe("today's absentees and the workforce", () => {
     expect(off.crowdedDays).toEqual([]);
   });
 
-  it('puts someone who starts next week, the departed and the family, approved and special absentees in "other"', () => {
+  it('counts the family, approved and special absentees as other absences, and apart from them who is not employed today', () => {
     const document = registerOf([
       person('a', 'ANA A', { employmentStart: '2025-03-17' }),
       person('b', 'BORIS B', { employmentEnd: '2025-03-01' }),
@@ -60,8 +60,25 @@ describe("today's absentees and the workforce", () => {
       person('e', 'EMA E'),
     ]);
     const overview = overviewOf(document, '2025-03-10');
-    expect(overview.workforce).toEqual({ total: 5, active: 3, working: 1, leave: 0, sick: 0, unexcused: 0, other: 4 });
+    expect(overview.workforce).toEqual({ total: 5, active: 3, working: 1, leave: 0, sick: 0, unexcused: 0, otherAbsence: 2, notEmployed: 2, departed: 1 });
     expect(overview.absentees.map((a) => a.labels)).toEqual([['Rodiljni dopust'], ['Štrajk']]);
+    expect(overview.otherAbsent.map((a) => a.employee.id)).toEqual(['c', 'd']);
+    expect(overview.notEmployed.map((e) => e.id)).toEqual(['a', 'b']);
+  });
+
+  it('counts everyone in one group only, so the groups add up to all employees', () => {
+    const family = { id: 'f', type: 'roditeljski' as const, start: '2025-03-01', end: '2025-03-31', note: '' };
+    const paid = { id: 'p', kind: 'paid' as const, reason: 'selidba', start: '2025-03-10', end: '2025-03-10', note: '' };
+    const document = registerOf([
+      person('a', 'ANA A', { familyLeaves: [family], sickLeaves: [sick('s', '2025-03-10', '2025-03-10')] }),
+      person('b', 'BORIS B', { familyLeaves: [family], approvedLeaves: [paid] }),
+      person('c', 'CVITA C', { leaves: [leave('l', '2025-03-10', '2025-03-10')], approvedLeaves: [paid] }),
+      person('d', 'DINO D'),
+    ]);
+    const { workforce } = overviewOf(document, '2025-03-10');
+    expect(workforce).toMatchObject({ working: 1, leave: 1, sick: 1, otherAbsence: 1, notEmployed: 0 });
+    const groups = workforce.working + workforce.leave + workforce.sick + workforce.unexcused + workforce.otherAbsence + workforce.notEmployed;
+    expect(groups).toBe(workforce.total);
   });
 });
 
@@ -181,7 +198,17 @@ describe('the office lists', () => {
     const document = registerOf([person('a', 'ANA A', { offboardingCompletedAt: '2025-01-02T00:00:00.000Z', employmentEnd: '2024-12-31' }), person('b', 'BORIS B')]);
     const overview = overviewOf(document, '2025-03-10', { a: { balance: 3 }, b: { balance: 3.5 } });
     expect(overview.lowBalance).toBe(1);
-    expect(overview.attention.map((r) => r.employee.id)).toEqual(['a']);
+  });
+
+  it.each<[string, boolean, Partial<Employee>, Partial<EntitlementCalc>]>([
+    ['a settled employee still waiting for the archive', true, { employmentEnd: '2025-03-01' }, { balance: 0 }],
+    ['a settled and archived employee', false, { employmentEnd: '2025-03-01', offboardingCompletedAt: '2025-03-05T08:00:00.000Z' }, { balance: 0 }],
+    ['an archived employee left overdrawn', false, { employmentEnd: '2025-03-01', offboardingCompletedAt: '2025-03-05T08:00:00.000Z' }, { balance: -2 }],
+    ['an archived employee with a data problem and no confirmed history', false, { employmentEnd: '2025-03-01', offboardingCompletedAt: '2025-03-05T08:00:00.000Z', code: '' }, { balance: 5, employmentHistoryNeedsConfirmation: true }],
+    ['an active employee with a low balance', true, {}, { balance: 2 }],
+  ])('%s is on the attention list: %s', (_name, listed, fields, calc) => {
+    const overview = overviewOf(registerOf([person('a', 'ANA A', fields)]), '2025-03-10', { a: calc });
+    expect(overview.attention.map((r) => r.employee.id)).toEqual(listed ? ['a'] : []);
   });
 });
 

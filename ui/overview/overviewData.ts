@@ -4,6 +4,7 @@ import {
   compareNames,
   employeeList,
   employeeName,
+  isArchived,
   isEmployedOn,
   isReadyForArchive,
   isWaitingForSettlement,
@@ -49,6 +50,10 @@ export interface OverviewData {
   absentees: TodayAbsentee[];
   groups: AbsenceGroups;
   workforce: WorkforceCounts;
+  /** The absentees of the "other absences" group, by name. */
+  otherAbsent: TodayAbsentee[];
+  /** Employees not employed today, departed or not started yet, by name. */
+  notEmployed: Employee[];
   upcoming: UpcomingAbsence[];
   overlaps: LeaveOverlap[];
   afterTermination: AfterTermination[];
@@ -122,8 +127,9 @@ export function computeOverview(document: AppState, rows: readonly EmployeeCalc[
 
   const flagged = new Set<string>();
   for (const item of [...overlaps, ...afterTermination, ...problems]) flagged.add(item.employee.id);
+  // An archived employee's file is closed: nothing on it waits for the office any more.
   const attention = rows
-    .filter(({ employee, calc }) => calc.employmentHistoryNeedsConfirmation || calc.balance <= 3 || flagged.has(employee.id))
+    .filter(({ employee, calc }) => !isArchived(employee) && (calc.employmentHistoryNeedsConfirmation || calc.balance <= 3 || flagged.has(employee.id)))
     .sort(byName);
 
   const yearPrefix = `${String(year).padStart(4, '0')}-`;
@@ -148,6 +154,8 @@ export function computeOverview(document: AppState, rows: readonly EmployeeCalc[
     absentees,
     groups,
     workforce: workforceCounts(document, today, groups),
+    otherAbsent: absentees.filter((a) => groups.otherAbsence.has(a.employee.id)).sort(byName),
+    notEmployed: employees.filter((e) => !isEmployedOn(e, today)).sort((a, b) => compareNames(employeeName(a), employeeName(b))),
     upcoming: upcomingAbsences(employees, today, live),
     overlaps,
     afterTermination,

@@ -99,6 +99,14 @@ export function attentionReason({ employee, calc }: EmployeeCalc, flags: Attenti
   return flags.otherReason.get(employee.id) ?? 'Preklapanje razdoblja';
 }
 
+// The absences the workforce panel counts in groups of their own.
+const COUNTED_APART = new Set(['Godišnji odmor', 'Bolovanje', 'Neopravdani izostanak']);
+
+/** The family, approved and special absences of an employee in the "other absences" group. */
+export function otherAbsenceLine(labels: readonly string[]): string {
+  return labels.filter((label) => !COUNTED_APART.has(label)).join(' · ');
+}
+
 export function historyLine(employee: Employee, earlier: boolean, language: InterfaceLanguage): string {
   const start = employee.employmentStart;
   const sixMonths = earlier && isIsoDate(start) ? ` · šest mjeseci ${formatDate(addMonths(start, 6), language)}` : '';

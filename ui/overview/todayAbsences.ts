@@ -1,5 +1,5 @@
-// Who is absent today and how the workforce splits into working, leave, sick, unexcused and other.
-import { absenceLabel, countedRecords, employeeList, isEmployedOn, periodCovers, withKind } from '../domain';
+// Who is absent today and how the workforce splits into working, leave, sick, unexcused, other absences and not employed.
+import { absenceLabel, countedRecords, employeeList, isDeparted, isEmployedOn, periodCovers, withKind } from '../domain';
 import type { RecordsOf } from './liveRecords';
 import type { AbsenceKind, CompanyData, Employee, IsoDate } from '../domain';
 
@@ -17,6 +17,8 @@ export interface AbsenceGroups {
   approved: Set<string>;
   special: Set<string>;
   onLeave: Set<string>;
+  /** Family, approved or special absence, and neither sick, unexcused nor on leave: each absentee counts in one group. */
+  otherAbsence: Set<string>;
 }
 
 export interface WorkforceCounts {
@@ -26,7 +28,11 @@ export interface WorkforceCounts {
   leave: number;
   sick: number;
   unexcused: number;
-  other: number;
+  otherAbsence: number;
+  /** Not employed at the date: departed, or not started yet. */
+  notEmployed: number;
+  /** Employment ended before the date. */
+  departed: number;
 }
 
 type ModuleCompany = Pick<CompanyData, 'enabledModules'>;
@@ -68,6 +74,7 @@ export function absenceGroups(absentees: readonly TodayAbsentee[]): AbsenceGroup
     approved: new Set(),
     special: new Set(),
     onLeave: new Set(),
+    otherAbsence: new Set(),
   };
   for (const { employee, kinds } of absentees) {
     const sick = kinds.has('sick');
@@ -77,26 +84,28 @@ export function absenceGroups(absentees: readonly TodayAbsentee[]): AbsenceGroup
     if (kinds.has('family')) groups.family.add(employee.id);
     if (kinds.has('approved')) groups.approved.add(employee.id);
     if (kinds.has('special')) groups.special.add(employee.id);
-    if (kinds.has('leave') && !sick && !unexcused) groups.onLeave.add(employee.id);
+    const onLeave = kinds.has('leave') && !sick && !unexcused;
+    if (onLeave) groups.onLeave.add(employee.id);
+    if (!sick && !unexcused && !onLeave && (kinds.has('family') || kinds.has('approved') || kinds.has('special'))) {
+      groups.otherAbsence.add(employee.id);
+    }
   }
   return groups;
 }
 
-/**
- * An employee in several of the family, approved and special groups is subtracted once for
- * each, hence the floor at 0.
- */
+/** Every employee counts in exactly one of the six groups, so the counts add up to all employees. */
 export function workforceCounts(company: { employees?: unknown }, date: IsoDate, groups: AbsenceGroups): WorkforceCounts {
   const employees = employeeList(company);
   const active = employees.filter((e) => isEmployedOn(e, date)).length;
-  const elsewhere = groups.family.size + groups.approved.size + groups.special.size;
   return {
     total: employees.length,
     active,
-    working: Math.max(0, active - groups.sick.size - groups.unexcused.size - groups.onLeave.size - elsewhere),
+    working: active - groups.sick.size - groups.unexcused.size - groups.onLeave.size - groups.otherAbsence.size,
     leave: groups.onLeave.size,
     sick: groups.sick.size,
     unexcused: groups.unexcused.size,
-    other: employees.length - active + elsewhere,
+    otherAbsence: groups.otherAbsence.size,
+    notEmployed: employees.length - active,
+    departed: employees.filter((e) => isDeparted(e, date)).length,
   };
 }

@@ -19,7 +19,8 @@ import {
 
 interface RulePanelProps {
   company: CompanyData;
-  onChange(change: SettingChange): void;
+  /** False when the change was refused. */
+  onChange(change: SettingChange): boolean | void;
 }
 
 function numberProps(company: CompanyData, key: keyof typeof NUMBER_SETTINGS, onChange: RulePanelProps['onChange']) {

@@ -7,7 +7,8 @@ interface SettingNumberProps {
   label: string;
   setting: NumberSetting;
   value: number;
-  onStore(n: number): void;
+  /** False when the value was refused; the field then shows the stored value again. */
+  onStore(n: number): boolean | void;
 }
 
 export function SettingNumber({ label, setting, value, onStore }: SettingNumberProps) {
@@ -18,7 +19,7 @@ export function SettingNumber({ label, setting, value, onStore }: SettingNumberP
   const commit = () => {
     const n = storedNumber(setting, text);
     setText(String(n));
-    if (n !== value) onStore(n);
+    if (n !== value && onStore(n) === false) setText(String(value));
   };
   return (
     <div className="form-field">

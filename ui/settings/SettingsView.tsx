@@ -13,7 +13,7 @@ import { AddDayDialog, NonWorkingDaysPanel } from './NonWorkingDays';
 import { addDayProblem, addedAudit, removeDayProblem, removedAudit, removeQuestion, withDayAdded, withDayRemoved } from './nonWorkingDaysModel';
 import { createProtectionEnvironment, type SettingsStorage } from './protectionEnvironment';
 import { AnnualLeavePanel, CategoriesPanel, PresencePanel, WorkTimePanel } from './RulePanels';
-import type { SettingChange } from './settingsValues';
+import { settingRefusal, type SettingChange } from './settingsValues';
 import { ArchiveDialog, ArchivePanel, YearOpeningDialog, YearOpeningPanel } from './YearPanels';
 import { confirmAction } from '../data';
 import { ImportDialog } from '../import/ImportDialog';
@@ -81,7 +81,15 @@ export function SettingsView(props: SettingsViewProps) {
     [env],
   );
 
-  const apply = ({ change, audit }: SettingChange) => store.updateDocument(change, audit);
+  const apply = (setting: SettingChange): boolean => {
+    const refusal = settingRefusal(store.getDocument(), setting);
+    if (refusal) {
+      window.alert(refusal);
+      return false;
+    }
+    store.updateDocument(setting.change, setting.audit);
+    return true;
+  };
 
   const removeDay = async (day: Holiday) => {
     const problem = removeDayProblem(store.getDocument(), day.date);

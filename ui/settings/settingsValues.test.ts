@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { company } from '../domain/testing/fixtures';
-import { NUMBER_SETTINGS, categoryChange, fieldVisibilityChange, numberChange, storedNumber, visibleFields } from './settingsValues';
+import { company, employee } from '../domain/testing/fixtures';
+import { NUMBER_SETTINGS, categoryChange, fieldVisibilityChange, numberChange, settingRefusal, storedNumber, visibleFields, type SettingChange } from './settingsValues';
 
 describe('the number fields of the settings', () => {
   it.each([
@@ -54,5 +54,31 @@ describe('visible fields and categories', () => {
     const off = categoryChange('sick', false);
     expect(off.change(company({ enabledModules: { leave: true } as never })).enabledModules).toEqual({ leave: true, sick: false, timesheets: true });
     expect(off.audit).toEqual({ action: 'Promijenjene aktivne kategorije', detail: 'Bolovanja: isključeno' });
+  });
+});
+
+describe('changes that a closed payroll month refuses', () => {
+  // December closed with three days of annual leave and two of sick leave proposed, nothing stored.
+  const closed = company({
+    employees: [
+      employee({
+        weeklyHours: 0,
+        leaves: [{ id: 'l', start: '2025-12-22', end: '2025-12-24', note: '', status: 'planirano' }],
+        sickLeaves: [{ id: 's', start: '2025-12-29', end: '2025-12-30', note: '' }],
+      }),
+    ],
+    closedWorkTimeMonths: [{ month: '2025-12', closedAt: '2026-01-05T08:00:00.000Z' }],
+  });
+  const refused = 'Promjena mijenja obračun zaključanih mjeseci 2025-12. Prvo ih ponovno otvorite u Evidencijama.';
+  it.each<[string, SettingChange, string | null]>([
+    ['annual leave switched off', categoryChange('leave', false), refused],
+    ['sick leave switched off', categoryChange('sick', false), refused],
+    ['the timesheets switched off', categoryChange('timesheets', false), null],
+    ['another standard day for an employee without weekly hours', numberChange(NUMBER_SETTINGS.standardDailyHours, 7.5), refused],
+    ['another presence rule', numberChange(NUMBER_SETTINGS.maxAbsentEmployees, 2), null],
+    ['another field shown', fieldVisibilityChange('sickHours', true), null],
+  ])('%s', (_name, change, expected) => {
+    expect(settingRefusal(closed, change)).toBe(expected);
+    expect(settingRefusal({ ...closed, closedWorkTimeMonths: [] }, change)).toBeNull();
   });
 });

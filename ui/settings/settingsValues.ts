@@ -1,5 +1,5 @@
 // The rule settings as pure changes: each number field's limits and fallback, and its audit note.
-import { WORK_TIME_FIELDS, DEFAULT_VISIBLE_WORK_TIME_FIELDS, WORK_TIME_FIELD_KEYS } from '../domain';
+import { WORK_TIME_FIELDS, DEFAULT_VISIBLE_WORK_TIME_FIELDS, WORK_TIME_FIELD_KEYS, closedFiguresMessage, closedMonthsAltered } from '../domain';
 import type { AuditNote, CompanyData, EnabledModules, WorkTimeFieldKey } from '../domain';
 
 /** One number field: its limits, its fallback for an empty or unreadable entry, and where it is stored. */
@@ -43,6 +43,12 @@ export function shownNumber(setting: NumberSetting, company: CompanyData): numbe
 export interface SettingChange {
   change: (company: CompanyData) => CompanyData;
   audit: AuditNote;
+}
+
+/** The refusal of a change that would alter what a month closed for payroll shows, or null. */
+export function settingRefusal(company: CompanyData, { change }: SettingChange): string | null {
+  const months = closedMonthsAltered(company, change(company));
+  return months.length ? closedFiguresMessage(months) : null;
 }
 
 /** What storing `n` in one number field writes, with the audit entry of that field. */

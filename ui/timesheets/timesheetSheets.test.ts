@@ -48,8 +48,16 @@ describe('typed hours', () => {
     ['7.25', 7.25],
     ['', 0],
     ['-3', 0],
+    ['-0,5', 0],
     ['osam', 0],
+    ['-', 0],
     ['25', 25],
+    [' 8 ', 8],
+    [',5', 0.5],
+    ['1.000,5', Number.NaN],
+    ['8,0,1', Number.NaN],
+    ['8-', Number.NaN],
+    ['1 000', Number.NaN],
   ])('reads "%s" as %d', (text, hours) => {
     expect(parseHours(text)).toBe(hours);
   });

@@ -5,11 +5,12 @@ import { companyDisplayName } from '../register/companyDetails';
 import { addDays, formatDate, isIsoDate } from '../calendar/dates';
 import { participants } from '../register/links';
 import { noop, proceed, refuse, type DomainOperation, type OperationContext } from '../operations';
-import type { AbsenceKind, AbsenceRecordBase, AppState, CompanyData, KindedAbsence, WorkTimeEntry } from '../types';
+import type { AbsenceKind, AbsenceRecordBase, AppState, CompanyData, KindedAbsence, LeaveRecord, WorkTimeEntry } from '../types';
 import { absenceLabel, approvedLeaveKindText, periodsOverlap, specialAbsenceKindText } from './records';
 import { validateEntry } from '../worktime/checks';
 import { closedMonthMessage, closedMonthsOfPeriod, closedMonthsOfPeriods, isMonthClosed } from '../worktime/closedMonths';
 import { refreshWorkTimeEntries } from '../worktime/refresh';
+import { closedYearMessage, closedYearOfLeaves } from '../leave/closedYear';
 
 interface DeleteInput {
   kind: AbsenceKind;
@@ -114,6 +115,8 @@ export const confirmDelete: DomainOperation<ConfirmDeleteInput> = {
     if (!record) return noop();
     const closed = closedMonthsOfPeriod(document, record.start, record.end);
     if (closed.length) return refuse(closedMonthMessage(closed));
+    const year = input.kind === 'leave' ? closedYearOfLeaves(document, [record as LeaveRecord]) : null;
+    if (year !== null) return refuse(closedYearMessage(year));
     // A copy in a linked company would vanish from a payroll month closed there, as a save would change it.
     for (const p of participants(document, input.employeeId, input.kind)) {
       if (p.active) continue;
@@ -121,6 +124,10 @@ export const confirmDelete: DomainOperation<ConfirmDeleteInput> = {
       const touched = closedMonthsOfPeriods(p.data, copies);
       if (touched.length) {
         return refuse(`${companyDisplayName(p.data)}: ${closedMonthMessage(touched)} Sinkronizacija je zaustavljena.`);
+      }
+      const closedYear = input.kind === 'leave' ? closedYearOfLeaves(p.data, copies as LeaveRecord[]) : null;
+      if (closedYear !== null) {
+        return refuse(`${companyDisplayName(p.data)}: ${closedYearMessage(closedYear)} Sinkronizacija je zaustavljena.`);
       }
     }
     return proceed([{ message: deleteConfirmationText(input.kind, record) }]);
@@ -192,6 +199,14 @@ export const replaceAbsenceWithWork: DomainOperation<ReplaceWithWorkInput> = {
     }
     if (names.length) {
       return refuse(`Mjesec ${month} zaključan je za: ${names.join(', ')}. Prije zamjene ponovno otvorite mjesec.`);
+    }
+    // Splitting a leave of a closed year would change what that year used after its carry-over was fixed.
+    if (input.absence?.kind === 'leave') {
+      for (const p of list) {
+        const match = matchingOnDay(recordsOf(p.employee, 'leave'), input.absence, day);
+        const year = closedYearOfLeaves(p.data, [match as LeaveRecord | undefined]);
+        if (year !== null) return refuse(p.active ? closedYearMessage(year) : `${companyDisplayName(p.data)}: ${closedYearMessage(year)}`);
+      }
     }
     return proceed();
   },

@@ -39,6 +39,7 @@ import {
 } from './records';
 import { closedMonthMessage, closedMonthsOfPeriods } from '../worktime/closedMonths';
 import { refreshWorkTimeEntries } from '../worktime/refresh';
+import { closedYearMessage, closedYearOfLeaves } from '../leave/closedYear';
 
 type TrackedAbsenceKind = 'leave' | 'sick' | 'unexcused';
 type StandaloneAbsenceKind = 'family' | 'approved' | 'special';
@@ -159,6 +160,9 @@ export const saveAbsence: DomainOperation<SaveAbsenceInput> = {
     // An edit that moves a record away from a closed month changes that month as much as a delete.
     const closedHere = closedMonthsOfPeriods(document, [record, old]);
     if (closedHere.length) return refuse(closedMonthMessage(closedHere));
+    // The year opening fixed the closed year's balance and carry-over; a leave there would count nowhere.
+    const yearHere = kind === 'leave' ? closedYearOfLeaves(document, [record as LeaveRecord, old as LeaveRecord | undefined]) : null;
+    if (yearHere !== null) return refuse(closedYearMessage(yearHere));
     const found: Array<{ company: string; employee: string; count: number }> = [];
     for (const p of targets(document, employeeId, kind, record)) {
       const company = companyDisplayName(p.data);
@@ -173,6 +177,8 @@ export const saveAbsence: DomainOperation<SaveAbsenceInput> = {
         const replaced = matchingRecord(recordsOf(person, kind), sharedId, record, old, editing, true);
         const closed = closedMonthsOfPeriods(p.data, [record, replaced]);
         if (closed.length) return refuse(`${company}: ${closedMonthMessage(closed)} Sinkronizacija je zaustavljena.`);
+        const year = kind === 'leave' ? closedYearOfLeaves(p.data, [record as LeaveRecord, replaced as LeaveRecord | undefined]) : null;
+        if (year !== null) return refuse(`${company}: ${closedYearMessage(year)} Sinkronizacija je zaustavljena.`);
         const match = matchingRecord(recordsOf(person, kind), sharedId, record, old, editing, false);
         const cancelledLeave = kind === 'leave' && (record as LeaveRecord).status === 'otkazano';
         if (!cancelledLeave && otherAbsenceOverlaps(person, record, match)) {

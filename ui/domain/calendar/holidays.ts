@@ -124,6 +124,14 @@ export function scheduledDayKind(
   return dayKind(date, company.holidays, workWeekOf(employee.workweekDays));
 }
 
+/**
+ * The weekday belongs to the employee's week, holiday or not: the day the employee would have
+ * worked by the schedule, for which a holiday is paid.
+ */
+export function isWeekdayOfSchedule(employee: Pick<Employee, 'workweekDays'>, date: IsoDate): boolean {
+  return isWeekWorkday(weekdayOfDayNumber(isoDayNumber(date)), workWeekOf(employee.workweekDays));
+}
+
 /** A working day by the company's holidays and the employee's work week. */
 export function isScheduledDay(
   employee: Pick<Employee, 'workweekDays'>,

@@ -23,6 +23,11 @@ export function isDeparted(employee: Pick<Employee, 'employmentEnd'>, date: IsoD
   return !!employee.employmentEnd && employee.employmentEnd < date;
 }
 
+/** Moved to the finished archive after the final settlement. */
+export function isArchived(employee: Pick<Employee, 'offboardingCompletedAt'>): boolean {
+  return !!employee.offboardingCompletedAt;
+}
+
 /** The person is employed on at least one day of the period. */
 export function employedDuring(
   employee: Pick<Employee, 'employmentStart' | 'employmentEnd'>,

@@ -3,3 +3,4 @@ export * from './carryover';
 export * from './entitlement';
 export * from './settlement';
 export * from './yearOpening';
+export * from './closedYear';

@@ -9,6 +9,7 @@ export {
   closeMonth,
   reopenMonth,
 } from './closedMonths';
+export { closedMonthsAltered, closedFiguresMessage } from './closedFigures';
 export {
   WORK_TIME_FIELDS,
   WORK_TIME_FIELD_KEYS,

@@ -1,4 +1,6 @@
 import { describe, expect, it } from 'vitest';
+import { daysOfMonth } from '../calendar/dates';
+import { isScheduledDay, publicHolidays } from '../calendar/holidays';
 import { company, employee, entry } from '../testing/fixtures';
 import type { Employee, WorkTimeEntry } from '../types';
 import {
@@ -91,7 +93,8 @@ describe('the proposal of a day', () => {
   it.each<[string, Employee, string, Record<string, number>, string]>([
     ['a working day without absence', employee(), '2025-06-02', {}, 'Nije obrađeno'],
     ['a holiday on a weekday', employee(), '2025-06-19', { holidayNonWorkHours: 8 }, 'Blagdan / neradni dan'],
-    ['a holiday on a Saturday, five-day week', employee(), '2025-06-21', { holidayNonWorkHours: 8 }, 'Blagdan / neradni dan'],
+    ['a holiday on a Saturday, five-day week', employee(), '2025-06-21', {}, 'Blagdan / neradni dan'],
+    ['a holiday on a Saturday, six-day week', employee({ workweekDays: 6, weeklyHours: 40 }), '2025-06-21', { holidayNonWorkHours: 6.67 }, 'Blagdan / neradni dan'],
     ['a Sunday', employee(), '2025-06-01', {}, ''],
     ['a Saturday of a five-day week', employee(), '2025-06-07', {}, ''],
     ['a Saturday of a six-day week', employee({ workweekDays: 6, weeklyHours: 48 }), '2025-06-07', {}, 'Nije obrađeno'],
@@ -150,6 +153,32 @@ describe('the effective day and processing', () => {
   });
 });
 
+describe('holiday hours on the days the schedule has', () => {
+  const april = company({ holidays: publicHolidays(2026) });
+  it.each<[string, number, Employee, string]>([
+    ['Easter Sunday, five-day week', 0, employee(), '2026-04-05'],
+    ['Easter Sunday, six-day week', 0, employee({ workweekDays: 6, weeklyHours: 48 }), '2026-04-05'],
+    ['Easter Monday, five-day week', 8, employee(), '2026-04-06'],
+    ['Saint Stephen on a Saturday, five-day week', 0, employee(), '2026-12-26'],
+    ['Saint Stephen on a Saturday, six-day week', 8, employee({ workweekDays: 6, weeklyHours: 48 }), '2026-12-26'],
+  ])('%s gives %d holiday hours and still reads as a holiday', (_name, hours, who, date) => {
+    expect(proposeDay(who, date, april)).toMatchObject({ holidayNonWorkHours: hours, note: 'Blagdan / neradni dan' });
+    expect(isProcessed(who, date, april)).toBe(true);
+  });
+
+  it('brings a full-time December 2026 to its fund of 184 hours, not 192', () => {
+    const december = company({ holidays: publicHolidays(2026) });
+    const blank = employee();
+    const worked = daysOfMonth('2026-12')
+      .filter((date) => isScheduledDay(blank, date, december))
+      .map((date) => entry(date, { regularHours: 8 }));
+    const totals = monthTotals({ ...blank, workTimeEntries: worked }, '2026-12', december);
+    expect(totals.regular).toBe(176);
+    expect(totals.holiday).toBe(8);
+    expect(monthEntries({ ...blank, workTimeEntries: worked }, '2026-12', december).reduce((sum, e) => sum + dayTotal(e), 0)).toBe(184);
+  });
+});
+
 describe('month totals', () => {
   it('sums stored entries and proposals by kind', () => {
     const who = {
@@ -170,7 +199,7 @@ describe('month totals', () => {
       standby: 1,
       stoppage: 4,
       annual: 32, // 16–20 June without the holiday on the 19th
-      holiday: 16, // 19th and the Saturday 21st
+      holiday: 8, // the 19th; the Saturday 21st is a day off of the five-day week
       sick: 8,
       paid: 8,
       unpaid: 0,

@@ -1,6 +1,6 @@
 // The automatic proposal of a day's work-time entry, the effective entries of a month and their totals.
 import { daysOfMonth } from '../calendar/dates';
-import { isScheduledDay, scheduledDayKind } from '../calendar/holidays';
+import { isScheduledDay, isWeekdayOfSchedule, scheduledDayKind } from '../calendar/holidays';
 import { absenceOnDate, approvedLeaveKindText, familyLeaveTypeText, leaveCategoryOn, sickCategoryOn } from '../absences/records';
 import { isEmployedOn } from '../employees/employment';
 import { finiteNumber } from '../register/values';
@@ -29,7 +29,8 @@ export function proposeDay(employee: Employee, date: IsoDate, company: WorkTimeC
   const h = plannedDailyHours(employee, company);
   const kind = scheduledDayKind(employee, date, company);
   if (kind === 'holiday') {
-    entry.holidayNonWorkHours = h;
+    // Holiday pay replaces the work of a scheduled day; a holiday on a day off replaces nothing.
+    if (isWeekdayOfSchedule(employee, date)) entry.holidayNonWorkHours = h;
     entry.note = 'Blagdan / neradni dan';
     return entry;
   }

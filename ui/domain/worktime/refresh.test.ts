@@ -90,6 +90,30 @@ describe('bringing entries up to date after a holiday change', () => {
   });
 });
 
+describe('holiday hours on a day off', () => {
+  // Saturday 26 December 2026 is a holiday; a five-day week does not work on Saturdays.
+  const december = company({ holidays: [{ date: '2026-12-25', name: 'Božić' }, { date: '2026-12-26', name: 'Sveti Stjepan' }] });
+  const stored = [
+    entry('2026-12-25', { id: 'friday', holidayNonWorkHours: 8, note: 'Blagdan / neradni dan' }),
+    entry('2026-12-26', { id: 'saturday', holidayNonWorkHours: 8, note: 'Blagdan / neradni dan' }),
+  ];
+
+  it('are taken from a stored entry when the holidays are refreshed, and a scheduled holiday keeps its hours', () => {
+    const result = refreshForHolidays(employee({ workTimeEntries: stored }), december);
+    expect(result.map((e) => [e.id, e.holidayNonWorkHours])).toEqual([['friday', 8]]);
+    const sixDays = refreshForHolidays(employee({ workweekDays: 6, weeklyHours: 48, workTimeEntries: stored }), december);
+    expect(sixDays).toBe(stored);
+  });
+
+  it('stay in a month closed for payroll, whichever refresh runs', () => {
+    const closed = { ...december, closedWorkTimeMonths: [{ month: '2026-12', closedAt: '2027-01-04T08:00:00.000Z' }] };
+    const who = employee({ workTimeEntries: stored, leaves: [{ id: 'l', start: '2026-12-21', end: '2026-12-31', note: '', status: 'planirano' }] });
+    expect(refreshForHolidays(who, closed)).toBe(who.workTimeEntries);
+    expect(refreshWorkTimeEntries(who, closed)).toBe(who.workTimeEntries);
+    expect(refreshWorkTimeEntries(who, december).map((e) => e.id)).toEqual(['friday']);
+  });
+});
+
 describe('bringing a whole company up to date after a holiday change', () => {
   it('changes only the employees whose entries change', () => {
     const keep = employee({ id: 'keep', workTimeEntries: [entry('2025-06-10', { regularHours: 8 })] });

@@ -1,4 +1,4 @@
-import type { Employee, WorkTimeEntry, WorkTimeFieldKey } from '../types';
+import type { CompanyData, Employee, IsoMonth, WorkTimeEntry, WorkTimeFieldKey } from '../types';
 // Stored work-time entries brought up to date after an absence or the holiday list changed.
 import { absenceOnDate } from '../absences/records';
 import { isScheduledDay } from '../calendar/holidays';
@@ -14,6 +14,18 @@ import {
   hasWorkHours,
   isApprovedLeaveNote,
 } from './fields';
+
+// What the refreshes read of a company; its closed months are left as they were closed.
+type RefreshCompany = WorkTimeCompany & Partial<Pick<CompanyData, 'closedWorkTimeMonths'>>;
+
+/** Entries of months closed for payroll are what went to payroll; no refresh rewrites them. */
+function closedMonthsOf(company: RefreshCompany): ReadonlySet<IsoMonth> {
+  return new Set((company.closedWorkTimeMonths ?? []).map((c) => c.month));
+}
+
+function inClosedMonth(entry: WorkTimeEntry, closed: ReadonlySet<IsoMonth>): boolean {
+  return closed.size > 0 && typeof entry.date === 'string' && closed.has(entry.date.slice(0, 7));
+}
 
 const RESETTABLE_NOTES = new Set<string>(['Godišnji odmor', 'Bolovanje', 'Neopravdani izostanak', ...SPECIAL_KIND_TEXTS]);
 const FAMILY_NOTES = new Set(FAMILY_LEAVE_NOTES);
@@ -57,11 +69,16 @@ function withoutStaleAbsenceHours(employee: Employee, entry: WorkTimeEntry, comp
  * Work the office recorded on a weekend or holiday inside an absence is kept: the absence gives
  * that day no hours, so replacing the entry by the proposal would only erase the work.
  */
-export function refreshWorkTimeEntries(employee: Employee, company: WorkTimeCompany): WorkTimeEntry[] {
+export function refreshWorkTimeEntries(employee: Employee, company: RefreshCompany): WorkTimeEntry[] {
   const entries = employee.workTimeEntries ?? [];
+  const closed = closedMonthsOf(company);
   let changed = false;
   const next: WorkTimeEntry[] = [];
   for (const entry of entries) {
+    if (inClosedMonth(entry, closed)) {
+      next.push(entry);
+      continue;
+    }
     let result: WorkTimeEntry = entry;
     if (absenceOnDate(employee, entry.date, company)) {
       const keepsWork = hasWorkHours(entry) && !isScheduledDay(employee, entry.date, company);
@@ -83,13 +100,19 @@ export function refreshWorkTimeEntries(employee: Employee, company: WorkTimeComp
  * Brings the stored entries up to date after the holiday list changed. A day that became a
  * holiday takes the proposal when the entry holds no work (stoppage included) and no absence
  * other than holiday or annual-leave hours: leave is not counted on a holiday, and stoppage is
- * recorded work that must not be overwritten.
+ * recorded work that must not be overwritten. Holiday hours the proposal no longer gives (the
+ * day is no holiday, or a holiday on the employee's day off) are taken away.
  */
-export function refreshForHolidays(employee: Employee, company: WorkTimeCompany): WorkTimeEntry[] {
+export function refreshForHolidays(employee: Employee, company: RefreshCompany): WorkTimeEntry[] {
   const entries = employee.workTimeEntries ?? [];
+  const closed = closedMonthsOf(company);
   let changed = false;
   const next: WorkTimeEntry[] = [];
   for (const entry of entries) {
+    if (inClosedMonth(entry, closed)) {
+      next.push(entry);
+      continue;
+    }
     const proposal = proposeDay(employee, entry.date, company);
     let result: WorkTimeEntry = entry;
     const otherAbsence =
@@ -108,7 +131,7 @@ export function refreshForHolidays(employee: Employee, company: WorkTimeCompany)
 }
 
 /** Every employee's entries brought up to date after a non-working day was added or removed. */
-export function refreshCompanyForHolidays<C extends WorkTimeCompany & { employees: Employee[] }>(company: C): C {
+export function refreshCompanyForHolidays<C extends RefreshCompany & { employees: Employee[] }>(company: C): C {
   let changed = false;
   const employees = company.employees.map((employee) => {
     const entries = refreshForHolidays(employee, company);

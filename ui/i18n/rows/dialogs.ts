@@ -88,4 +88,12 @@ export const dialogsRows: ReadonlyArray<readonly [string, string]> = [
     'Saving the absence removes the work hours only on the days listed and replaces them with the absence. Other days will not change.',
   ],
   ['Zamijeni sate odsutnošću', 'Replace hours with the absence'],
+  // annual leave refused in a closed business year: "… poslovnu godinu 2025. Godišnji odmor te godine …"
+  ['Razdoblje zahvaća zaključanu poslovnu godinu', 'The period reaches into the closed business year'],
+  ['Godišnji odmor te godine više se ne uračunava ni u pravo ni u prijenos.', 'Annual leave of that year no longer counts towards any entitlement or carry-over.'],
+  ['Ništa nije spremljeno.', 'Nothing has been saved.'],
+  [
+    'Zaključana godina ponovno se otvara samo vraćanjem sigurnosne kopije napravljene prije otvaranja nove godine (Postavke → Sigurno spremanje podataka).',
+    'A closed year can be reopened only by restoring the backup made before the new year was opened (Settings → Safe data storage).',
+  ],
 ];

@@ -52,4 +52,7 @@ export const overviewRows: ReadonlyArray<readonly [string, string]> = [
     'Until 30 June the days still to be used are shown. From 1 July unused carry-over expires automatically, no longer counts towards the available balance and stays visible only in the history.',
   ],
   ['s isteklim danima · kliknite za popis', 'with expired days · click for the list'],
+  // the workforce panel's group of employees not employed today and its list
+  ['Nisu u radnom odnosu', 'Not employed'],
+  ['Počinje raditi', 'Starts work on'],
 ];

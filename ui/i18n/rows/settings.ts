@@ -116,4 +116,6 @@ export const settingsRows: ReadonlyArray<readonly [string, string]> = [
     'Otvaranje mape u Windowsima moguće je samo u desktop aplikaciji Dovrika. U pregledniku su podaci u pohrani preglednika.',
     'Opening a folder in Windows is possible only in the Dovrika desktop application. In the browser, the data are in the browser storage.',
   ],
+  // "{…} 2025-11, 2025-12. Prvo ih ponovno otvorite u Evidencijama.": a change refused for the payroll months it would alter
+  ['Promjena mijenja obračun zaključanih mjeseci', 'The change alters the payroll figures of the closed months'],
 ];

@@ -20,9 +20,11 @@ function summaryRows(inputs: ReportInputs): SourceCell[][] {
         data(employee.name),
         data(employee.code),
         showDate(employee.employmentStart, inputs),
-        calc.baseEntitlement,
+        // The figures the employee list and the card show under the same names: the entitlement with
+        // its permanent days and yearly correction, and the carry-over as recorded, expired days included.
+        calc.entitlement,
         calc.permanentBonus,
-        calc.usableCarryover,
+        calc.recordedCarryover,
         calc.adjustment,
         calc.used,
         calc.reserved,

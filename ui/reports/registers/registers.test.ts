@@ -19,8 +19,30 @@ const textOfBlock = (document: PrintedDocument, kind: 'subtitle' | 'heading') =>
 describe('the summary of active employees', () => {
   it('leaves out who left yesterday and who starts tomorrow', () => {
     const [sheet] = overviewSheets(inputs());
-    expect(sheet.rows.map(written)).toEqual([['ANA HORVAT', 'A1', '01. 01. 2020.', 22, 2, 0, 1, 15, 5, 3, '—']]);
+    expect(sheet.rows.map(written)).toEqual([['ANA HORVAT', 'A1', '01. 01. 2020.', 23, 2, 0, 1, 15, 5, 3, '—']]);
     expect(textOfBlock(overviewDocument(inputs()), 'subtitle')).toBe('Stanje na 15. 06. 2025. · 1 aktivnih radnika');
+  });
+
+  it('shows under "Pravo" and "Prijenos" the figures the employee list and the card show', () => {
+    // 20 days, 3 permanent and a correction of 3; 9 carried over, 4 used by June, 5 expired since.
+    const kata = employee({
+      id: 'kata',
+      code: 'K1',
+      name: 'KATA PERIĆ',
+      employmentStart: '2015-01-01',
+      permanentAnnualBonus: 3,
+      permanentAnnualBonusFrom: '2024-01-01',
+      annualAdjustment: 3,
+      carryover: 9,
+      leaves: [{ id: 'k', start: '2025-02-03', end: '2025-02-06', note: '', status: 'planirano' }],
+    });
+    const summer = inputs({}, { company: reportCompany([kata]), today: '2025-07-15' });
+    const [sheet] = overviewSheets(summer);
+    const row = Object.fromEntries(sheet.headers.map((h, i) => [plainText(h), written(sheet.rows[0])[i]]));
+    expect(row).toMatchObject({ Pravo: 26, 'Trajni dodatak': 3, Prijenos: 9, 'Godišnja korekcija': 3, Iskorišteno: 4, Preostalo: 26 });
+    const printed = tableOf(overviewDocument(summer));
+    expect(printed.headers.slice(3, 7)).toEqual(['Pravo', 'Trajni dodatak', 'Preneseno', 'Korekcija']);
+    expect(written(printed.rows[0] as never).slice(3, 7)).toEqual([26, 3, 9, 3]);
   });
 
   it('marks an employee on sick leave today', () => {

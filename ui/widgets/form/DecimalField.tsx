@@ -9,6 +9,7 @@ interface DecimalFieldProps {
 }
 
 // A number input would drop the Croatian decimal comma before the form sees it, so this is text.
+// The minus stays, so that a negative figure reaches the form's own check instead of turning positive.
 export function DecimalField({ label, title, value, onChange }: DecimalFieldProps) {
   return (
     <Field label={label}>
@@ -21,7 +22,7 @@ export function DecimalField({ label, title, value, onChange }: DecimalFieldProp
           autoComplete="off"
           value={value}
           title={title}
-          onChange={(e) => onChange(e.target.value.replace(/[^\d.,]/g, ''))}
+          onChange={(e) => onChange(e.target.value.replace(/[^\d.,-]/g, ''))}
         />
       )}
     </Field>
