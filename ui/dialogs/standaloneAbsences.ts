@@ -10,31 +10,24 @@ import type {
   SpecialAbsenceKind,
   SpecialAbsenceRecord,
 } from '../domain';
-import { approvedLeaveKindText, newId } from '../domain';
+import { approvedLeaveKindText, familyLeaveTypeText, newId, specialAbsenceKindText } from '../domain';
 import { editedRecord, employeeOf, isUsablePeriod, refusal, type DialogContext, type PeriodInput, type SavePlan } from './dialogContext';
 import { initialEmployeeId, pickListEmployees } from './pickList';
 import type { KindRequest } from './request';
 
-export const FAMILY_TYPE_OPTIONS: ReadonlyArray<{ value: FamilyLeaveType; label: string }> = [
-  { value: 'rodiljni', label: 'Rodiljni dopust' },
-  { value: 'roditeljski', label: 'Roditeljski dopust' },
-  { value: 'ocinski', label: 'Očinski dopust' },
-  { value: 'posvojiteljski', label: 'Posvojiteljski dopust' },
-];
+// The choices are named as the records they make are labelled everywhere else.
+export const FAMILY_TYPE_OPTIONS: ReadonlyArray<{ value: FamilyLeaveType; label: string }> = (
+  ['rodiljni', 'roditeljski', 'ocinski', 'posvojiteljski'] as const
+).map((value) => ({ value, label: familyLeaveTypeText(value) }));
 
-export const APPROVED_KIND_OPTIONS: ReadonlyArray<{ value: ApprovedLeaveKind; label: string }> = [
-  { value: 'paid', label: 'Plaćeni dopust' },
-  { value: 'unpaid', label: 'Neplaćeni dopust' },
-];
+export const APPROVED_KIND_OPTIONS: ReadonlyArray<{ value: ApprovedLeaveKind; label: string }> = (['paid', 'unpaid'] as const).map((value) => ({
+  value,
+  label: approvedLeaveKindText(value),
+}));
 
-export const SPECIAL_KIND_OPTIONS: ReadonlyArray<{ value: SpecialAbsenceKind; label: string }> = [
-  { value: 'personal-care', label: 'Dopust za osobnu skrb' },
-  { value: 'candidate', label: 'Dopust kandidata' },
-  { value: 'requested', label: 'Izostanak na zahtjev radnika' },
-  { value: 'military', label: 'Vojna obveza' },
-  { value: 'strike', label: 'Štrajk' },
-  { value: 'lockout', label: 'Isključenje s rada' },
-];
+export const SPECIAL_KIND_OPTIONS: ReadonlyArray<{ value: SpecialAbsenceKind; label: string }> = (
+  ['personal-care', 'candidate', 'requested', 'military', 'strike', 'lockout'] as const
+).map((value) => ({ value, label: specialAbsenceKindText(value) }));
 
 interface Common extends PeriodInput {
   employeeId: string;

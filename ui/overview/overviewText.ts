@@ -1,6 +1,6 @@
 // The overview's assembled texts: fixed Croatian pieces around names, numbers and dates.
-import { addMonths, approvedLeaveKindText, familyLeaveTypeText, formatDate, isIsoDate, specialAbsenceKindText, workingDays, workWeekOf } from '../domain';
-import type { AbsenceKind, ApprovedLeaveRecord, CompanyData, Employee, FamilyLeaveRecord, InterfaceLanguage, IsoDate, SpecialAbsenceRecord } from '../domain';
+import { absenceLabel, addMonths, formatDate, isIsoDate, workingDays, workWeekOf } from '../domain';
+import type { AbsenceKind, AbsenceRecord, CompanyData, Employee, InterfaceLanguage, IsoDate, KindedAbsence } from '../domain';
 import { localeOf } from '../i18n';
 import type { Alert, EmployeeCalc } from './alerts';
 import type { Offboarding, OverviewData, UpcomingAbsence } from './overviewData';
@@ -22,21 +22,8 @@ function nameOf(employee: Employee): string {
   return typeof employee.name === 'string' ? employee.name : '';
 }
 
-function absenceKindLabel(kind: AbsenceKind, record: unknown): string {
-  switch (kind) {
-    case 'leave':
-      return 'Godišnji odmor';
-    case 'sick':
-      return 'Bolovanje';
-    case 'family':
-      return familyLeaveTypeText((record as FamilyLeaveRecord).type);
-    case 'approved':
-      return approvedLeaveKindText((record as ApprovedLeaveRecord).kind);
-    case 'special':
-      return specialAbsenceKindText((record as SpecialAbsenceRecord).kind);
-    case 'unexcused':
-      return 'Neopravdani izostanak';
-  }
+function absenceKindLabel(kind: AbsenceKind, record: AbsenceRecord): string {
+  return absenceLabel({ kind, record } as KindedAbsence);
 }
 
 interface AlertText {
@@ -62,7 +49,7 @@ export function alertText(alert: Alert, language: InterfaceLanguage): AlertText 
       };
     case 'afterTermination': {
       const { kind, record } = alert.absence;
-      const word = kind === 'sick' ? 'bolovanje' : kind === 'unexcused' ? 'neopravdani izostanak' : absenceKindLabel(kind, record).toLocaleLowerCase('hr');
+      const word = absenceKindLabel(kind, record).toLocaleLowerCase('hr');
       return {
         title: [name, ': izostanak nakon odjave'],
         text: [
