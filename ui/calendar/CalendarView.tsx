@@ -1,7 +1,8 @@
 // The month calendar: who is absent on each day of the shown month, with holidays and weekends.
 import { memo, useMemo, useState } from 'react';
-import { addMonthsToMonth, formatMonth } from '../domain';
+import { addMonthsToMonth } from '../domain';
 import type { CompanyData, InterfaceLanguage, IsoDate, IsoMonth } from '../domain';
+import { formatMonth } from '../i18n';
 import { MonthPicker } from '../widgets/MonthPicker';
 import { readYearMonth, isoMonthOf } from '../widgets/monthPickerValue';
 import { DayDialog } from './DayDialog';

@@ -2,9 +2,9 @@
 import { useMemo } from 'react';
 import type { LeaveStatus } from '../domain';
 import { formatDate, saveAbsence } from '../domain';
+import { formatNumber } from '../i18n';
 import { DateInput, SelectField, TextField } from '../widgets/form';
 import { annualLeaveView, initialAnnualLeave, LEAVE_STATUS_OPTIONS, planAnnualLeave } from './annualLeave';
-import { formatDays } from './dialogContext';
 import type { DialogProps } from './dialogProps';
 import { DialogFrame } from './DialogFrame';
 import { SearchPicker } from './EmployeePickers';
@@ -37,8 +37,8 @@ export function AnnualLeaveDialog({ ctx, request, actions, onClose }: DialogProp
       <CurrentAbsencePanel absences={view.currentAbsences} language={ctx.language} />
       {calc && (
         <p className="absence-notice absence-notice--entitlement">
-          <span>Evidentirano pravo:</span> <strong>{formatDays(ctx, calc.entitlement)}</strong> <span>dana</span>, <span>raspoloživo stanje:</span>{' '}
-          <strong>{formatDays(ctx, calc.balance)}</strong> <span>dana</span>.
+          <span>Evidentirano pravo:</span> <strong>{formatNumber(calc.entitlement, ctx.language)}</strong> <span>dana</span>, <span>raspoloživo stanje:</span>{' '}
+          <strong>{formatNumber(calc.balance, ctx.language)}</strong> <span>dana</span>.
           {calc.officeDecision && (
             <>
               {' '}

@@ -1,7 +1,7 @@
 // The notices the absence dialogs show above and below their fields.
 import type { ReactNode } from 'react';
 import type { InterfaceLanguage, IsoDate } from '../domain';
-import { dateWithStop } from './dialogContext';
+import { dateEndingSentence } from '../i18n';
 import type { CurrentAbsence } from './conflicts';
 
 export function CurrentAbsencePanel({ absences, language }: { absences: readonly CurrentAbsence[]; language: InterfaceLanguage }) {
@@ -16,7 +16,7 @@ export function CurrentAbsencePanel({ absences, language }: { absences: readonly
       </p>
       {absences.map((absence) => (
         <p key={absence.label}>
-          <span>{absence.label}</span> {dateWithStop(absence.end, language)}
+          <span>{absence.label}</span> {dateEndingSentence(absence.end, language)}
         </p>
       ))}
     </div>
@@ -34,7 +34,7 @@ export function DepartureAlert({ title, text, employmentEnd, language }: { title
         <span>{title}</span>
       </p>
       <p>
-        <span>Odjava:</span> {dateWithStop(employmentEnd, language)} <span>{text}</span>
+        <span>Odjava:</span> {dateEndingSentence(employmentEnd, language)} <span>{text}</span>
       </p>
     </div>
   );

@@ -2,7 +2,7 @@ import { useCallback, useMemo, useState } from 'react';
 import type { CompanyData, Employee, EmploymentType, InterfaceLanguage, IsoDate } from '../domain';
 import { Modal } from '../widgets/Modal';
 import { DateInput, DecimalField, Field, NumberField, Question, TextField } from '../widgets/form';
-import { formatNumber } from '../widgets/numberText';
+import { formatNumber } from '../i18n';
 import {
   answersRequired,
   buildEmployee,

@@ -1,7 +1,7 @@
 import { memo, useMemo, useRef } from 'react';
 import { balanceStatus, formatDate, isDeparted } from '../domain';
 import type { InterfaceLanguage, IsoDate } from '../domain';
-import { formatNumber } from '../widgets/numberText';
+import { formatNumber } from '../i18n';
 import {
   codeSuffix,
   initials,

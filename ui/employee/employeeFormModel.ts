@@ -1,6 +1,6 @@
 import { EMPLOYMENT_TYPE_TEXTS, fullAnnualDays, isDeparted, isHistoryInvalid, isHistoryRequired, isValidOib, lastDayOfMonth, listOf } from '../domain';
 import type { CompanyData, Employee, EmploymentType, InterfaceLanguage, IsoDate } from '../domain';
-import { formatNumber } from '../widgets/numberText';
+import { formatNumber } from '../i18n';
 import type { Answer } from '../widgets/form';
 
 

@@ -10,6 +10,7 @@ export {
   setInterfaceLanguage,
   storeLanguage,
 } from './language';
+export { dateEndingSentence, endSentence, formatEuros, formatMonth, formatNumber, plural, type PluralForms } from './format';
 export { startLiveTranslation, translateSubtree } from './subtree';
 export { translateText } from './translate';
 

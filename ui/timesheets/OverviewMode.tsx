@@ -1,7 +1,8 @@
 // Overview mode: every employee of the month with totals, processed days and status.
 import { useRef } from 'react';
-import { formatMonth, matchesSearch } from '../domain';
+import { matchesSearch } from '../domain';
 import type { InterfaceLanguage, IsoMonth } from '../domain';
+import { formatMonth } from '../i18n';
 import { hoursCell } from './hoursDisplay';
 import { useRowWindow } from './rowWindow';
 

@@ -1,7 +1,7 @@
 import { useEffect, useId, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent } from 'react';
-import { addMonthsToMonth, formatDate, formatMonth, monthOf, today as todayOf } from '../domain';
+import { addMonthsToMonth, formatDate, monthOf, today as todayOf } from '../domain';
 import type { InterfaceLanguage, IsoDate } from '../domain';
-import { getInterfaceLanguage, localeOf } from '../i18n';
+import { formatMonth, getInterfaceLanguage, localeOf } from '../i18n';
 import { monthGrid, parseTypedDate, withinLimits } from './dateText';
 
 export interface DateFieldProps {

@@ -7,7 +7,6 @@ import {
   daysOfMonth,
   formatDate,
   formatDateTime,
-  formatMonth,
   formatIsoDate,
   isIsoDate,
   parseIsoDate,
@@ -102,14 +101,7 @@ describe('short date format', () => {
   });
 });
 
-describe('month and moment formats', () => {
-  it('names the month and year in the language', () => {
-    expect(formatMonth('2025-08-05', 'en')).toBe('August 2025');
-    expect(formatMonth('2025-08', 'en')).toBe('August 2025');
-    expect(formatMonth('2025-08-05', 'hr').toLowerCase()).toContain('2025');
-    expect(formatMonth('2025-08-05', 'hr').toLowerCase()).toMatch(/kolovoz/);
-  });
-
+describe('moment formats', () => {
   it('writes a moment as the local short date with hours and minutes', () => {
     const local = new Date(2025, 7, 5, 9, 7);
     expect(formatDateTime(local.toISOString(), 'hr')).toBe('05. 08. 2025. 09:07');

@@ -214,19 +214,6 @@ export function formatDate(date: IsoDate | null | undefined, language: Interface
   return language === 'en' ? `${dd}/${mm}/${yyyy}` : `${dd}. ${mm}. ${yyyy}.`;
 }
 
-const MONTH_FORMATS: Partial<Record<InterfaceLanguage, Intl.DateTimeFormat>> = {};
-
-/** Full month name and year of the month of the given day, in the locale of the language. */
-export function formatMonth(dayOfMonth: IsoDate | IsoMonth, language: InterfaceLanguage = 'hr'): string {
-  const day = dayOfMonth.length === 7 ? `${dayOfMonth}-01` : dayOfMonth;
-  let format = MONTH_FORMATS[language];
-  if (!format) {
-    format = new Intl.DateTimeFormat(language === 'en' ? 'en-GB' : 'hr-HR', { month: 'long', year: 'numeric' });
-    MONTH_FORMATS[language] = format;
-  }
-  return format.format(parseIsoDate(day));
-}
-
 /** Short date followed by local hours and minutes. */
 export function formatDateTime(moment: Moment | null | undefined, language: InterfaceLanguage = 'hr'): string {
   if (!moment) return '—';

@@ -21,7 +21,6 @@ export {
   addMonthsToMonth,
   dateOfMoment,
   formatDate,
-  formatMonth,
   formatDateTime,
 } from './dates';
 export {
