@@ -1,8 +1,7 @@
 // Everybody absent on one day of the calendar, by name; choosing a line opens that employee's record.
 import { useMemo } from 'react';
-import { formatDate } from '../domain';
+import { formatDate, initials } from '../domain';
 import type { InterfaceLanguage, IsoDate } from '../domain';
-import { initials } from '../employee/employeeRows';
 import { Modal } from '../widgets/Modal';
 import { dayDialogEntries, kindLabel, type MonthRecord } from './monthRecords';
 

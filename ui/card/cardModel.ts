@@ -5,6 +5,7 @@ import {
   computeEntitlement,
   dateOfMoment,
   formatDate,
+  initials,
   isDeparted,
   linkedPairs,
   type AppState,
@@ -73,16 +74,6 @@ export interface CardView {
 }
 
 const text = (value: unknown): string => (typeof value === 'string' ? value : '');
-
-/** The first characters of the first two parts of the name. */
-function initialsOf(name: unknown): string {
-  return text(name)
-    .split(' ')
-    .filter(Boolean)
-    .slice(0, 2)
-    .map((part) => part.charAt(0))
-    .join('');
-}
 
 /** The company's monthly rate with all its digits and a decimal comma: 20/12 is 1,6666666666666667. */
 export function fullDecimalRate(rate: unknown): string {
@@ -247,7 +238,7 @@ export function cardView({ document, employee, today, editingAnswers, language }
     calc,
     departed,
     archived: !!employee.offboardingCompletedAt,
-    initials: initialsOf(employee.name),
+    initials: initials(employee.name),
     chip: chipOf(employee, calc),
     linked: linkedBadgeOf(document, employee),
     figures: figuresOf(calc, document.year, language),

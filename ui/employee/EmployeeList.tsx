@@ -1,10 +1,9 @@
 import { memo, useMemo, useRef } from 'react';
-import { balanceStatus, formatDate, isDeparted } from '../domain';
+import { balanceStatus, formatDate, initials, isDeparted } from '../domain';
 import type { InterfaceLanguage, IsoDate } from '../domain';
 import { formatNumber } from '../i18n';
 import {
   codeSuffix,
-  initials,
   LIST_FILTERS,
   statusLabel,
   visibleRows,

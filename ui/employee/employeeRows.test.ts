@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Employee, EntitlementCalc } from '../domain';
-import { codeSuffix, initials, nextSort, passesFilter, visibleRows, type EmployeeRow, type ListFilter, type ListSort } from './employeeRows';
+import { codeSuffix, nextSort, passesFilter, visibleRows, type EmployeeRow, type ListFilter, type ListSort } from './employeeRows';
 
 const today = '2026-03-15';
 
@@ -110,18 +110,6 @@ describe('the low-balance filter', () => {
 });
 
 describe('row texts', () => {
-  it.each([
-    ['KOVAČ ANA', 'KA'],
-    ['KOVAČ  ANA', 'KA'],
-    ['MARIĆ ANA MARIJA', 'MA'],
-    ['ĐURO', 'Đ'],
-    ['😀 Emoji Ana', '😀E'],
-    ['👩‍💻 KOVAČ', '👩‍💻K'],
-    ['', ''],
-  ])('initials of "%s" are "%s"', (name, expected) => {
-    expect(initials(name)).toBe(expected);
-  });
-
   it('marks archived before departed, a future end as departed', () => {
     expect(codeSuffix(fixture[4].employee)).toBe(' · arhiviran');
     expect(codeSuffix(fixture[2].employee)).toBe(' · odjavljen');

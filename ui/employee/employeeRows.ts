@@ -91,18 +91,6 @@ export function visibleRows(rows: EmployeeRow[], options: { filter: ListFilter; 
   return shown.sort((a, b) => compareRows(a, b, options.sort));
 }
 
-const graphemes = new Intl.Segmenter('hr', { granularity: 'grapheme' });
-
-/** The first user-perceived character of the first two parts of the name (an emoji stays whole). */
-export function initials(name: unknown): string {
-  return textOf(name)
-    .split(' ')
-    .filter((part) => part !== '')
-    .slice(0, 2)
-    .map((part) => graphemes.segment(part)[Symbol.iterator]().next().value?.segment ?? '')
-    .join('');
-}
-
 /** What follows the code under the name. */
 export function codeSuffix(employee: Employee): string {
   if (employee.offboardingCompletedAt) return ' · arhiviran';

@@ -1,6 +1,6 @@
 // Small presentational pieces of the overview: section headers, stat cards, empty states, list rows.
 import type { ReactNode } from 'react';
-import { initials } from '../employee/employeeRows';
+import { initials } from '../domain';
 import { Name } from './parts';
 
 export function SectionHeader({ eyebrow, title, action, onAction }: { eyebrow: string; title: string; action: string; onAction(): void }) {
