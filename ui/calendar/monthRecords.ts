@@ -1,5 +1,5 @@
 // The calendar's month: which absences fall into it, what each day holds and how the grid is laid out.
-import { absenceLabel, compareNames, countedRecords, daysOfMonth, employeeList, employeeName, isDeparted, isIsoDate, monthOf, weekday } from '../domain';
+import { absenceLabel, compareNames, countedRecords, daysOfMonth, employeeList, employeeName, isDeparted, isIsoDate, mondayFirstWeekday, monthOf } from '../domain';
 import type { AbsenceKind, AbsenceRecord, ApprovedLeaveRecord, CompanyData, Employee, Holiday, IsoDate, IsoMonth, KindedAbsence } from '../domain';
 
 type CalendarKind = 'leave' | 'sick' | 'family' | 'paid' | 'unpaid' | 'unexcused';
@@ -91,7 +91,7 @@ export function monthView(company: Pick<CompanyData, 'employees' | 'holidays'>, 
   const days = daysOfMonth(month);
   const cells = days.map((date, index): DayCell => {
     const all = recordsOnDay(records, date);
-    const column = (weekday(date) + 6) % 7;
+    const column = mondayFirstWeekday(date);
     return {
       date,
       day: index + 1,
@@ -104,7 +104,7 @@ export function monthView(company: Pick<CompanyData, 'employees' | 'holidays'>, 
   });
   return {
     month,
-    leading: (weekday(days[0]) + 6) % 7,
+    leading: mondayFirstWeekday(days[0]),
     cells,
     records,
     distinctEmployees: new Set(records.map((r) => r.employee.id)).size,

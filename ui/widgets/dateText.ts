@@ -1,4 +1,4 @@
-import { dayNumber, daysOfMonth, isoFromDayNumber, monthLength, weekday } from '../domain';
+import { dayNumber, daysOfMonth, isoFromDayNumber, mondayFirstWeekday, monthLength } from '../domain';
 import type { IsoDate, IsoMonth } from '../domain';
 
 /**
@@ -34,6 +34,6 @@ export function withinLimits(date: IsoDate, min?: IsoDate, max?: IsoDate): boole
 /** The cells of a month grid starting on Monday: nulls before the first day, then every day. */
 export function monthGrid(month: IsoMonth): (IsoDate | null)[] {
   const days = daysOfMonth(month);
-  const leading = (weekday(days[0]) + 6) % 7; // weekday(): 0 = Sunday
+  const leading = mondayFirstWeekday(days[0]);
   return [...Array.from({ length: leading }, () => null), ...days];
 }

@@ -10,7 +10,9 @@ import {
   formatIsoDate,
   isIsoDate,
   parseIsoDate,
+  mondayFirstWeekday,
   weekday,
+  WEEKDAY_SHORT_NAMES,
 } from './dates';
 
 describe('date arithmetic', () => {
@@ -47,6 +49,12 @@ describe('date arithmetic', () => {
     ['2025-03-29', '2025-03-31', 3],
   ])('calendarDays(%s, %s) is %i', (start, end, expected) => {
     expect(calendarDays(start, end)).toBe(expected);
+  });
+
+  it('counts the columns of a week from Monday and names them', () => {
+    expect(['2025-04-14', '2025-04-19', '2025-04-20'].map(mondayFirstWeekday)).toEqual([0, 5, 6]);
+    expect(WEEKDAY_SHORT_NAMES[mondayFirstWeekday('2025-04-20')]).toBe('Ned');
+    expect(WEEKDAY_SHORT_NAMES[mondayFirstWeekday('2025-04-14')]).toBe('Pon');
   });
 
   it('gives weekdays with Sunday as 0', () => {

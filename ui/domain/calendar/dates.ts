@@ -142,6 +142,14 @@ export function weekday(date: IsoDate): number {
   return weekdayOfDayNumber(isoDayNumber(date));
 }
 
+/** The column of the day in a week that starts on Monday: 0 = Monday … 6 = Sunday. */
+export function mondayFirstWeekday(date: IsoDate): number {
+  return (weekday(date) + 6) % 7;
+}
+
+/** Short weekday names, Monday first, as the interface writes them (translated with the page). */
+export const WEEKDAY_SHORT_NAMES: readonly string[] = ['Pon', 'Uto', 'Sri', 'Čet', 'Pet', 'Sub', 'Ned'];
+
 export function monthOf(date: IsoDate): IsoMonth {
   return date.slice(0, 7);
 }

@@ -11,6 +11,8 @@ export {
   addMonths,
   calendarDays,
   weekday,
+  mondayFirstWeekday,
+  WEEKDAY_SHORT_NAMES,
   monthOf,
   firstDayOfMonth,
   lastDayOfMonth,
