@@ -10,6 +10,7 @@ import {
   isIsoDate,
   leaveDisplayState,
   newId,
+  RECORD_ID_PREFIXES,
   workingDays,
   workWeekOf,
 } from '../domain';
@@ -148,7 +149,7 @@ export function planAnnualLeave(
     if (special) return refusal(endSentence(`Razdoblje se preklapa s izostankom ${specialText(special)} ${periodText(ctx, special)}`));
   }
   const record: LeaveRecord = {
-    id: edited?.id ?? makeId('leave'),
+    id: edited?.id ?? makeId(RECORD_ID_PREFIXES.leave),
     start: period.start,
     end: period.end,
     note: values.note.trim() || 'Godišnji odmor',

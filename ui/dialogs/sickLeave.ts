@@ -1,6 +1,6 @@
 // The sick-leave dialog's view model: initial values, panels and what pressing save does.
 import type { Employee, LeaveRecord, PresenceViolation, SickLeaveRecord, SpecialAbsenceRecord, UnexcusedAbsenceRecord } from '../domain';
-import { calendarDays, closedMonthMessage, closedMonthsOfPeriod, formatDate, isIsoDate, newId } from '../domain';
+import { calendarDays, closedMonthMessage, closedMonthsOfPeriod, formatDate, isIsoDate, newId, RECORD_ID_PREFIXES } from '../domain';
 import { endSentence } from '../i18n';
 import { activeLeave, currentAbsences, firstOverlap, notExcused, periodPresenceViolations, specialText, type CurrentAbsence } from './conflicts';
 import { editedRecord, employeeOf, isUsablePeriod, periodText, refusal, type DialogContext, type SavePlan } from './dialogContext';
@@ -72,7 +72,7 @@ export function planSickLeave(
   const presence = presenceWarning(view.violations);
   return {
     kind: 'save',
-    record: { id: edited?.id ?? makeId('sick'), start: period.start, end: period.end, note: values.note.trim() || 'Bolovanje' },
+    record: { id: edited?.id ?? makeId(RECORD_ID_PREFIXES.sick), start: period.start, end: period.end, note: values.note.trim() || 'Bolovanje' },
     warnings: presence ? [presence] : [],
   };
 }

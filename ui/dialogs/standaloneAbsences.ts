@@ -10,7 +10,7 @@ import type {
   SpecialAbsenceKind,
   SpecialAbsenceRecord,
 } from '../domain';
-import { approvedLeaveKindText, familyLeaveTypeText, newId, specialAbsenceKindText } from '../domain';
+import { approvedLeaveKindText, familyLeaveTypeText, newId, RECORD_ID_PREFIXES, specialAbsenceKindText } from '../domain';
 import { editedRecord, employeeOf, isUsablePeriod, refusal, type DialogContext, type PeriodInput, type SavePlan } from './dialogContext';
 import { initialEmployeeId, pickListEmployees } from './pickList';
 import type { KindRequest } from './request';
@@ -127,7 +127,7 @@ export function planFamilyLeave(ctx: DialogContext, values: FamilyLeaveValues, e
   if (!isUsablePeriod(values)) return refusal(LEAVE_TEXTS.period);
   const bounds = boundsRefusal(employee, values, LEAVE_TEXTS);
   if (bounds) return refusal(bounds);
-  const record: FamilyLeaveRecord = { id: edited?.id ?? makeId('family-leave'), start: values.start, end: values.end, type: values.type, note: values.note.trim() };
+  const record: FamilyLeaveRecord = { id: edited?.id ?? makeId(RECORD_ID_PREFIXES.family), start: values.start, end: values.end, type: values.type, note: values.note.trim() };
   return { kind: 'save', record: withSharedId(record, edited), warnings: [] };
 }
 
@@ -146,7 +146,7 @@ export function planApprovedLeave(
   const bounds = boundsRefusal(employee, values, LEAVE_TEXTS);
   if (bounds) return refusal(bounds);
   const record: ApprovedLeaveRecord = {
-    id: edited?.id ?? makeId('approved-leave'),
+    id: edited?.id ?? makeId(RECORD_ID_PREFIXES.approved),
     start: values.start,
     end: values.end,
     kind: values.kind,
@@ -171,7 +171,7 @@ export function planSpecialAbsence(
   const bounds = boundsRefusal(employee, values, SPECIAL_TEXTS);
   if (bounds) return refusal(bounds);
   const record: SpecialAbsenceRecord = {
-    id: edited?.id ?? makeId('special-absence'),
+    id: edited?.id ?? makeId(RECORD_ID_PREFIXES.special),
     start: values.start,
     end: values.end,
     kind: values.kind,

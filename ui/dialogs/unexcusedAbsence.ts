@@ -1,6 +1,6 @@
 // The unexcused-absence dialog's view model: whole day or hours, status, panels and the save.
 import type { Employee, LeaveRecord, SickLeaveRecord, SpecialAbsenceRecord, UnexcusedAbsenceRecord, UnexcusedStatus } from '../domain';
-import { closedMonthMessage, closedMonthsOfPeriod, formatDate, isIsoDate, newId } from '../domain';
+import { closedMonthMessage, closedMonthsOfPeriod, formatDate, isIsoDate, newId, RECORD_ID_PREFIXES } from '../domain';
 import { endSentence } from '../i18n';
 import { activeLeave, currentAbsences, firstOverlap, notExcused, specialText, type CurrentAbsence } from './conflicts';
 import { editedRecord, employeeOf, isUsablePeriod, periodText, refusal, type DialogContext, type SavePlan } from './dialogContext';
@@ -104,7 +104,7 @@ export function planUnexcused(
     const special = firstOverlap<SpecialAbsenceRecord>(employee, 'special', period);
     if (special) return refusal(endSentence(`Razdoblje se preklapa s izostankom ${specialText(special)} ${periodText(ctx, special)}`));
   }
-  const record: UnexcusedAbsenceRecord = { id: edited?.id ?? makeId('unexcused'), start: period.start, end: period.end, status: values.status, note };
+  const record: UnexcusedAbsenceRecord = { id: edited?.id ?? makeId(RECORD_ID_PREFIXES.unexcused), start: period.start, end: period.end, status: values.status, note };
   if (values.scope === 'part') record.hours = hours;
   return { kind: 'save', record, warnings: [] };
 }
