@@ -2,6 +2,7 @@
 import { useMemo } from 'react';
 import { formatDate, initials } from '../domain';
 import type { InterfaceLanguage, IsoDate } from '../domain';
+import { CloseButton } from '../widgets/DialogButtons';
 import { Modal } from '../widgets/Modal';
 import { dayDialogEntries, kindLabel, type MonthRecord } from './monthRecords';
 
@@ -52,11 +53,7 @@ export function DayDialog({ date, records, language, onClose, onOpenEmployee }: 
           </div>
         )}
       </div>
-      <div className="dialog__footer dialog__buttons">
-        <button type="button" className="button dialog__primary-focus" onClick={onClose}>
-          Zatvori
-        </button>
-      </div>
+      <CloseButton onClose={onClose} />
     </Modal>
   );
 }

@@ -1,5 +1,6 @@
 // The frame every absence dialog shares: heading, scrolling body, error line and the buttons.
 import type { ReactNode } from 'react';
+import { DialogButtons } from '../widgets/DialogButtons';
 import { Modal } from '../widgets/Modal';
 
 interface DialogFrameProps {
@@ -25,21 +26,14 @@ export function DialogFrame({ kicker, title, saveLabel, error, busy, onSubmit, o
         }}
       >
         <div className="dialog__body">{children}</div>
-        <div className="dialog__footer">
-          {error && (
-            <p className="form-error" role="alert">
-              {error}
-            </p>
-          )}
-          <div className="dialog__buttons">
-            <button type="button" className="button" onClick={onClose}>
-              Odustani
-            </button>
-            <button type="submit" className="button button--primary" disabled={busy}>
-              {saveLabel}
-            </button>
-          </div>
-        </div>
+        <DialogButtons error={error}>
+          <button type="button" className="button" onClick={onClose}>
+            Odustani
+          </button>
+          <button type="submit" className="button button--primary" disabled={busy}>
+            {saveLabel}
+          </button>
+        </DialogButtons>
       </form>
     </Modal>
   );

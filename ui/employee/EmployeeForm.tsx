@@ -1,5 +1,6 @@
 import { useCallback, useMemo, useState } from 'react';
 import type { CompanyData, Employee, EmploymentType, InterfaceLanguage, IsoDate } from '../domain';
+import { DialogButtons } from '../widgets/DialogButtons';
 import { Modal } from '../widgets/Modal';
 import { DateInput, DecimalField, Field, NumberField, Question, TextField } from '../widgets/form';
 import { formatNumber } from '../i18n';
@@ -191,21 +192,14 @@ export function EmployeeForm({ company, employeeId, today, onClose, onSave, now 
           </section>
         </div>
 
-        <div className="dialog__footer">
-          {error && (
-            <p className="form-error" role="alert">
-              {error}
-            </p>
-          )}
-          <div className="dialog__buttons">
-            <button type="button" className="button" onClick={onClose}>
-              Odustani
-            </button>
-            <button type="submit" className="button button--primary">
-              Spremi radnika
-            </button>
-          </div>
-        </div>
+        <DialogButtons error={error}>
+          <button type="button" className="button" onClick={onClose}>
+            Odustani
+          </button>
+          <button type="submit" className="button button--primary">
+            Spremi radnika
+          </button>
+        </DialogButtons>
       </form>
     </Modal>
   );

@@ -2,6 +2,7 @@
 import type { ReactNode } from 'react';
 import { formatDate, isDeparted } from '../domain';
 import type { AppState, Employee, InterfaceLanguage } from '../domain';
+import { CloseButton } from '../widgets/DialogButtons';
 import { Modal } from '../widgets/Modal';
 import type { OverviewData } from './overviewData';
 import { attentionReason, carryoverLine, historyLine, offboardingLine, offboardingState, type AttentionFlags } from './overviewText';
@@ -37,11 +38,7 @@ function ListModal({ kicker, title, onClose, children }: { kicker: string; title
   return (
     <Modal kicker={kicker} title={title} onClose={onClose}>
       <div className="dialog__body overview-modal">{children}</div>
-      <div className="dialog__footer dialog__buttons">
-        <button type="button" className="button dialog__primary-focus" onClick={onClose}>
-          Zatvori
-        </button>
-      </div>
+      <CloseButton onClose={onClose} />
     </Modal>
   );
 }
