@@ -1,6 +1,6 @@
 // View models of the family-leave, approved-leave and special-absence dialogs: records that
 // always count, checked here only against the period and the dates of employment (the save
-// operation tests their overlaps in every linked company).
+// operation tests their overlaps in every linked company), and what each dialog shows.
 import type {
   ApprovedLeaveKind,
   ApprovedLeaveRecord,
@@ -10,7 +10,8 @@ import type {
   SpecialAbsenceKind,
   SpecialAbsenceRecord,
 } from '../domain';
-import { approvedLeaveKindText, familyLeaveTypeText, newId, RECORD_ID_PREFIXES, specialAbsenceKindText } from '../domain';
+import { approvedLeaveKindText, familyLeaveTypeText, newId, RECORD_ID_PREFIXES, saveApprovedLeave, saveFamilyLeave, saveSpecialAbsence, specialAbsenceKindText } from '../domain';
+import type { DomainOperation } from '../domain';
 import { editedRecord, employeeOf, isUsablePeriod, refusal, type DialogContext, type PeriodInput, type SavePlan } from './dialogContext';
 import { initialEmployeeId, pickListEmployees } from './pickList';
 import type { KindRequest } from './request';
@@ -29,7 +30,7 @@ export const SPECIAL_KIND_OPTIONS: ReadonlyArray<{ value: SpecialAbsenceKind; la
   ['personal-care', 'candidate', 'requested', 'military', 'strike', 'lockout'] as const
 ).map((value) => ({ value, label: specialAbsenceKindText(value) }));
 
-interface Common extends PeriodInput {
+export interface Common extends PeriodInput {
   employeeId: string;
   note: string;
 }
@@ -180,3 +181,63 @@ export function planSpecialAbsence(
   };
   return { kind: 'save', record: withSharedId(record, edited), warnings: [] };
 }
+
+type TextKey<V> = { [K in keyof V]: V[K] extends string ? K : never }[keyof V] & string;
+
+/** Everything one of these dialogs shows and does beyond the fields all three share. */
+export interface StandaloneForm<V extends Common, R> {
+  kicker: string;
+  heading(values: V, editing: boolean): string;
+  saveLabel: string;
+  open(ctx: DialogContext, request: KindRequest): { values: V; edited?: R };
+  plan(ctx: DialogContext, values: V, edited: R | undefined): SavePlan<R>;
+  operation: DomainOperation<{ employeeId: string; record: R; editing: boolean }>;
+  /** The choice of the kind, shown between the employee and the dates. */
+  choice: { key: TextKey<V>; label: string; options: ReadonlyArray<{ value: string; label: string }> };
+  /** The text fields after the dates. */
+  texts: ReadonlyArray<{ key: TextKey<V>; label: string; wide?: boolean; placeholder?: (values: V) => string }>;
+  notice: string;
+}
+
+export const FAMILY_LEAVE_FORM: StandaloneForm<FamilyLeaveValues, FamilyLeaveRecord> = {
+  kicker: 'Samostalna odsutnost',
+  heading: (_values, editing) => (editing ? 'Uredi obiteljski dopust' : 'Dodaj rodiljni ili obiteljski dopust'),
+  saveLabel: 'Spremi dopust',
+  open: initialFamilyLeave,
+  plan: planFamilyLeave,
+  operation: saveFamilyLeave,
+  choice: { key: 'type', label: 'Vrsta dopusta', options: FAMILY_TYPE_OPTIONS },
+  texts: [{ key: 'note', label: 'Napomena', wide: true, placeholder: () => 'Npr. broj rješenja' }],
+  notice: 'Dopust ne troši godišnji odmor. Ako su Evidencije uključene, svaki radni dan automatski dobiva planirani broj sati radnika u toj firmi.',
+};
+
+export const APPROVED_LEAVE_FORM: StandaloneForm<ApprovedLeaveValues, ApprovedLeaveRecord> = {
+  kicker: 'Odobrena odsutnost',
+  heading: (values, editing) => approvedLeaveHeading(values.kind, editing),
+  saveLabel: 'Spremi dopust',
+  open: initialApprovedLeave,
+  plan: planApprovedLeave,
+  operation: saveApprovedLeave,
+  choice: { key: 'kind', label: 'Vrsta', options: APPROVED_KIND_OPTIONS },
+  texts: [
+    { key: 'reason', label: 'Svrha / razlog *', wide: true, placeholder: (values) => reasonPlaceholder(values.kind) },
+    { key: 'documentNumber', label: 'Broj odluke — neobvezno' },
+    { key: 'note', label: 'Napomena — neobvezno' },
+  ],
+  notice: 'Ovaj dopust ne mijenja stanje godišnjeg odmora. Evidencije automatski koriste planirani broj sati radnika u svakoj firmi.',
+};
+
+export const SPECIAL_ABSENCE_FORM: StandaloneForm<SpecialAbsenceValues, SpecialAbsenceRecord> = {
+  kicker: 'Posebna odsutnost',
+  heading: (_values, editing) => (editing ? 'Uredi posebni izostanak' : 'Dodaj posebni izostanak'),
+  saveLabel: 'Spremi izostanak',
+  open: initialSpecialAbsence,
+  plan: planSpecialAbsence,
+  operation: saveSpecialAbsence,
+  choice: { key: 'kind', label: 'Vrsta izostanka', options: SPECIAL_KIND_OPTIONS },
+  texts: [
+    { key: 'documentNumber', label: 'Dokument / odluka' },
+    { key: 'note', label: 'Napomena' },
+  ],
+  notice: 'Izostanak se automatski prikazuje u Evidencijama i računa kao obrađen dan. Radni sati za isto razdoblje nisu dopušteni.',
+};
