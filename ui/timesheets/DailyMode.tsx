@@ -4,7 +4,7 @@ import { addDays, formatDate, isDeparted, isProcessed } from '../domain';
 import type { AppState, Employee, InterfaceLanguage, IsoDate, WorkTimeField } from '../domain';
 import { DateField } from '../widgets/DateField';
 import type { DayRow, MonthlyCard } from './dayRows';
-import { hoursCell } from './hoursDisplay';
+import { hoursCell } from './hoursText';
 import { useRowWindow } from '../widgets/useRowWindow';
 
 /** The fixed height of an entry of the employee list, which the row window counts on. */

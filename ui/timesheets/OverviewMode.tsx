@@ -3,7 +3,7 @@ import { useRef } from 'react';
 import { matchesSearch } from '../domain';
 import type { InterfaceLanguage, IsoMonth } from '../domain';
 import { formatMonth } from '../i18n';
-import { hoursCell } from './hoursDisplay';
+import { hoursCell } from './hoursText';
 import { useRowWindow } from '../widgets/useRowWindow';
 
 /** The fixed height of an overview row, which the row window counts on. */
