@@ -2,7 +2,7 @@
 import { plannedDailyHours } from '../domain';
 import type { AppState, Employee, InterfaceLanguage, LinkedPair } from '../domain';
 import { formatNumber } from '../i18n';
-import { Name } from './parts';
+import { Name } from './TextParts';
 
 function partnerData(document: AppState, companyId: string) {
   return companyId === document.activeCompanyId ? document : document.companies.find((c) => c.id === companyId)?.data;

@@ -9,7 +9,7 @@ import { OverviewModalView, type OverviewModal } from './OverviewModals';
 import { attentionFlags } from './overviewText';
 import { computeOverview, type OverviewData } from './overviewData';
 import { AlertsPanel, OfficePanel, UpcomingPanel } from './OverviewPanels';
-import { StatCard } from './pieces';
+import { StatCard } from './StatCard';
 
 type OverviewTarget = 'employees' | 'calendar' | 'timesheets' | 'settings';
 
