@@ -17,16 +17,16 @@ import { initialEmployeeId, pickListEmployees } from './pickList';
 import type { KindRequest } from './request';
 
 // The choices are named as the records they make are labelled everywhere else.
-export const FAMILY_TYPE_OPTIONS: ReadonlyArray<{ value: FamilyLeaveType; label: string }> = (
+const FAMILY_TYPE_OPTIONS: ReadonlyArray<{ value: FamilyLeaveType; label: string }> = (
   ['rodiljni', 'roditeljski', 'ocinski', 'posvojiteljski'] as const
 ).map((value) => ({ value, label: familyLeaveTypeText(value) }));
 
-export const APPROVED_KIND_OPTIONS: ReadonlyArray<{ value: ApprovedLeaveKind; label: string }> = (['paid', 'unpaid'] as const).map((value) => ({
+const APPROVED_KIND_OPTIONS: ReadonlyArray<{ value: ApprovedLeaveKind; label: string }> = (['paid', 'unpaid'] as const).map((value) => ({
   value,
   label: approvedLeaveKindText(value),
 }));
 
-export const SPECIAL_KIND_OPTIONS: ReadonlyArray<{ value: SpecialAbsenceKind; label: string }> = (
+const SPECIAL_KIND_OPTIONS: ReadonlyArray<{ value: SpecialAbsenceKind; label: string }> = (
   ['personal-care', 'candidate', 'requested', 'military', 'strike', 'lockout'] as const
 ).map((value) => ({ value, label: specialAbsenceKindText(value) }));
 
@@ -87,7 +87,7 @@ export function approvedLeaveHeading(kind: ApprovedLeaveKind, editing: boolean):
   return `${editing ? 'Uredi' : 'Dodaj'} ${approvedLeaveKindText(kind).toLocaleLowerCase('hr-HR')}`;
 }
 
-export function reasonPlaceholder(kind: ApprovedLeaveKind): string {
+function reasonPlaceholder(kind: ApprovedLeaveKind): string {
   return kind === 'paid' ? 'Npr. sklapanje braka, smrt člana obitelji…' : 'Npr. osobni razlozi, školovanje…';
 }
 
