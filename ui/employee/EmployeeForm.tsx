@@ -1,3 +1,4 @@
+// The employee form: details, employment, the statutory answers and the extra days, in one dialog.
 import { useCallback, useMemo, useState } from 'react';
 import type { CompanyData, Employee, EmploymentType, InterfaceLanguage, IsoDate } from '../domain';
 import { DialogButtons } from '../widgets/DialogButtons';

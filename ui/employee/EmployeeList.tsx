@@ -1,3 +1,4 @@
+// The employee list: filters, search and sorting over the rows, rendered in a window when long.
 import { memo, useMemo, useRef } from 'react';
 import { balanceStatus, formatDate, initials, isDeparted } from '../domain';
 import type { InterfaceLanguage, IsoDate } from '../domain';

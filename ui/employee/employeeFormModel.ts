@@ -1,3 +1,4 @@
+// The employee form's view model: its values from a stored employee, their checks, and the employee they save.
 import { EMPLOYMENT_TYPE_TEXTS, fullAnnualDays, isDeparted, isHistoryInvalid, isHistoryRequired, isValidOib, lastDayOfMonth, listOf } from '../domain';
 import type { CompanyData, Employee, EmploymentType, InterfaceLanguage, IsoDate } from '../domain';
 import { formatNumber } from '../i18n';

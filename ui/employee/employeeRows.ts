@@ -1,3 +1,4 @@
+// The employee list's view model: its filters, its sort and the texts of a row.
 import { balanceStatus, compareNames, finiteNumber, hasLeaveAccount, isDeparted, isLowBalance, matchesSearch, textOf } from '../domain';
 import type { Employee, EntitlementCalc, IsoDate } from '../domain';
 

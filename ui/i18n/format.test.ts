@@ -1,3 +1,4 @@
+// Numbers, amounts, months, sentence-ending dates and counted words as the interface writes them.
 import { describe, expect, it } from 'vitest';
 import { dateEndingSentence, endSentence, formatEuros, formatMonth, formatNumber, plural } from './format';
 

@@ -1,3 +1,4 @@
+// The translation layer as the page uses it: the language, text and subtree translation, formats.
 import type { InterfaceLanguage } from './language';
 import { startLiveTranslation } from './subtree';
 import { translateText } from './translate';

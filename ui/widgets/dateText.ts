@@ -1,3 +1,4 @@
+// Dates as the office types them, the limits of a field and the Monday-first grid of a month.
 import { dayNumber, daysOfMonth, isoFromDayNumber, mondayFirstWeekday, monthLength } from '../domain';
 import type { IsoDate, IsoMonth } from '../domain';
 

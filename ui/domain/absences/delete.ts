@@ -1,3 +1,4 @@
+// Deleting an absence in every linked company, and turning one day of an absence into work.
 import { recordsOf, samePeriod, sortByStart, withRecords } from './periods';
 import { auditEntry, withAudit } from '../register/audit';
 import { commitCompanies, replaceEmployee } from '../register/companies';

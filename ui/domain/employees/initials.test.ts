@@ -1,3 +1,4 @@
+// The initials of an employee's avatar.
 import { describe, expect, it } from 'vitest';
 import { initials } from './initials';
 

@@ -1,3 +1,4 @@
+// Keeping stored work-time entries in step with the absences and holidays they were filled from.
 import type { Employee, WorkTimeEntry, WorkTimeFieldKey } from '../types';
 // Stored work-time entries brought up to date after an absence or the holiday list changed.
 import { absenceOnDate } from '../absences/records';
