@@ -1,6 +1,7 @@
 // The frame every absence dialog shares: heading, scrolling body, error line and the buttons.
 import type { ReactNode } from 'react';
 import { DialogButtons } from '../widgets/DialogButtons';
+import { DialogForm } from '../widgets/DialogForm';
 import { Modal } from '../widgets/Modal';
 
 interface DialogFrameProps {
@@ -17,14 +18,7 @@ interface DialogFrameProps {
 export function DialogFrame({ kicker, title, saveLabel, error, busy, onSubmit, onClose, children }: DialogFrameProps) {
   return (
     <Modal kicker={kicker} title={title} onClose={onClose}>
-      <form
-        className="dialog__form absence-dialog"
-        noValidate
-        onSubmit={(event) => {
-          event.preventDefault();
-          onSubmit();
-        }}
-      >
+      <DialogForm className="absence-dialog" onSubmit={onSubmit}>
         <div className="dialog__body">{children}</div>
         <DialogButtons error={error}>
           <button type="button" className="button" onClick={onClose}>
@@ -34,7 +28,7 @@ export function DialogFrame({ kicker, title, saveLabel, error, busy, onSubmit, o
             {saveLabel}
           </button>
         </DialogButtons>
-      </form>
+      </DialogForm>
     </Modal>
   );
 }

@@ -2,6 +2,7 @@
 import { useCallback, useMemo, useState } from 'react';
 import type { CompanyData, Employee, EmploymentType, InterfaceLanguage, IsoDate } from '../domain';
 import { DialogButtons } from '../widgets/DialogButtons';
+import { DialogForm } from '../widgets/DialogForm';
 import { Modal } from '../widgets/Modal';
 import { DateInput, DecimalField, Field, NumberField, Question, TextField } from '../widgets/form';
 import { formatNumber } from '../i18n';
@@ -91,14 +92,7 @@ export function EmployeeForm({ company, employeeId, today, onClose, onSave, now 
 
   return (
     <Modal kicker={stored ? 'Podaci radnika' : 'Novi radnik'} title={stored ? 'Uredi radnika' : 'Dodaj radnika'} onClose={onClose}>
-      <form
-        className="dialog__form employee-form"
-        noValidate
-        onSubmit={(event) => {
-          event.preventDefault();
-          submit();
-        }}
-      >
+      <DialogForm className="employee-form" onSubmit={submit}>
         <div className="dialog__body">
           <section className="form-section">
             <span className="kicker">Radni odnos</span>
@@ -201,7 +195,7 @@ export function EmployeeForm({ company, employeeId, today, onClose, onSave, now 
             Spremi radnika
           </button>
         </DialogButtons>
-      </form>
+      </DialogForm>
     </Modal>
   );
 }

@@ -5,6 +5,7 @@ import type { AppState, Employee, InterfaceLanguage, IsoDate, IsoMonth, WorkTime
 import { DateInput } from '../widgets/form';
 import { useSaving, type ActionOutcome } from '../dialogs/useSubmit';
 import { DialogButtons } from '../widgets/DialogButtons';
+import { DialogForm } from '../widgets/DialogForm';
 import { Modal } from '../widgets/Modal';
 import { bulkProblem, departuresInRange, type BulkInput } from './bulkFill';
 import { withTypedHours } from './hoursText';
@@ -56,14 +57,7 @@ export function BulkDialog({ company, month, employees, fields, today, onApply, 
 
   return (
     <Modal kicker="Više radnika" title="Grupno uređivanje radnog vremena" onClose={onClose}>
-      <form
-        className="dialog__form ts-bulk"
-        noValidate
-        onSubmit={(e) => {
-          e.preventDefault();
-          void apply();
-        }}
-      >
+      <DialogForm className="ts-bulk" onSubmit={apply}>
         <div className="dialog__body ts-bulk__body">
           <div className="ts-bulk__people">
             <input className="field-input" type="search" placeholder="Pretraži radnika" aria-label="Pretraži radnika" value={search} onChange={(e) => setSearch(e.target.value)} />
@@ -114,7 +108,7 @@ export function BulkDialog({ company, month, employees, fields, today, onApply, 
           <button type="button" className="button" onClick={onClose}>Odustani</button>
           <button type="submit" className="button button--primary" disabled={busy}>Primijeni grupni unos</button>
         </DialogButtons>
-      </form>
+      </DialogForm>
     </Modal>
   );
 }

@@ -4,6 +4,7 @@ import { formatDate } from '../domain';
 import type { InterfaceLanguage, WorkTimeEntry, WorkTimeField } from '../domain';
 import { useSaving, type ActionOutcome } from '../dialogs/useSubmit';
 import { DialogButtons } from '../widgets/DialogButtons';
+import { DialogForm } from '../widgets/DialogForm';
 import { Modal } from '../widgets/Modal';
 import { editorProblem } from './daySave';
 import { withTypedHours } from './hoursText';
@@ -39,14 +40,7 @@ export function DayEditor({ start, warnings, fields, trackTimes, hasStored, lang
 
   return (
     <Modal kicker="Dnevna evidencija" title={formatDate(start.date, language)} onClose={onClose} size="small">
-      <form
-        className="dialog__form ts-editor"
-        noValidate
-        onSubmit={(e) => {
-          e.preventDefault();
-          void save();
-        }}
-      >
+      <DialogForm className="ts-editor" onSubmit={save}>
         <div className="dialog__body">
           {warnings.map((w) => (
             <p key={w} className="ts-warning" role="note">{w}</p>
@@ -87,7 +81,7 @@ export function DayEditor({ start, warnings, fields, trackTimes, hasStored, lang
           <button type="button" className="button" onClick={onClose}>Odustani</button>
           <button type="submit" className="button button--primary" disabled={busy}>Spremi dnevnu evidenciju</button>
         </DialogButtons>
-      </form>
+      </DialogForm>
     </Modal>
   );
 }
