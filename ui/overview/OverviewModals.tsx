@@ -44,6 +44,11 @@ function ListModal({ kicker, title, onClose, children }: { kicker: string; title
   );
 }
 
+/** The list's rows, or the sentence that says it has none. */
+function PersonList({ empty, children }: { empty: string; children: ReactNode[] }) {
+  return children.length === 0 ? <EmptyState text={empty} /> : <div className="person-list">{children}</div>;
+}
+
 /** What every list is handed: the overview's data and how to open an employee from it. */
 interface ListProps {
   data: OverviewData;
@@ -87,22 +92,18 @@ function HistoryList({ data, language, onClose, open, departed, earlier }: ListP
   return (
     <ListModal kicker="Zakonski obračun" title={`${rows.length} radnika čeka potvrdu`} onClose={onClose}>
       <p className="overview-modal__help">Otvorite radnika i odgovorite na oba pitanja u plavom polju „Podaci za zakonski obračun”.</p>
-      {rows.length === 0 ? (
-        <EmptyState text="Svi radnici zaposleni ove godine su potvrđeni." />
-      ) : (
-        <div className="person-list">
-          {rows.map(({ employee }) => (
-            <PersonRow
-              key={employee.id}
-              marker="!"
-              name={employee.name}
-              detail={historyLine(employee, earlier, language)}
-              departed={departed(employee)}
-              onPress={() => open(employee.id)}
-            />
-          ))}
-        </div>
-      )}
+      <PersonList empty="Svi radnici zaposleni ove godine su potvrđeni.">
+        {rows.map(({ employee }) => (
+          <PersonRow
+            key={employee.id}
+            marker="!"
+            name={employee.name}
+            detail={historyLine(employee, earlier, language)}
+            departed={departed(employee)}
+            onPress={() => open(employee.id)}
+          />
+        ))}
+      </PersonList>
     </ListModal>
   );
 }
@@ -110,26 +111,22 @@ function HistoryList({ data, language, onClose, open, departed, earlier }: ListP
 function SickSoonList({ data, onClose, open, departed, date }: ListProps) {
   return (
     <ListModal kicker="Sljedećih sedam dana" title={`Bolovanja završavaju uskoro · ${data.sickEndingSoon.length}`} onClose={onClose}>
-      {data.sickEndingSoon.length === 0 ? (
-        <EmptyState text="Nema bolovanja koja završavaju u sljedećih sedam dana." />
-      ) : (
-        <div className="person-list">
-          {data.sickEndingSoon.map(({ employee, sick }) => (
-            <PersonRow
-              key={`${employee.id}-${sick.id}`}
-              name={employee.name}
-              detail={
-                <>
-                  {`Bolovanje završava ${date(sick.end)} · `}
-                  {sick.note?.trim() ? <Name>{sick.note}</Name> : 'Bez napomene'}
-                </>
-              }
-              departed={departed(employee)}
-              onPress={() => open(employee.id)}
-            />
-          ))}
-        </div>
-      )}
+      <PersonList empty="Nema bolovanja koja završavaju u sljedećih sedam dana.">
+        {data.sickEndingSoon.map(({ employee, sick }) => (
+          <PersonRow
+            key={`${employee.id}-${sick.id}`}
+            name={employee.name}
+            detail={
+              <>
+                {`Bolovanje završava ${date(sick.end)} · `}
+                {sick.note?.trim() ? <Name>{sick.note}</Name> : 'Bez napomene'}
+              </>
+            }
+            departed={departed(employee)}
+            onPress={() => open(employee.id)}
+          />
+        ))}
+      </PersonList>
     </ListModal>
   );
 }
@@ -140,22 +137,18 @@ function CarryoverList({ data, language, onClose, open, departed }: ListProps) {
       <p className="overview-modal__help">
         Do 30. lipnja prikazani su dani koje treba iskoristiti. Od 1. srpnja neiskorišteni prijenos automatski istječe, ne ulazi u raspoloživo stanje i ostaje vidljiv samo u povijesti.
       </p>
-      {data.carryover.length === 0 ? (
-        <EmptyState text="Nema radnika s neiskorištenim prenesenim godišnjim odmorom." />
-      ) : (
-        <div className="person-list">
-          {data.carryover.map((row) => (
-            <PersonRow
-              key={row.employee.id}
-              name={row.employee.name}
-              detail={carryoverLine(row, language)}
-              departed={departed(row.employee)}
-              className={row.calc.expiredCarryover > 0 ? 'is-overdue' : ''}
-              onPress={() => open(row.employee.id)}
-            />
-          ))}
-        </div>
-      )}
+      <PersonList empty="Nema radnika s neiskorištenim prenesenim godišnjim odmorom.">
+        {data.carryover.map((row) => (
+          <PersonRow
+            key={row.employee.id}
+            name={row.employee.name}
+            detail={carryoverLine(row, language)}
+            departed={departed(row.employee)}
+            className={row.calc.expiredCarryover > 0 ? 'is-overdue' : ''}
+            onPress={() => open(row.employee.id)}
+          />
+        ))}
+      </PersonList>
     </ListModal>
   );
 }
@@ -163,25 +156,21 @@ function CarryoverList({ data, language, onClose, open, departed }: ListProps) {
 function LeaveSoonList({ data, onClose, open, departed, date }: ListProps) {
   return (
     <ListModal kicker="Sljedećih sedam dana" title={`Uskoro na godišnji · ${data.leaveSoonEmployees}`} onClose={onClose}>
-      {data.leaveSoon.length === 0 ? (
-        <EmptyState text="Nema godišnjih koji počinju u sljedećih sedam dana." />
-      ) : (
-        <div className="person-list">
-          {data.leaveSoon.map(({ employee, leave }) => {
-            const gone = !!employee.employmentEnd && employee.employmentEnd < leave.start;
-            return (
-              <PersonRow
-                key={`${employee.id}-${leave.id}`}
-                name={employee.name}
-                badge={gone ? 'Odjavljen' : undefined}
-                detail={`${date(leave.start)} – ${date(leave.end)}${gone ? ` · odjava ${date(employee.employmentEnd)}` : ''}`}
-                departed={departed(employee)}
-                onPress={() => open(employee.id)}
-              />
-            );
-          })}
-        </div>
-      )}
+      <PersonList empty="Nema godišnjih koji počinju u sljedećih sedam dana.">
+        {data.leaveSoon.map(({ employee, leave }) => {
+          const gone = !!employee.employmentEnd && employee.employmentEnd < leave.start;
+          return (
+            <PersonRow
+              key={`${employee.id}-${leave.id}`}
+              name={employee.name}
+              badge={gone ? 'Odjavljen' : undefined}
+              detail={`${date(leave.start)} – ${date(leave.end)}${gone ? ` · odjava ${date(employee.employmentEnd)}` : ''}`}
+              departed={departed(employee)}
+              onPress={() => open(employee.id)}
+            />
+          );
+        })}
+      </PersonList>
     </ListModal>
   );
 }
@@ -189,27 +178,23 @@ function LeaveSoonList({ data, onClose, open, departed, date }: ListProps) {
 function OffboardingList({ data, language, onClose, open, departed, onArchive }: ListProps & { onArchive(employeeId: string): void }) {
   return (
     <ListModal kicker="Završna obrada" title={`Odjavljeni za završiti · ${data.offboarding.length}`} onClose={onClose}>
-      {data.offboarding.length === 0 ? (
-        <EmptyState text="Nema odjavljenih radnika koji čekaju završnu obradu." />
-      ) : (
-        <div className="person-list">
-          {data.offboarding.map((item) => {
-            const state = offboardingState(item);
-            return (
-              <div key={item.employee.id} className={`offboarding-row${item.ready ? ' is-ready' : ''}`}>
-                <PersonRow name={item.employee.name} detail={offboardingLine(item, language)} departed={departed(item.employee)} onPress={() => open(item.employee.id)} />
-                {state ? (
-                  <span className="offboarding-row__state">{state}</span>
-                ) : (
-                  <button type="button" className="button button--primary" onClick={() => onArchive(item.employee.id)}>
-                    Arhiviraj radnika
-                  </button>
-                )}
-              </div>
-            );
-          })}
-        </div>
-      )}
+      <PersonList empty="Nema odjavljenih radnika koji čekaju završnu obradu.">
+        {data.offboarding.map((item) => {
+          const state = offboardingState(item);
+          return (
+            <div key={item.employee.id} className={`offboarding-row${item.ready ? ' is-ready' : ''}`}>
+              <PersonRow name={item.employee.name} detail={offboardingLine(item, language)} departed={departed(item.employee)} onPress={() => open(item.employee.id)} />
+              {state ? (
+                <span className="offboarding-row__state">{state}</span>
+              ) : (
+                <button type="button" className="button button--primary" onClick={() => onArchive(item.employee.id)}>
+                  Arhiviraj radnika
+                </button>
+              )}
+            </div>
+          );
+        })}
+      </PersonList>
     </ListModal>
   );
 }
