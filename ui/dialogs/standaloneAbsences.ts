@@ -11,7 +11,7 @@ import type {
   SpecialAbsenceRecord,
 } from '../domain';
 import { approvedLeaveKindText, familyLeaveTypeText, newId, RECORD_ID_PREFIXES, saveApprovedLeave, saveFamilyLeave, saveSpecialAbsence, specialAbsenceKindText } from '../domain';
-import type { DomainOperation } from '../domain';
+import type { DomainOperation, IsoDate } from '../domain';
 import { editedRecord, employeeOf, isUsablePeriod, refusal, type DialogContext, type PeriodInput, type SavePlan } from './dialogContext';
 import { initialEmployeeId, pickListEmployees } from './pickList';
 import type { KindRequest } from './request';
@@ -116,6 +116,18 @@ function boundsRefusal(employee: Employee, period: { start: string; end: string 
   return null;
 }
 
+/**
+ * The period of the record to save, or why there is none, in the order the dialogs check:
+ * the employee, the period, the dialog's own field, then the dates of employment.
+ */
+function checkedPeriod(ctx: DialogContext, values: Common, texts: BoundTexts, ownRefusal: string | null = null): { period: { start: IsoDate; end: IsoDate } } | { refusal: string } {
+  const employee = employeeOf(ctx, values.employeeId);
+  if (!employee) return { refusal: 'Odaberite radnika.' };
+  if (!isUsablePeriod(values)) return { refusal: texts.period };
+  const refused = ownRefusal ?? boundsRefusal(employee, values, texts);
+  return refused ? { refusal: refused } : { period: { start: values.start, end: values.end } };
+}
+
 const withSharedId = <R extends { sharedId?: string }>(record: R, edited: { sharedId?: string } | undefined): R =>
   edited?.sharedId ? { ...record, sharedId: edited.sharedId } : record;
 
@@ -123,12 +135,9 @@ type MakeId = (prefix: string) => string;
 
 /** "Spremi dopust" of the family-leave dialog. */
 export function planFamilyLeave(ctx: DialogContext, values: FamilyLeaveValues, edited: FamilyLeaveRecord | undefined, makeId: MakeId = newId): SavePlan<FamilyLeaveRecord> {
-  const employee = employeeOf(ctx, values.employeeId);
-  if (!employee) return refusal('Odaberite radnika.');
-  if (!isUsablePeriod(values)) return refusal(LEAVE_TEXTS.period);
-  const bounds = boundsRefusal(employee, values, LEAVE_TEXTS);
-  if (bounds) return refusal(bounds);
-  const record: FamilyLeaveRecord = { id: edited?.id ?? makeId(RECORD_ID_PREFIXES.family), start: values.start, end: values.end, type: values.type, note: values.note.trim() };
+  const checked = checkedPeriod(ctx, values, LEAVE_TEXTS);
+  if ('refusal' in checked) return refusal(checked.refusal);
+  const record: FamilyLeaveRecord = { id: edited?.id ?? makeId(RECORD_ID_PREFIXES.family), ...checked.period, type: values.type, note: values.note.trim() };
   return { kind: 'save', record: withSharedId(record, edited), warnings: [] };
 }
 
@@ -139,21 +148,10 @@ export function planApprovedLeave(
   edited: ApprovedLeaveRecord | undefined,
   makeId: MakeId = newId,
 ): SavePlan<ApprovedLeaveRecord> {
-  const employee = employeeOf(ctx, values.employeeId);
-  if (!employee) return refusal('Odaberite radnika.');
-  if (!isUsablePeriod(values)) return refusal(LEAVE_TEXTS.period);
   const reason = values.reason.trim();
-  if (!reason) return refusal('Upišite svrhu ili razlog dopusta.');
-  const bounds = boundsRefusal(employee, values, LEAVE_TEXTS);
-  if (bounds) return refusal(bounds);
-  const record: ApprovedLeaveRecord = {
-    id: edited?.id ?? makeId(RECORD_ID_PREFIXES.approved),
-    start: values.start,
-    end: values.end,
-    kind: values.kind,
-    reason,
-    note: values.note.trim(),
-  };
+  const checked = checkedPeriod(ctx, values, LEAVE_TEXTS, reason ? null : 'Upišite svrhu ili razlog dopusta.');
+  if ('refusal' in checked) return refusal(checked.refusal);
+  const record: ApprovedLeaveRecord = { id: edited?.id ?? makeId(RECORD_ID_PREFIXES.approved), ...checked.period, kind: values.kind, reason, note: values.note.trim() };
   const documentNumber = values.documentNumber.trim();
   if (documentNumber) record.documentNumber = documentNumber;
   return { kind: 'save', record: withSharedId(record, edited), warnings: [] };
@@ -166,15 +164,11 @@ export function planSpecialAbsence(
   edited: SpecialAbsenceRecord | undefined,
   makeId: MakeId = newId,
 ): SavePlan<SpecialAbsenceRecord> {
-  const employee = employeeOf(ctx, values.employeeId);
-  if (!employee) return refusal('Odaberite radnika.');
-  if (!isUsablePeriod(values)) return refusal(SPECIAL_TEXTS.period);
-  const bounds = boundsRefusal(employee, values, SPECIAL_TEXTS);
-  if (bounds) return refusal(bounds);
+  const checked = checkedPeriod(ctx, values, SPECIAL_TEXTS);
+  if ('refusal' in checked) return refusal(checked.refusal);
   const record: SpecialAbsenceRecord = {
     id: edited?.id ?? makeId(RECORD_ID_PREFIXES.special),
-    start: values.start,
-    end: values.end,
+    ...checked.period,
     kind: values.kind,
     documentNumber: values.documentNumber.trim(),
     note: values.note.trim(),
