@@ -49,10 +49,19 @@ export function isHistoryInvalid(
   return employmentStart > `${employmentStart.slice(0, 4)}-01-09`;
 }
 
-/** The first and the last day of a business year, and the last day its carry-over can be used. */
-function businessYear(year: number): { firstDay: IsoDate; lastDay: IsoDate; carryoverDeadline: IsoDate } {
-  const y = yearText(year);
-  return { firstDay: `${y}-01-01`, lastDay: `${y}-12-31`, carryoverDeadline: `${y}-06-30` };
+interface BusinessYear {
+  year: number;
+  /** The year written with four digits. */
+  text: string;
+  firstDay: IsoDate;
+  lastDay: IsoDate;
+  /** The last day the carried-over days can be used. */
+  carryoverDeadline: IsoDate;
+}
+
+function businessYear(year: number): BusinessYear {
+  const text = yearText(year);
+  return { year, text, firstDay: `${text}-01-01`, lastDay: `${text}-12-31`, carryoverDeadline: `${text}-06-30` };
 }
 
 /** A date field as a real date, or nothing: impossible or malformed dates count as absent. */
@@ -72,7 +81,7 @@ export function statutoryBase(
 ): StatutoryBase {
   const start = validDate(employmentStart);
   const end = validDate(employmentEnd);
-  const { firstDay, lastDay } = businessYear(year);
+  const { text: y, firstDay, lastDay } = businessYear(year);
   const effectiveDate = referenceDate > lastDay ? lastDay : referenceDate;
   const sixMonthDate = start ? addMonths(start, 6) : null;
   const invalidHistory = isHistoryInvalid(start, workedForAnotherEmployerInStartYear, sixMonthWaitingApplies);
@@ -85,7 +94,7 @@ export function statutoryBase(
   const workedTo = terminated ? (end as IsoDate) : effectiveDate;
   const full =
     !terminated &&
-    !(workedForAnotherEmployerInStartYear === true && start !== undefined && start.slice(0, 4) === yearText(year)) &&
+    !(workedForAnotherEmployerInStartYear === true && start !== undefined && start.slice(0, 4) === y) &&
     (!waitingCounts || start === undefined || (sixMonthDate as IsoDate) <= referenceDate) &&
     workedFrom <= workedTo;
   const months = workedFrom <= workedTo ? statutoryMonths(workedFrom, workedTo) : 0;
@@ -162,10 +171,10 @@ interface ExceptionWindow {
   until: IsoDate | null;
 }
 
-function exceptionWindowOf(employee: Employee, year: number): ExceptionWindow {
-  if (employee.carryoverException !== true) return { firstDay: 0, lastDay: -1, until: null };
-  const y = yearText(year);
-  const { lastDay } = businessYear(year);
+const NO_EXCEPTION: ExceptionWindow = { firstDay: 0, lastDay: -1, until: null };
+
+function exceptionWindowOf(employee: Employee, { text: y, lastDay }: BusinessYear): ExceptionWindow {
+  if (employee.carryoverException !== true) return NO_EXCEPTION;
   const approved = validDate(dateOfMoment(employee.carryoverExceptionApprovedAt)) ?? `${y}-07-01`;
   const windowStart = approved > `${y}-07-01` ? approved : `${y}-07-01`;
   const until = validDate(employee.carryoverExceptionUntil) ?? lastDay;
@@ -184,8 +193,7 @@ interface LeaveDays {
   inException: number;
 }
 
-function leaveDaysOf(employee: Employee, year: number, reference: IsoDate, window: ExceptionWindow, holidays: HolidayDays, week: number): LeaveDays {
-  const { firstDay, lastDay, carryoverDeadline } = businessYear(year);
+function leaveDaysOf(employee: Employee, { firstDay, lastDay, carryoverDeadline }: BusinessYear, reference: IsoDate, window: ExceptionWindow, holidays: HolidayDays, week: number): LeaveDays {
   const first = isoDayNumber(firstDay);
   const last = isoDayNumber(lastDay);
   const deadline = isoDayNumber(carryoverDeadline);
@@ -275,8 +283,8 @@ function reasonOf(statutory: StatutoryBase, changedEmployerThisYear: boolean, an
 /** The employee's leave figures for the company's open business year at the reference date. */
 export function computeEntitlement(employee: Employee, company: EntitlementCompany, referenceDate: IsoDate): EntitlementCalc {
   // Keeps the year's dates well-formed even for a company that was never normalised.
-  const year = Math.min(9999, Math.max(1, Math.trunc(num(company.year))));
-  const { firstDay, carryoverDeadline } = businessYear(year);
+  const bounds = businessYear(Math.min(9999, Math.max(1, Math.trunc(num(company.year)))));
+  const { year, firstDay, carryoverDeadline } = bounds;
   // Once the next year is opened in December, today lies before the open year: its figures are
   // those of its first day, not a year in which nothing has been earned yet.
   const reference = referenceDate < firstDay ? firstDay : referenceDate;
@@ -290,8 +298,8 @@ export function computeEntitlement(employee: Employee, company: EntitlementCompa
   const statutory = statutoryBase(year, start, end, reference, annualDays, employee.workedForAnotherEmployerInStartYear, employee.sixMonthWaitingApplies !== false);
   const entitlement = statutory.base + adjustment;
 
-  const window = exceptionWindowOf(employee, year);
-  const leave = leaveDaysOf(employee, year, reference, window, holidayDays(company.holidays), week);
+  const window = exceptionWindowOf(employee, bounds);
+  const leave = leaveDaysOf(employee, bounds, reference, window, holidayDays(company.holidays), week);
   const paidOut = paidOutDaysOf(employee, year);
   const carryover = carryoverFiguresOf(Math.max(0, num(employee.carryover)), entitlement, leave, paidOut, reference, carryoverDeadline, window.until);
 
@@ -300,7 +308,7 @@ export function computeEntitlement(employee: Employee, company: EntitlementCompa
     start !== undefined && sixMonthDate !== null && employee.sixMonthWaitingApplies !== false && start <= reference && reference < sixMonthDate;
   const needsConfirmation =
     isHistoryRequired(employee, company, reference) && (employee.employmentHistoryConfirmed !== true || statutory.invalidHistory);
-  const changedEmployerThisYear = employee.workedForAnotherEmployerInStartYear === true && start !== undefined && start.slice(0, 4) === yearText(year);
+  const changedEmployerThisYear = employee.workedForAnotherEmployerInStartYear === true && start !== undefined && start.slice(0, 4) === bounds.text;
 
   return {
     entitlement,
