@@ -4,7 +4,9 @@ import { computeEntitlement } from '../ui/domain/leave/entitlement';
 import { publicHolidays } from '../ui/domain/calendar/holidays';
 import { oibCheckDigit } from '../ui/domain/register/oib';
 import { approvedLeaveKindText, familyLeaveTypeText } from '../ui/domain/absences/records';
-import { DEFAULT_VISIBLE_WORK_TIME_FIELDS, SPECIAL_KIND_FIELDS, WORK_TIME_FIELD_KEYS } from '../ui/domain/worktime/fields';
+import { RECORD_ID_PREFIXES, proposedEntryId } from '../ui/domain/register/ids';
+import { documentOf, employee as employeeOf, link } from '../ui/domain/testing/fixtures';
+import { DEFAULT_VISIBLE_WORK_TIME_FIELDS, SPECIAL_KIND_FIELDS, emptyWorkTimeEntry } from '../ui/domain/worktime/fields';
 import type {
   AppState,
   ApprovedLeaveRecord,
@@ -135,12 +137,6 @@ function moment(day: IsoDate, hour: number, minute: number): string {
   return `${day}T${pad(hour, 2)}:${pad(minute, 2)}:00.000Z`;
 }
 
-function emptyEntry(id: string, day: IsoDate): WorkTimeEntry {
-  const entry = { id, date: day, note: '' } as Record<string, unknown>;
-  for (const key of WORK_TIME_FIELD_KEYS) entry[key] = 0;
-  return entry as unknown as WorkTimeEntry;
-}
-
 interface Person {
   first: string;
   last: string;
@@ -180,7 +176,7 @@ function buildEmployee(
   const type = r.chance(0.75) ? 'puno' : r.chance(0.6) ? 'nepuno' : 'dodatni';
   const weeklyHours = type === 'puno' ? week * 8 : type === 'nepuno' ? r.pick([20, 25, 30]) : r.pick([4, 6, 8]);
   const fromAnother = startYear >= firstYear && r.chance(0.4);
-  const employee: Employee = {
+  const employee: Employee = employeeOf({
     id: `emp-${1600000000000 + index * 7919}`,
     code: `R${pad(index + 1, 4)}`,
     name: upper(`${person.first} ${person.last}`),
@@ -202,15 +198,7 @@ function buildEmployee(
     excelEntitlement: 0,
     excelUsed: 0,
     excelBalance: 0,
-    leaves: [],
-    sickLeaves: [],
-    familyLeaves: [],
-    approvedLeaves: [],
-    specialAbsences: [],
-    unexcusedAbsences: [],
-    leavePayouts: [],
-    workTimeEntries: [],
-  };
+  });
   if (r.chance(0.1)) {
     employee.carryoverException = true;
     employee.carryoverExceptionBasis = r.pick(['roditeljski', 'inozemstvo', 'drugo'] as const);
@@ -259,7 +247,7 @@ function buildEmployee(
       if (!span) continue;
       const cancelled = r.chance(0.05);
       const leave: LeaveRecord = {
-        id: idOf('leave'),
+        id: idOf(RECORD_ID_PREFIXES.leave),
         start: isoFromDayNumber(span[0]),
         end: isoFromDayNumber(span[1]),
         note: 'Godišnji odmor',
@@ -272,7 +260,7 @@ function buildEmployee(
     if (r.chance(0.45)) {
       const span = place(year, r.int(1, 12), [1, 12]);
       if (span) {
-        const sick: SickLeaveRecord = { id: idOf('sick'), start: isoFromDayNumber(span[0]), end: isoFromDayNumber(span[1]), note: 'Bolovanje' };
+        const sick: SickLeaveRecord = { id: idOf(RECORD_ID_PREFIXES.sick), start: isoFromDayNumber(span[0]), end: isoFromDayNumber(span[1]), note: 'Bolovanje' };
         employee.sickLeaves.push(sick);
         mark(span[0], span[1], (e, h) => ((e.sickHours = h), (e.note = 'Bolovanje')));
       }
@@ -281,7 +269,7 @@ function buildEmployee(
       const span = place(year, r.int(20, 60), [1, 9]);
       if (span) {
         const type = r.pick(FAMILY_TYPES);
-        const family: FamilyLeaveRecord = { id: idOf('family-leave'), start: isoFromDayNumber(span[0]), end: isoFromDayNumber(span[1]), type, note: '' };
+        const family: FamilyLeaveRecord = { id: idOf(RECORD_ID_PREFIXES.family), start: isoFromDayNumber(span[0]), end: isoFromDayNumber(span[1]), type, note: '' };
         employee.familyLeaves.push(family);
         const text = familyLeaveTypeText(type);
         mark(span[0], span[1], (e, h) => ((e.parentalHours = h), (e.note = text)));
@@ -293,7 +281,7 @@ function buildEmployee(
         const kind = r.chance(0.7) ? 'paid' : 'unpaid';
         const reason = r.pick(APPROVED_REASONS);
         const approved: ApprovedLeaveRecord = {
-          id: idOf('approved-leave'),
+          id: idOf(RECORD_ID_PREFIXES.approved),
           start: isoFromDayNumber(span[0]),
           end: isoFromDayNumber(span[1]),
           kind,
@@ -314,7 +302,7 @@ function buildEmployee(
       const span = place(year, r.int(1, 2), [1, 12]);
       if (span) {
         const kind = r.pick(SPECIAL_KINDS);
-        employee.specialAbsences.push({ id: idOf('special-absence'), start: isoFromDayNumber(span[0]), end: isoFromDayNumber(span[1]), kind, documentNumber: '', note: '' });
+        employee.specialAbsences.push({ id: idOf(RECORD_ID_PREFIXES.special), start: isoFromDayNumber(span[0]), end: isoFromDayNumber(span[1]), kind, documentNumber: '', note: '' });
         const { field, text } = SPECIAL_KIND_FIELDS.find((s) => s.kind === kind)!;
         mark(span[0], span[1], (e, h) => ((e[field] = h), (e.note = text)));
       }
@@ -325,7 +313,7 @@ function buildEmployee(
         const hours = r.chance(0.5) ? r.int(1, 4) : undefined;
         const status = r.pick(['evidentirano', 'zakljuceno', 'naknadno-opravdano'] as const);
         const record: UnexcusedAbsenceRecord = {
-          id: idOf('unexcused'),
+          id: idOf(RECORD_ID_PREFIXES.unexcused),
           start: isoFromDayNumber(span[0]),
           end: isoFromDayNumber(span[1]),
           ...(hours !== undefined ? { hours } : {}),
@@ -345,7 +333,7 @@ function buildEmployee(
 
   if (end && Number(end.slice(0, 4)) >= firstYear && r.chance(0.7)) {
     const payout: LeavePayout = {
-      id: idOf('leave-payout'),
+      id: idOf(RECORD_ID_PREFIXES.payout),
       entitlementYear: Number(end.slice(0, 4)),
       days: r.int(1, 6),
       payoutDate: addDays(end, r.int(1, 10)),
@@ -367,7 +355,7 @@ function buildEmployee(
     const scheduled = wd !== 0 && (wd !== 6 || week === 6);
     if (!scheduled && !holiday) continue;
     const day = isoFromDayNumber(d);
-    const entry = emptyEntry(`work-${day}-${stamp + d}`, day);
+    const entry = emptyWorkTimeEntry(proposedEntryId(day, stamp + d), day);
     if (holiday) {
       entry.holidayNonWorkHours = hours;
       entry.note = 'Blagdan / neradni dan';
@@ -502,15 +490,7 @@ function companyData(
     workTimeFieldSelectionVersion: 3,
     closedWorkTimeMonths,
     workTimeResetVersion: 1,
-    linkedCompanies: others.map((other) => ({
-      companyId: other.id,
-      enabled: true,
-      role: plan.index === 0 ? 'dodatni' : 'maticni',
-      syncLeave: true,
-      syncSick: true,
-      syncUnexcused: true,
-      checkTimesheets: true,
-    })),
+    linkedCompanies: others.map((other) => link(other.id, { role: plan.index === 0 ? 'dodatni' : 'maticni', checkTimesheets: true })),
   };
 }
 
@@ -546,7 +526,7 @@ function generateOnce(options: GenerateOptions): AppState {
     id: plan.id,
     data: companyData(rng((options.seed ?? 1) * 7919 + plan.index), plan, plans, firstYear, endYear, workTimeYears),
   }));
-  return { ...entries[0].data, multiCompanyVersion: 1, activeCompanyId: entries[0].id, companies: entries };
+  return documentOf(...entries);
 }
 
 /** The text's length in UTF-8, counted by hand: the domain's tests compile this file without Node's types. */

@@ -1,7 +1,8 @@
 // The month calendar: who is absent on each day of the shown month, with holidays and weekends.
 import { memo, useMemo, useState } from 'react';
-import { addMonthsToMonth, formatMonth } from '../domain';
+import { addMonthsToMonth, WEEKDAY_SHORT_NAMES } from '../domain';
 import type { CompanyData, InterfaceLanguage, IsoDate, IsoMonth } from '../domain';
+import { formatMonth } from '../i18n';
 import { MonthPicker } from '../widgets/MonthPicker';
 import { readYearMonth, isoMonthOf } from '../widgets/monthPickerValue';
 import { DayDialog } from './DayDialog';
@@ -15,8 +16,6 @@ interface CalendarViewProps {
   language: InterfaceLanguage;
   onOpenEmployee(id: string): void;
 }
-
-const WEEKDAYS = ['Pon', 'Uto', 'Sri', 'Čet', 'Pet', 'Sub', 'Ned'];
 
 const LEGEND = [
   { kind: 'leave', label: 'Godišnji odmor' },
@@ -54,7 +53,7 @@ export function CalendarView({ company, month: storedMonth, onMonth, referenceDa
           </div>
         </div>
         <div className="calendar__weekdays" aria-hidden="true">
-          {WEEKDAYS.map((day) => (
+          {WEEKDAY_SHORT_NAMES.map((day) => (
             <span key={day}>{day}</span>
           ))}
         </div>

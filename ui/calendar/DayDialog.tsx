@@ -1,8 +1,8 @@
 // Everybody absent on one day of the calendar, by name; choosing a line opens that employee's record.
 import { useMemo } from 'react';
-import { formatDate } from '../domain';
+import { formatDate, initials } from '../domain';
 import type { InterfaceLanguage, IsoDate } from '../domain';
-import { initials } from '../employee/employeeRows';
+import { CloseButton } from '../widgets/DialogButtons';
 import { Modal } from '../widgets/Modal';
 import { dayDialogEntries, kindLabel, type MonthRecord } from './monthRecords';
 
@@ -53,11 +53,7 @@ export function DayDialog({ date, records, language, onClose, onOpenEmployee }: 
           </div>
         )}
       </div>
-      <div className="dialog__footer dialog__buttons">
-        <button type="button" className="button dialog__primary-focus" onClick={onClose}>
-          Zatvori
-        </button>
-      </div>
+      <CloseButton onClose={onClose} />
     </Modal>
   );
 }

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { CompanyData, Employee } from '../domain';
 import { company, employee } from '../domain/testing/fixtures';
-import { dayDialogEntries, kindWord, monthView } from './monthRecords';
+import { dayDialogEntries, kindLabel, kindWord, monthView } from './monthRecords';
 
 const person = (id: string, name: string, overrides: Partial<Employee> = {}) => employee({ id, name, code: id, oib: '', ...overrides });
 const leave = (id: string, start: string, end: string, status: 'planirano' | 'otkazano' = 'planirano') => ({ id, start, end, note: '', status });
@@ -103,5 +103,19 @@ describe('month grid', () => {
       }),
     ]);
     expect(monthView(data, '2025-03', '2025-03-01').records.map(kindWord)).toEqual(['Očinski dopust', 'neplaćeni dopust']);
+  });
+
+  it('names the kinds in the day dialog and the tooltip by the absence labels', () => {
+    const data = companyOf([
+      person('a', 'ANA A', {
+        leaves: [{ id: 'l', start: '2025-03-03', end: '2025-03-04', note: '', status: 'planirano' }],
+        sickLeaves: [{ id: 's', start: '2025-03-05', end: '2025-03-05', note: '' }],
+        approvedLeaves: [{ id: 'p', kind: 'paid', reason: '', note: '', start: '2025-03-06', end: '2025-03-06' }],
+        unexcusedAbsences: [{ id: 'n', start: '2025-03-07', end: '2025-03-07', note: '', status: 'evidentirano' }],
+      }),
+    ]);
+    const records = monthView(data, '2025-03', '2025-03-01').records;
+    expect(records.map(kindLabel)).toEqual(['Godišnji odmor', 'Bolovanje', 'Plaćeni dopust', 'Neopravdani izostanak']);
+    expect(records.map(kindWord)).toEqual(['godišnji', 'bolovanje', 'plaćeni dopust', 'neopravdani izostanak']);
   });
 });

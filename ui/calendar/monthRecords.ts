@@ -1,6 +1,6 @@
 // The calendar's month: which absences fall into it, what each day holds and how the grid is laid out.
-import { compareNames, countedRecords, daysOfMonth, employeeList, employeeName, familyLeaveTypeText, isDeparted, isIsoDate, monthOf, weekday } from '../domain';
-import type { AbsenceKind, AbsenceRecord, ApprovedLeaveRecord, CompanyData, Employee, FamilyLeaveRecord, Holiday, IsoDate, IsoMonth } from '../domain';
+import { absenceLabel, compareNames, countedRecords, daysOfMonth, employeeList, employeeName, isDeparted, isIsoDate, mondayFirstWeekday, monthOf } from '../domain';
+import type { AbsenceKind, AbsenceRecord, ApprovedLeaveRecord, CompanyData, Employee, Holiday, IsoDate, IsoMonth, KindedAbsence } from '../domain';
 
 type CalendarKind = 'leave' | 'sick' | 'family' | 'paid' | 'unpaid' | 'unexcused';
 
@@ -37,40 +37,17 @@ function recordsOnDay(records: readonly MonthRecord[], date: IsoDate): MonthReco
   return records.filter(({ record }) => record.start <= date && date <= record.end);
 }
 
-/** The word of an entry's tooltip, after the name and " · ". */
-export function kindWord(entry: MonthRecord): string {
-  switch (entry.kind) {
-    case 'leave':
-      return 'godišnji';
-    case 'sick':
-      return 'bolovanje';
-    case 'family':
-      return familyLeaveTypeText((entry.record as FamilyLeaveRecord).type);
-    case 'paid':
-      return 'plaćeni dopust';
-    case 'unpaid':
-      return 'neplaćeni dopust';
-    case 'unexcused':
-      return 'neopravdani izostanak';
-  }
+/** The kind as the day dialog names it: the label of the absence itself. */
+export function kindLabel(entry: MonthRecord): string {
+  const kind = entry.kind === 'paid' || entry.kind === 'unpaid' ? 'approved' : entry.kind;
+  return absenceLabel({ kind, record: entry.record } as KindedAbsence);
 }
 
-/** The kind as the day dialog names it. */
-export function kindLabel(entry: MonthRecord): string {
-  switch (entry.kind) {
-    case 'leave':
-      return 'Godišnji odmor';
-    case 'sick':
-      return 'Bolovanje';
-    case 'family':
-      return familyLeaveTypeText((entry.record as FamilyLeaveRecord).type);
-    case 'paid':
-      return 'Plaćeni dopust';
-    case 'unpaid':
-      return 'Neplaćeni dopust';
-    case 'unexcused':
-      return 'Neopravdani izostanak';
-  }
+/** The word of an entry's tooltip, after the name and " · ". */
+export function kindWord(entry: MonthRecord): string {
+  if (entry.kind === 'leave') return 'godišnji';
+  // A family-leave type is named as its label is written, capital included.
+  return entry.kind === 'family' ? kindLabel(entry) : kindLabel(entry).toLocaleLowerCase('hr');
 }
 
 const DAY_ENTRY_LIMIT = 3;
@@ -114,7 +91,7 @@ export function monthView(company: Pick<CompanyData, 'employees' | 'holidays'>, 
   const days = daysOfMonth(month);
   const cells = days.map((date, index): DayCell => {
     const all = recordsOnDay(records, date);
-    const column = (weekday(date) + 6) % 7;
+    const column = mondayFirstWeekday(date);
     return {
       date,
       day: index + 1,
@@ -127,7 +104,7 @@ export function monthView(company: Pick<CompanyData, 'employees' | 'holidays'>, 
   });
   return {
     month,
-    leading: (weekday(days[0]) + 6) % 7,
+    leading: mondayFirstWeekday(days[0]),
     cells,
     records,
     distinctEmployees: new Set(records.map((r) => r.employee.id)).size,

@@ -2,6 +2,7 @@
 // approve or remove an exception, correct the number or delete it.
 import { useState } from 'react';
 import { type Employee, type EntitlementCalc, type InterfaceLanguage, type IsoDate } from '../domain';
+import { DialogButtons } from '../widgets/DialogButtons';
 import { Modal } from '../widgets/Modal';
 import { DateInput, Field } from '../widgets/form';
 import type { CardActions } from './cardActions';
@@ -127,7 +128,7 @@ export function CarryoverModal({ employee, calc, year, today, language, actions,
         )}
       </div>
       {state.mode !== 'summary' && (
-        <div className="dialog__footer dialog__buttons">
+        <DialogButtons>
           {back}
           {state.mode === 'exception' && (
             <button
@@ -154,7 +155,7 @@ export function CarryoverModal({ employee, calc, year, today, language, actions,
               Obriši prijenos
             </button>
           )}
-        </div>
+        </DialogButtons>
       )}
     </Modal>
   );

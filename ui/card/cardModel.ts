@@ -5,6 +5,7 @@ import {
   computeEntitlement,
   dateOfMoment,
   formatDate,
+  initials,
   isDeparted,
   linkedPairs,
   type AppState,
@@ -14,6 +15,7 @@ import {
   type InterfaceLanguage,
   type IsoDate,
 } from '../domain';
+import { endSentence, formatNumber } from '../i18n';
 import type { Answer } from '../widgets/form';
 
 type ChipTone = 'neutral' | 'danger' | 'warning' | 'success';
@@ -73,25 +75,6 @@ export interface CardView {
 
 const text = (value: unknown): string => (typeof value === 'string' ? value : '');
 
-/** A sentence ending in a date: the Croatian date's own closing point also ends the sentence. */
-export function endSentence(text: string): string {
-  return text.endsWith('.') ? text : `${text}.`;
-}
-
-export function formatDays(value: number, language: InterfaceLanguage): string {
-  return value.toLocaleString(language === 'en' ? 'en-GB' : 'hr-HR', { maximumFractionDigits: 2 });
-}
-
-/** The first characters of the first two parts of the name. */
-function initialsOf(name: unknown): string {
-  return text(name)
-    .split(' ')
-    .filter(Boolean)
-    .slice(0, 2)
-    .map((part) => part.charAt(0))
-    .join('');
-}
-
 /** The company's monthly rate with all its digits and a decimal comma: 20/12 is 1,6666666666666667. */
 export function fullDecimalRate(rate: unknown): string {
   const n = typeof rate === 'number' && Number.isFinite(rate) ? rate : 0;
@@ -125,7 +108,7 @@ function linkedBadgeOf(document: AppState, employee: Employee): LinkedBadge | nu
 }
 
 function figuresOf(calc: EntitlementCalc, year: number, language: InterfaceLanguage): Figure[] {
-  const n = (value: number) => formatDays(value, language);
+  const n = (value: number) => formatNumber(value, language);
   const carryoverTone: FigureTone = calc.carryoverExceptionActive ? 'exception' : calc.expiredCarryover > 0 ? 'expired' : 'plain';
   return [
     { key: 'entitlement', label: 'Pravo', value: n(calc.entitlement), tone: 'plain' },
@@ -138,7 +121,7 @@ function figuresOf(calc: EntitlementCalc, year: number, language: InterfaceLangu
 }
 
 function statutoryLinesOf(employee: Employee, calc: EntitlementCalc, today: IsoDate, language: InterfaceLanguage): StatutoryLine[] {
-  const n = (value: number) => formatDays(value, language);
+  const n = (value: number) => formatNumber(value, language);
   const lines: StatutoryLine[] = [{ text: endSentence(`${calc.reason} Stanje na ${formatDate(today, language)}`), tone: 'info' }];
   if (calc.permanentBonus > 0) {
     lines.push({
@@ -173,7 +156,7 @@ function statutoryLinesOf(employee: Employee, calc: EntitlementCalc, today: IsoD
 const answerOf = (value: unknown): Answer => (value === true ? 'da' : value === false ? 'ne' : '');
 
 function explanationOf(document: AppState, employee: Employee, calc: EntitlementCalc, language: InterfaceLanguage): string {
-  const n = (value: number) => formatDays(value, language);
+  const n = (value: number) => formatNumber(value, language);
   const E = n(calc.entitlement);
   const year = document.year;
   const start = text(employee.employmentStart);
@@ -255,7 +238,7 @@ export function cardView({ document, employee, today, editingAnswers, language }
     calc,
     departed,
     archived: !!employee.offboardingCompletedAt,
-    initials: initialsOf(employee.name),
+    initials: initials(employee.name),
     chip: chipOf(employee, calc),
     linked: linkedBadgeOf(document, employee),
     figures: figuresOf(calc, document.year, language),

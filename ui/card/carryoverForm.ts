@@ -10,7 +10,7 @@ import {
   type InterfaceLanguage,
   type IsoDate,
 } from '../domain';
-import { endSentence, formatDays } from './cardModel';
+import { endSentence, formatNumber } from '../i18n';
 
 type CarryoverMode = 'summary' | 'exception' | 'correct' | 'delete';
 
@@ -86,7 +86,7 @@ interface SummaryCell {
 }
 
 export function summaryCells(calc: EntitlementCalc, year: number, language: InterfaceLanguage): SummaryCell[] {
-  const n = (value: number) => formatDays(value, language);
+  const n = (value: number) => formatNumber(value, language);
   const expired = calc.expiredCarryover > 0;
   return [
     { label: 'Preneseno iz prethodne godine', value: n(calc.recordedCarryover), expired: false },

@@ -13,7 +13,7 @@ import {
   type IsoDate,
   type LeavePayout,
 } from '../domain';
-import { endSentence, formatDays } from './cardModel';
+import { endSentence, formatEuros, formatNumber } from '../i18n';
 
 type SettlementLine =
   | { kind: 'warning'; text: string }
@@ -42,13 +42,9 @@ export interface SettlementView {
 
 const text = (value: unknown): string => (typeof value === 'string' ? value : '');
 
-function euros(amount: number, language: InterfaceLanguage): string {
-  return amount.toLocaleString(language === 'en' ? 'en-GB' : 'hr-HR', { style: 'currency', currency: 'EUR' });
-}
-
 function payoutRow(payout: LeavePayout, language: InterfaceLanguage): PayoutRow {
   let main = `${payout.days} dana · ${formatDate(text(payout.payoutDate) || null, language)}`;
-  if (typeof payout.grossAmount === 'number' && Number.isFinite(payout.grossAmount)) main += ` · ${euros(payout.grossAmount, language)}`;
+  if (typeof payout.grossAmount === 'number' && Number.isFinite(payout.grossAmount)) main += ` · ${formatEuros(payout.grossAmount, language)}`;
   if (text(payout.documentNumber)) main += ` · ${payout.documentNumber}`;
   const cancelled = payout.status === 'ponisteno';
   return { id: text(payout.id), main, status: leavePayoutStatusText(payout.status), note: text(payout.note), cancelled };
@@ -88,7 +84,7 @@ export function settlementView(
     .map((p) => payoutRow(p, language));
   const waiting = isWaitingForSettlement(employee, calc, today, year);
   return {
-    paidOut: `${formatDays(calc.paidOut, language)} isplaćenih dana`,
+    paidOut: `${formatNumber(calc.paidOut, language)} isplaćenih dana`,
     line,
     daysLeft,
     payoutAllowed,

@@ -7,14 +7,12 @@ import { translateText } from '../i18n';
 import { runOperation } from '../state/operationRunner';
 import type { RegisterStore } from '../state/store';
 import { AnnualLeaveDialog } from './AnnualLeaveDialog';
-import { ApprovedLeaveDialog } from './ApprovedLeaveDialog';
 import type { DialogContext } from './dialogContext';
 import type { DialogProps } from './dialogProps';
-import { FamilyLeaveDialog } from './FamilyLeaveDialog';
 import { KindChooser } from './KindChooser';
 import type { AbsenceDialogRequest } from './request';
 import { SickLeaveDialog } from './SickLeaveDialog';
-import { SpecialAbsenceDialog } from './SpecialAbsenceDialog';
+import { ApprovedLeaveDialog, FamilyLeaveDialog, SpecialAbsenceDialog } from './StandaloneAbsenceDialog';
 import { UnexcusedAbsenceDialog } from './UnexcusedAbsenceDialog';
 import type { DialogActions } from './useSubmit';
 

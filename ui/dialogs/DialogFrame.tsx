@@ -1,5 +1,7 @@
 // The frame every absence dialog shares: heading, scrolling body, error line and the buttons.
 import type { ReactNode } from 'react';
+import { DialogButtons } from '../widgets/DialogButtons';
+import { DialogForm } from '../widgets/DialogForm';
 import { Modal } from '../widgets/Modal';
 
 interface DialogFrameProps {
@@ -16,31 +18,17 @@ interface DialogFrameProps {
 export function DialogFrame({ kicker, title, saveLabel, error, busy, onSubmit, onClose, children }: DialogFrameProps) {
   return (
     <Modal kicker={kicker} title={title} onClose={onClose}>
-      <form
-        className="dialog__form absence-dialog"
-        noValidate
-        onSubmit={(event) => {
-          event.preventDefault();
-          onSubmit();
-        }}
-      >
+      <DialogForm className="absence-dialog" onSubmit={onSubmit}>
         <div className="dialog__body">{children}</div>
-        <div className="dialog__footer">
-          {error && (
-            <p className="form-error" role="alert">
-              {error}
-            </p>
-          )}
-          <div className="dialog__buttons">
-            <button type="button" className="button" onClick={onClose}>
-              Odustani
-            </button>
-            <button type="submit" className="button button--primary" disabled={busy}>
-              {saveLabel}
-            </button>
-          </div>
-        </div>
-      </form>
+        <DialogButtons error={error}>
+          <button type="button" className="button" onClick={onClose}>
+            Odustani
+          </button>
+          <button type="submit" className="button button--primary" disabled={busy}>
+            {saveLabel}
+          </button>
+        </DialogButtons>
+      </DialogForm>
     </Modal>
   );
 }

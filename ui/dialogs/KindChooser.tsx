@@ -1,5 +1,6 @@
 // "Odaberite vrstu odsutnosti": one button per kind, the switched-off categories dimmed.
 import type { EnabledModules } from '../domain';
+import { CloseButton } from '../widgets/DialogButtons';
 import { Modal } from '../widgets/Modal';
 import { chooserItems, type ChooserItem } from './chooser';
 
@@ -27,13 +28,7 @@ export function KindChooser({ modules, onChoose, onClose }: { modules: Partial<E
           ))}
         </div>
       </div>
-      <div className="dialog__footer">
-        <div className="dialog__buttons">
-          <button type="button" className="button" onClick={onClose}>
-            Odustani
-          </button>
-        </div>
-      </div>
+      <CloseButton label="Odustani" focused={false} onClose={onClose} />
     </Modal>
   );
 }

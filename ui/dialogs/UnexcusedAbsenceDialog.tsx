@@ -1,12 +1,12 @@
 // Adds or edits an unexcused absence of whole working days or of some hours.
 import { useMemo } from 'react';
 import type { UnexcusedStatus } from '../domain';
-import { saveAbsence } from '../domain';
-import { DateInput, NumberField, SelectField, TextField } from '../widgets/form';
+import { NumberField, SelectField, TextField } from '../widgets/form';
 import type { DialogProps } from './dialogProps';
 import { DialogFrame } from './DialogFrame';
-import { SearchPicker } from './EmployeePickers';
-import { CurrentAbsencePanel, DepartureAlert, Preview } from './panels';
+import { EmployeePeriodFields } from './EmployeePeriodFields';
+import { AbsenceAlerts, Preview } from './panels';
+import { countedAbsenceSave } from './saveCalls';
 import {
   initialUnexcused,
   planUnexcused,
@@ -18,45 +18,28 @@ import {
 } from './unexcusedAbsence';
 import { useDialogForm } from './useDialogForm';
 
+const AFTER_DEPARTURE = { title: 'Neopravdani izostanak je nakon odjave radnika', text: 'Ovaj unos nije dopušten.' };
+
 export function UnexcusedAbsenceDialog({ ctx, request, actions, onClose }: DialogProps) {
-  const { edited, values, setValues, set, period, error, busy, submit, list } = useDialogForm({ ctx, request, actions }, () => initialUnexcused(ctx, request));
+  const { edited, values, setValues, set, period, submit, frame, fields } = useDialogForm({ ctx, request, actions }, () => initialUnexcused(ctx, request));
   const checked = period.effective(values);
   const view = useMemo(() => unexcusedView(ctx, checked, edited), [ctx, checked, edited]);
-  const latest = view.employee?.employmentEnd ?? undefined;
   const partOfDay = values.scope === 'part';
 
-  const save = () =>
-    submit(planUnexcused(ctx, checked, edited, view), (record) => ({
-      operation: saveAbsence,
-      input: { kind: 'unexcused' as const, employeeId: checked.employeeId, record, editing: !!edited },
-      employeeId: checked.employeeId,
-    }));
+  const save = () => submit(planUnexcused(ctx, checked, edited, view), countedAbsenceSave('unexcused', checked.employeeId, !!edited));
 
   return (
     <DialogFrame
       kicker="Zasebna odsutnost"
       title={edited ? 'Uredi neopravdani izostanak' : 'Dodaj neopravdani izostanak'}
       saveLabel="Spremi izostanak"
-      error={error}
-      busy={busy}
+      {...frame}
       onSubmit={save}
       onClose={onClose}
     >
-      <CurrentAbsencePanel absences={view.currentAbsences} language={ctx.language} />
-      {view.afterDeparture && latest && (
-        <DepartureAlert title="Neopravdani izostanak je nakon odjave radnika" text="Ovaj unos nije dopušten." employmentEnd={latest} language={ctx.language} />
-      )}
+      <AbsenceAlerts view={view} departure={AFTER_DEPARTURE} language={ctx.language} />
       <div className="form-grid">
-        <SearchPicker
-          list={list}
-          today={ctx.today}
-          employeeId={values.employeeId}
-          search={values.search}
-          editing={!!edited}
-          onChange={(employeeId, search) => setValues((v) => ({ ...v, employeeId, search }))}
-        />
-        <DateInput label="Od" value={values.start} onChange={(d) => set('start', d)} onValidityChange={period.onStartValidity} today={ctx.today} max={latest} />
-        <DateInput label="Do" value={values.end} onChange={(d) => set('end', d)} onValidityChange={period.onEndValidity} today={ctx.today} max={latest} />
+        <EmployeePeriodFields {...fields} latest={view.employee?.employmentEnd ?? undefined} />
         <SelectField label="Opseg izostanka" value={values.scope} options={SCOPE_OPTIONS} onChange={(scope) => setValues((v) => withScope(v, scope as UnexcusedScope))} />
         <NumberField
           label="Broj sati"

@@ -12,11 +12,13 @@ import {
   isIsoDate,
   leaveDisplayState,
   newId,
+  RECORD_ID_PREFIXES,
   workingDays,
   workWeekOf,
 } from '../domain';
+import { dateEndingSentence, endSentence, formatNumber } from '../i18n';
 import { activeLeave, currentAbsences, firstOverlap, notExcused, periodPresenceViolations, specialText, type CurrentAbsence } from './conflicts';
-import { dateWithStop, editedRecord, employeeOf, sentence, formatDays, isUsablePeriod, periodText, refusal, type DialogContext, type SavePlan } from './dialogContext';
+import { editedRecord, employeeOf, isUsablePeriod, periodText, refusal, type DialogContext, type SavePlan } from './dialogContext';
 import { initialEmployeeId, pickListEmployees } from './pickList';
 import type { KindRequest } from './request';
 import { presenceWarning } from './warnings';
@@ -97,14 +99,14 @@ export function annualLeaveView(ctx: DialogContext, values: AnnualLeaveValues, e
     if (calc.employmentHistoryNeedsConfirmation) warnings.push('Nije potvrđena radna povijest potrebna za zakonski izračun prava.');
     if (afterDeparture) {
       warnings.push(
-        `Radnik je odjavljen ${formatDate(employee.employmentEnd, ctx.language)}, a termin završava ${dateWithStop(values.end, ctx.language)} Evidentira se završno korištenje godišnjeg nakon odjave.`,
+        `Radnik je odjavljen ${formatDate(employee.employmentEnd, ctx.language)}, a termin završava ${dateEndingSentence(values.end, ctx.language)} Evidentira se završno korištenje godišnjeg nakon odjave.`,
       );
     }
-    if (conflicts.leave) warnings.push(sentence(`Preklapanje s godišnjim ${periodText(ctx, conflicts.leave)}.`));
-    if (conflicts.sick) warnings.push(sentence(`Preklapanje s bolovanjem ${periodText(ctx, conflicts.sick)}.`));
-    if (conflicts.unexcused) warnings.push(sentence(`Preklapanje s neopravdanim izostankom ${periodText(ctx, conflicts.unexcused)}.`));
-    if (conflicts.special) warnings.push(sentence(`Preklapanje: ${specialText(conflicts.special)} ${periodText(ctx, conflicts.special)}.`));
-    if (usable && days > calc.balance) warnings.push(`Termin troši ${days} dana, a raspoloživo je ${formatDays(ctx, calc.balance)}.`);
+    if (conflicts.leave) warnings.push(endSentence(`Preklapanje s godišnjim ${periodText(ctx, conflicts.leave)}`));
+    if (conflicts.sick) warnings.push(endSentence(`Preklapanje s bolovanjem ${periodText(ctx, conflicts.sick)}`));
+    if (conflicts.unexcused) warnings.push(endSentence(`Preklapanje s neopravdanim izostankom ${periodText(ctx, conflicts.unexcused)}`));
+    if (conflicts.special) warnings.push(endSentence(`Preklapanje: ${specialText(conflicts.special)} ${periodText(ctx, conflicts.special)}`));
+    if (usable && days > calc.balance) warnings.push(`Termin troši ${days} dana, a raspoloživo je ${formatNumber(calc.balance, ctx.language)}.`);
     if (usable && values.start.slice(0, 4) !== values.end.slice(0, 4)) warnings.push('Razdoblje prelazi u sljedeću godinu.');
     const presence = presenceWarning(violations);
     if (presence) warnings.push(presence);
@@ -145,13 +147,13 @@ export function planAnnualLeave(
   if (active && view.calc?.employmentHistoryNeedsConfirmation) return refusal(HISTORY_REFUSAL);
   if (active) {
     const { leave, sick, unexcused, special } = view.conflicts;
-    if (leave) return refusal(sentence(`Razdoblje se preklapa s drugim godišnjim odmorom ${periodText(ctx, leave)}.`));
-    if (sick) return refusal(sentence(`Razdoblje se preklapa s bolovanjem ${periodText(ctx, sick)}.`));
-    if (unexcused) return refusal(sentence(`Razdoblje se preklapa s neopravdanim izostankom ${periodText(ctx, unexcused)}.`));
-    if (special) return refusal(sentence(`Razdoblje se preklapa s izostankom ${specialText(special)} ${periodText(ctx, special)}.`));
+    if (leave) return refusal(endSentence(`Razdoblje se preklapa s drugim godišnjim odmorom ${periodText(ctx, leave)}`));
+    if (sick) return refusal(endSentence(`Razdoblje se preklapa s bolovanjem ${periodText(ctx, sick)}`));
+    if (unexcused) return refusal(endSentence(`Razdoblje se preklapa s neopravdanim izostankom ${periodText(ctx, unexcused)}`));
+    if (special) return refusal(endSentence(`Razdoblje se preklapa s izostankom ${specialText(special)} ${periodText(ctx, special)}`));
   }
   const record: LeaveRecord = {
-    id: edited?.id ?? makeId('leave'),
+    id: edited?.id ?? makeId(RECORD_ID_PREFIXES.leave),
     start: period.start,
     end: period.end,
     note: values.note.trim() || 'Godišnji odmor',

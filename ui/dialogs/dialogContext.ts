@@ -34,24 +34,7 @@ export function periodText(ctx: DialogContext, period: { start: IsoDate; end: Is
   return `${formatDate(period.start, ctx.language)} – ${formatDate(period.end, ctx.language)}`;
 }
 
-/** A sentence ending in a Croatian date ("… 14. 08. 2026.") takes no second full stop. */
-export function sentence(text: string): string {
-  return text.endsWith('..') ? text.slice(0, -1) : text;
-}
-
-/** A date that closes a sentence: the Croatian form already ends in its full stop. */
-export function dateWithStop(date: IsoDate | null | undefined, language: InterfaceLanguage): string {
-  return sentence(`${formatDate(date, language)}.`);
-}
-
 /** The outcome of pressing a dialog's save button: a refusal, or the record with the warnings to confirm. */
 export type SavePlan<R> = { kind: 'refuse'; message: string } | { kind: 'save'; record: R; warnings: string[] };
 
 export const refusal = <R>(message: string): SavePlan<R> => ({ kind: 'refuse', message });
-
-/** A day figure as the lists show it: whole numbers plain, fractions in the interface locale. */
-export function formatDays(ctx: Pick<DialogContext, 'language'>, value: number): string {
-  if (!Number.isFinite(value)) return '0';
-  if (Number.isInteger(value)) return String(value);
-  return value.toLocaleString(ctx.language === 'en' ? 'en-GB' : 'hr-HR', { maximumFractionDigits: 2 });
-}

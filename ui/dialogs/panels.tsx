@@ -1,10 +1,10 @@
 // The notices the absence dialogs show above and below their fields.
 import type { ReactNode } from 'react';
-import type { InterfaceLanguage, IsoDate } from '../domain';
-import { dateWithStop } from './dialogContext';
+import type { Employee, InterfaceLanguage, IsoDate } from '../domain';
+import { dateEndingSentence } from '../i18n';
 import type { CurrentAbsence } from './conflicts';
 
-export function CurrentAbsencePanel({ absences, language }: { absences: readonly CurrentAbsence[]; language: InterfaceLanguage }) {
+function CurrentAbsencePanel({ absences, language }: { absences: readonly CurrentAbsence[]; language: InterfaceLanguage }) {
   if (absences.length === 0) return null;
   return (
     <div className="absence-alert" role="note">
@@ -16,15 +16,36 @@ export function CurrentAbsencePanel({ absences, language }: { absences: readonly
       </p>
       {absences.map((absence) => (
         <p key={absence.label}>
-          <span>{absence.label}</span> {dateWithStop(absence.end, language)}
+          <span>{absence.label}</span> {dateEndingSentence(absence.end, language)}
         </p>
       ))}
     </div>
   );
 }
 
+interface AlertedView {
+  employee?: Employee;
+  currentAbsences: readonly CurrentAbsence[];
+  afterDeparture: boolean;
+}
+
+/**
+ * Above the fields: the absences the employee is on today, what the dialog tells between them
+ * (`children`), and, for a period past the termination, the departure alert.
+ */
+export function AbsenceAlerts({ view, departure, language, children }: { view: AlertedView; departure: { title: string; text: string }; language: InterfaceLanguage; children?: ReactNode }) {
+  const employmentEnd = view.employee?.employmentEnd;
+  return (
+    <>
+      <CurrentAbsencePanel absences={view.currentAbsences} language={language} />
+      {children}
+      {view.afterDeparture && employmentEnd && <DepartureAlert title={departure.title} text={departure.text} employmentEnd={employmentEnd} language={language} />}
+    </>
+  );
+}
+
 /** "! {title}" and "Odjava: {employmentEnd}. {text}". */
-export function DepartureAlert({ title, text, employmentEnd, language }: { title: string; text: string; employmentEnd: IsoDate; language: InterfaceLanguage }) {
+function DepartureAlert({ title, text, employmentEnd, language }: { title: string; text: string; employmentEnd: IsoDate; language: InterfaceLanguage }) {
   return (
     <div className="absence-alert absence-alert--danger" role="note">
       <p className="absence-alert__title">
@@ -34,7 +55,7 @@ export function DepartureAlert({ title, text, employmentEnd, language }: { title
         <span>{title}</span>
       </p>
       <p>
-        <span>Odjava:</span> {dateWithStop(employmentEnd, language)} <span>{text}</span>
+        <span>Odjava:</span> {dateEndingSentence(employmentEnd, language)} <span>{text}</span>
       </p>
     </div>
   );

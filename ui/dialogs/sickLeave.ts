@@ -1,8 +1,9 @@
 // The sick-leave dialog's view model: initial values, panels and what pressing save does.
 import type { Employee, LeaveRecord, PresenceViolation, SickLeaveRecord, SpecialAbsenceRecord, UnexcusedAbsenceRecord } from '../domain';
-import { calendarDays, closedMonthMessage, closedMonthsOfPeriod, formatDate, isIsoDate, newId } from '../domain';
+import { calendarDays, closedMonthMessage, closedMonthsOfPeriod, formatDate, isIsoDate, newId, RECORD_ID_PREFIXES } from '../domain';
+import { endSentence } from '../i18n';
 import { activeLeave, currentAbsences, firstOverlap, notExcused, periodPresenceViolations, specialText, type CurrentAbsence } from './conflicts';
-import { editedRecord, employeeOf, sentence, isUsablePeriod, periodText, refusal, type DialogContext, type SavePlan } from './dialogContext';
+import { editedRecord, employeeOf, isUsablePeriod, periodText, refusal, type DialogContext, type SavePlan } from './dialogContext';
 import { initialEmployeeId, pickListEmployees } from './pickList';
 import type { KindRequest } from './request';
 import { presenceWarning } from './warnings';
@@ -55,23 +56,23 @@ export function planSickLeave(
   if (!employee) return refusal('Odaberite radnika.');
   const period = { start: values.start, end: values.end };
   if (!isUsablePeriod(period)) return refusal('Provjerite početni i završni datum.');
-  if (view.afterDeparture) return refusal(sentence(`Bolovanje ne može završiti nakon odjave radnika ${formatDate(employee.employmentEnd, ctx.language)}.`));
+  if (view.afterDeparture) return refusal(endSentence(`Bolovanje ne može završiti nakon odjave radnika ${formatDate(employee.employmentEnd, ctx.language)}`));
   const closed = closedMonthsOfPeriod(ctx.document, period.start, period.end);
   if (closed.length) return refusal(closedMonthMessage(closed));
   const sick = firstOverlap<SickLeaveRecord>(employee, 'sick', period, edited?.id);
-  if (sick) return refusal(sentence(`Razdoblje se preklapa s drugim bolovanjem ${periodText(ctx, sick)}.`));
+  if (sick) return refusal(endSentence(`Razdoblje se preklapa s drugim bolovanjem ${periodText(ctx, sick)}`));
   if (ctx.document.enabledModules?.leave !== false) {
     const leave = firstOverlap<LeaveRecord>(employee, 'leave', period, undefined, activeLeave);
-    if (leave) return refusal(sentence(`Razdoblje se preklapa s godišnjim odmorom ${periodText(ctx, leave)}.`));
+    if (leave) return refusal(endSentence(`Razdoblje se preklapa s godišnjim odmorom ${periodText(ctx, leave)}`));
   }
   const unexcused = firstOverlap<UnexcusedAbsenceRecord>(employee, 'unexcused', period, undefined, notExcused);
-  if (unexcused) return refusal(sentence(`Razdoblje se preklapa s neopravdanim izostankom ${periodText(ctx, unexcused)}.`));
+  if (unexcused) return refusal(endSentence(`Razdoblje se preklapa s neopravdanim izostankom ${periodText(ctx, unexcused)}`));
   const special = firstOverlap<SpecialAbsenceRecord>(employee, 'special', period);
-  if (special) return refusal(sentence(`Razdoblje se preklapa s izostankom ${specialText(special)} ${periodText(ctx, special)}.`));
+  if (special) return refusal(endSentence(`Razdoblje se preklapa s izostankom ${specialText(special)} ${periodText(ctx, special)}`));
   const presence = presenceWarning(view.violations);
   return {
     kind: 'save',
-    record: { id: edited?.id ?? makeId('sick'), start: period.start, end: period.end, note: values.note.trim() || 'Bolovanje' },
+    record: { id: edited?.id ?? makeId(RECORD_ID_PREFIXES.sick), start: period.start, end: period.end, note: values.note.trim() || 'Bolovanje' },
     warnings: presence ? [presence] : [],
   };
 }

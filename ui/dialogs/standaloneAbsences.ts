@@ -1,6 +1,6 @@
 // View models of the family-leave, approved-leave and special-absence dialogs: records that
 // always count, checked here only against the period and the dates of employment (the save
-// operation tests their overlaps in every linked company).
+// operation tests their overlaps in every linked company), and what each dialog shows.
 import type {
   ApprovedLeaveKind,
   ApprovedLeaveRecord,
@@ -10,33 +10,27 @@ import type {
   SpecialAbsenceKind,
   SpecialAbsenceRecord,
 } from '../domain';
-import { approvedLeaveKindText, newId } from '../domain';
+import { approvedLeaveKindText, familyLeaveTypeText, newId, RECORD_ID_PREFIXES, saveApprovedLeave, saveFamilyLeave, saveSpecialAbsence, specialAbsenceKindText } from '../domain';
+import type { DomainOperation, IsoDate } from '../domain';
 import { editedRecord, employeeOf, isUsablePeriod, refusal, type DialogContext, type PeriodInput, type SavePlan } from './dialogContext';
 import { initialEmployeeId, pickListEmployees } from './pickList';
 import type { KindRequest } from './request';
 
-export const FAMILY_TYPE_OPTIONS: ReadonlyArray<{ value: FamilyLeaveType; label: string }> = [
-  { value: 'rodiljni', label: 'Rodiljni dopust' },
-  { value: 'roditeljski', label: 'Roditeljski dopust' },
-  { value: 'ocinski', label: 'Očinski dopust' },
-  { value: 'posvojiteljski', label: 'Posvojiteljski dopust' },
-];
+// The choices are named as the records they make are labelled everywhere else.
+const FAMILY_TYPE_OPTIONS: ReadonlyArray<{ value: FamilyLeaveType; label: string }> = (
+  ['rodiljni', 'roditeljski', 'ocinski', 'posvojiteljski'] as const
+).map((value) => ({ value, label: familyLeaveTypeText(value) }));
 
-export const APPROVED_KIND_OPTIONS: ReadonlyArray<{ value: ApprovedLeaveKind; label: string }> = [
-  { value: 'paid', label: 'Plaćeni dopust' },
-  { value: 'unpaid', label: 'Neplaćeni dopust' },
-];
+const APPROVED_KIND_OPTIONS: ReadonlyArray<{ value: ApprovedLeaveKind; label: string }> = (['paid', 'unpaid'] as const).map((value) => ({
+  value,
+  label: approvedLeaveKindText(value),
+}));
 
-export const SPECIAL_KIND_OPTIONS: ReadonlyArray<{ value: SpecialAbsenceKind; label: string }> = [
-  { value: 'personal-care', label: 'Dopust za osobnu skrb' },
-  { value: 'candidate', label: 'Dopust kandidata' },
-  { value: 'requested', label: 'Izostanak na zahtjev radnika' },
-  { value: 'military', label: 'Vojna obveza' },
-  { value: 'strike', label: 'Štrajk' },
-  { value: 'lockout', label: 'Isključenje s rada' },
-];
+const SPECIAL_KIND_OPTIONS: ReadonlyArray<{ value: SpecialAbsenceKind; label: string }> = (
+  ['personal-care', 'candidate', 'requested', 'military', 'strike', 'lockout'] as const
+).map((value) => ({ value, label: specialAbsenceKindText(value) }));
 
-interface Common extends PeriodInput {
+export interface Common extends PeriodInput {
   employeeId: string;
   note: string;
 }
@@ -93,7 +87,7 @@ export function approvedLeaveHeading(kind: ApprovedLeaveKind, editing: boolean):
   return `${editing ? 'Uredi' : 'Dodaj'} ${approvedLeaveKindText(kind).toLocaleLowerCase('hr-HR')}`;
 }
 
-export function reasonPlaceholder(kind: ApprovedLeaveKind): string {
+function reasonPlaceholder(kind: ApprovedLeaveKind): string {
   return kind === 'paid' ? 'Npr. sklapanje braka, smrt člana obitelji…' : 'Npr. osobni razlozi, školovanje…';
 }
 
@@ -122,6 +116,18 @@ function boundsRefusal(employee: Employee, period: { start: string; end: string 
   return null;
 }
 
+/**
+ * The period of the record to save, or why there is none, in the order the dialogs check:
+ * the employee, the period, the dialog's own field, then the dates of employment.
+ */
+function checkedPeriod(ctx: DialogContext, values: Common, texts: BoundTexts, ownRefusal: string | null = null): { period: { start: IsoDate; end: IsoDate } } | { refusal: string } {
+  const employee = employeeOf(ctx, values.employeeId);
+  if (!employee) return { refusal: 'Odaberite radnika.' };
+  if (!isUsablePeriod(values)) return { refusal: texts.period };
+  const refused = ownRefusal ?? boundsRefusal(employee, values, texts);
+  return refused ? { refusal: refused } : { period: { start: values.start, end: values.end } };
+}
+
 const withSharedId = <R extends { sharedId?: string }>(record: R, edited: { sharedId?: string } | undefined): R =>
   edited?.sharedId ? { ...record, sharedId: edited.sharedId } : record;
 
@@ -129,12 +135,9 @@ type MakeId = (prefix: string) => string;
 
 /** "Spremi dopust" of the family-leave dialog. */
 export function planFamilyLeave(ctx: DialogContext, values: FamilyLeaveValues, edited: FamilyLeaveRecord | undefined, makeId: MakeId = newId): SavePlan<FamilyLeaveRecord> {
-  const employee = employeeOf(ctx, values.employeeId);
-  if (!employee) return refusal('Odaberite radnika.');
-  if (!isUsablePeriod(values)) return refusal(LEAVE_TEXTS.period);
-  const bounds = boundsRefusal(employee, values, LEAVE_TEXTS);
-  if (bounds) return refusal(bounds);
-  const record: FamilyLeaveRecord = { id: edited?.id ?? makeId('family-leave'), start: values.start, end: values.end, type: values.type, note: values.note.trim() };
+  const checked = checkedPeriod(ctx, values, LEAVE_TEXTS);
+  if ('refusal' in checked) return refusal(checked.refusal);
+  const record: FamilyLeaveRecord = { id: edited?.id ?? makeId(RECORD_ID_PREFIXES.family), ...checked.period, type: values.type, note: values.note.trim() };
   return { kind: 'save', record: withSharedId(record, edited), warnings: [] };
 }
 
@@ -145,21 +148,10 @@ export function planApprovedLeave(
   edited: ApprovedLeaveRecord | undefined,
   makeId: MakeId = newId,
 ): SavePlan<ApprovedLeaveRecord> {
-  const employee = employeeOf(ctx, values.employeeId);
-  if (!employee) return refusal('Odaberite radnika.');
-  if (!isUsablePeriod(values)) return refusal(LEAVE_TEXTS.period);
   const reason = values.reason.trim();
-  if (!reason) return refusal('Upišite svrhu ili razlog dopusta.');
-  const bounds = boundsRefusal(employee, values, LEAVE_TEXTS);
-  if (bounds) return refusal(bounds);
-  const record: ApprovedLeaveRecord = {
-    id: edited?.id ?? makeId('approved-leave'),
-    start: values.start,
-    end: values.end,
-    kind: values.kind,
-    reason,
-    note: values.note.trim(),
-  };
+  const checked = checkedPeriod(ctx, values, LEAVE_TEXTS, reason ? null : 'Upišite svrhu ili razlog dopusta.');
+  if ('refusal' in checked) return refusal(checked.refusal);
+  const record: ApprovedLeaveRecord = { id: edited?.id ?? makeId(RECORD_ID_PREFIXES.approved), ...checked.period, kind: values.kind, reason, note: values.note.trim() };
   const documentNumber = values.documentNumber.trim();
   if (documentNumber) record.documentNumber = documentNumber;
   return { kind: 'save', record: withSharedId(record, edited), warnings: [] };
@@ -172,18 +164,74 @@ export function planSpecialAbsence(
   edited: SpecialAbsenceRecord | undefined,
   makeId: MakeId = newId,
 ): SavePlan<SpecialAbsenceRecord> {
-  const employee = employeeOf(ctx, values.employeeId);
-  if (!employee) return refusal('Odaberite radnika.');
-  if (!isUsablePeriod(values)) return refusal(SPECIAL_TEXTS.period);
-  const bounds = boundsRefusal(employee, values, SPECIAL_TEXTS);
-  if (bounds) return refusal(bounds);
+  const checked = checkedPeriod(ctx, values, SPECIAL_TEXTS);
+  if ('refusal' in checked) return refusal(checked.refusal);
   const record: SpecialAbsenceRecord = {
-    id: edited?.id ?? makeId('special-absence'),
-    start: values.start,
-    end: values.end,
+    id: edited?.id ?? makeId(RECORD_ID_PREFIXES.special),
+    ...checked.period,
     kind: values.kind,
     documentNumber: values.documentNumber.trim(),
     note: values.note.trim(),
   };
   return { kind: 'save', record: withSharedId(record, edited), warnings: [] };
 }
+
+type TextKey<V> = { [K in keyof V]: V[K] extends string ? K : never }[keyof V] & string;
+
+/** Everything one of these dialogs shows and does beyond the fields all three share. */
+export interface StandaloneForm<V extends Common, R> {
+  kicker: string;
+  heading(values: V, editing: boolean): string;
+  saveLabel: string;
+  open(ctx: DialogContext, request: KindRequest): { values: V; edited?: R };
+  plan(ctx: DialogContext, values: V, edited: R | undefined): SavePlan<R>;
+  operation: DomainOperation<{ employeeId: string; record: R; editing: boolean }>;
+  /** The choice of the kind, shown between the employee and the dates. */
+  choice: { key: TextKey<V>; label: string; options: ReadonlyArray<{ value: string; label: string }> };
+  /** The text fields after the dates. */
+  texts: ReadonlyArray<{ key: TextKey<V>; label: string; wide?: boolean; placeholder?: (values: V) => string }>;
+  notice: string;
+}
+
+export const FAMILY_LEAVE_FORM: StandaloneForm<FamilyLeaveValues, FamilyLeaveRecord> = {
+  kicker: 'Samostalna odsutnost',
+  heading: (_values, editing) => (editing ? 'Uredi obiteljski dopust' : 'Dodaj rodiljni ili obiteljski dopust'),
+  saveLabel: 'Spremi dopust',
+  open: initialFamilyLeave,
+  plan: planFamilyLeave,
+  operation: saveFamilyLeave,
+  choice: { key: 'type', label: 'Vrsta dopusta', options: FAMILY_TYPE_OPTIONS },
+  texts: [{ key: 'note', label: 'Napomena', wide: true, placeholder: () => 'Npr. broj rješenja' }],
+  notice: 'Dopust ne troši godišnji odmor. Ako su Evidencije uključene, svaki radni dan automatski dobiva planirani broj sati radnika u toj firmi.',
+};
+
+export const APPROVED_LEAVE_FORM: StandaloneForm<ApprovedLeaveValues, ApprovedLeaveRecord> = {
+  kicker: 'Odobrena odsutnost',
+  heading: (values, editing) => approvedLeaveHeading(values.kind, editing),
+  saveLabel: 'Spremi dopust',
+  open: initialApprovedLeave,
+  plan: planApprovedLeave,
+  operation: saveApprovedLeave,
+  choice: { key: 'kind', label: 'Vrsta', options: APPROVED_KIND_OPTIONS },
+  texts: [
+    { key: 'reason', label: 'Svrha / razlog *', wide: true, placeholder: (values) => reasonPlaceholder(values.kind) },
+    { key: 'documentNumber', label: 'Broj odluke — neobvezno' },
+    { key: 'note', label: 'Napomena — neobvezno' },
+  ],
+  notice: 'Ovaj dopust ne mijenja stanje godišnjeg odmora. Evidencije automatski koriste planirani broj sati radnika u svakoj firmi.',
+};
+
+export const SPECIAL_ABSENCE_FORM: StandaloneForm<SpecialAbsenceValues, SpecialAbsenceRecord> = {
+  kicker: 'Posebna odsutnost',
+  heading: (_values, editing) => (editing ? 'Uredi posebni izostanak' : 'Dodaj posebni izostanak'),
+  saveLabel: 'Spremi izostanak',
+  open: initialSpecialAbsence,
+  plan: planSpecialAbsence,
+  operation: saveSpecialAbsence,
+  choice: { key: 'kind', label: 'Vrsta izostanka', options: SPECIAL_KIND_OPTIONS },
+  texts: [
+    { key: 'documentNumber', label: 'Dokument / odluka' },
+    { key: 'note', label: 'Napomena' },
+  ],
+  notice: 'Izostanak se automatski prikazuje u Evidencijama i računa kao obrađen dan. Radni sati za isto razdoblje nisu dopušteni.',
+};

@@ -1,8 +1,9 @@
 // The unexcused-absence dialog's view model: whole day or hours, status, panels and the save.
 import type { Employee, LeaveRecord, SickLeaveRecord, SpecialAbsenceRecord, UnexcusedAbsenceRecord, UnexcusedStatus } from '../domain';
-import { closedMonthMessage, closedMonthsOfPeriod, formatDate, isIsoDate, newId } from '../domain';
+import { closedMonthMessage, closedMonthsOfPeriod, formatDate, isIsoDate, newId, RECORD_ID_PREFIXES } from '../domain';
+import { endSentence } from '../i18n';
 import { activeLeave, currentAbsences, firstOverlap, notExcused, specialText, type CurrentAbsence } from './conflicts';
-import { editedRecord, employeeOf, sentence, isUsablePeriod, periodText, refusal, type DialogContext, type SavePlan } from './dialogContext';
+import { editedRecord, employeeOf, isUsablePeriod, periodText, refusal, type DialogContext, type SavePlan } from './dialogContext';
 import { initialEmployeeId, pickListEmployees } from './pickList';
 import type { KindRequest } from './request';
 
@@ -85,7 +86,7 @@ export function planUnexcused(
   const period = { start: values.start, end: values.end };
   if (!isUsablePeriod(period)) return refusal('Provjerite početni i završni datum.');
   if (view.afterDeparture) {
-    return refusal(sentence(`Neopravdani izostanak ne može završiti nakon odjave radnika ${formatDate(employee.employmentEnd, ctx.language)}.`));
+    return refusal(endSentence(`Neopravdani izostanak ne može završiti nakon odjave radnika ${formatDate(employee.employmentEnd, ctx.language)}`));
   }
   const closed = closedMonthsOfPeriod(ctx.document, period.start, period.end);
   if (closed.length) return refusal(closedMonthMessage(closed));
@@ -95,15 +96,15 @@ export function planUnexcused(
   if (!note) return refusal('Upišite napomenu ili razlog evidencije.');
   if (values.status !== 'naknadno-opravdano') {
     const unexcused = firstOverlap<UnexcusedAbsenceRecord>(employee, 'unexcused', period, edited?.id, notExcused);
-    if (unexcused) return refusal(sentence(`Razdoblje se preklapa s drugim neopravdanim izostankom ${periodText(ctx, unexcused)}.`));
+    if (unexcused) return refusal(endSentence(`Razdoblje se preklapa s drugim neopravdanim izostankom ${periodText(ctx, unexcused)}`));
     const leave = firstOverlap<LeaveRecord>(employee, 'leave', period, undefined, activeLeave);
-    if (leave) return refusal(sentence(`Razdoblje se preklapa s godišnjim odmorom ${periodText(ctx, leave)}.`));
+    if (leave) return refusal(endSentence(`Razdoblje se preklapa s godišnjim odmorom ${periodText(ctx, leave)}`));
     const sick = firstOverlap<SickLeaveRecord>(employee, 'sick', period);
-    if (sick) return refusal(sentence(`Razdoblje se preklapa s bolovanjem ${periodText(ctx, sick)}.`));
+    if (sick) return refusal(endSentence(`Razdoblje se preklapa s bolovanjem ${periodText(ctx, sick)}`));
     const special = firstOverlap<SpecialAbsenceRecord>(employee, 'special', period);
-    if (special) return refusal(sentence(`Razdoblje se preklapa s izostankom ${specialText(special)} ${periodText(ctx, special)}.`));
+    if (special) return refusal(endSentence(`Razdoblje se preklapa s izostankom ${specialText(special)} ${periodText(ctx, special)}`));
   }
-  const record: UnexcusedAbsenceRecord = { id: edited?.id ?? makeId('unexcused'), start: period.start, end: period.end, status: values.status, note };
+  const record: UnexcusedAbsenceRecord = { id: edited?.id ?? makeId(RECORD_ID_PREFIXES.unexcused), start: period.start, end: period.end, status: values.status, note };
   if (values.scope === 'part') record.hours = hours;
   return { kind: 'save', record, warnings: [] };
 }

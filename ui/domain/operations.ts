@@ -1,3 +1,4 @@
+// The shape of an operation on the register: a pure check that may refuse or ask, and a pure apply.
 import type { AppState, IsoDate } from './types';
 
 /** A question put to the user before an operation is applied. */

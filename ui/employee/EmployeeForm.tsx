@@ -1,8 +1,11 @@
+// The employee form: details, employment, the statutory answers and the extra days, in one dialog.
 import { useCallback, useMemo, useState } from 'react';
 import type { CompanyData, Employee, EmploymentType, InterfaceLanguage, IsoDate } from '../domain';
+import { DialogButtons } from '../widgets/DialogButtons';
+import { DialogForm } from '../widgets/DialogForm';
 import { Modal } from '../widgets/Modal';
 import { DateInput, DecimalField, Field, NumberField, Question, TextField } from '../widgets/form';
-import { formatNumber } from '../widgets/numberText';
+import { formatNumber } from '../i18n';
 import {
   answersRequired,
   buildEmployee,
@@ -89,14 +92,7 @@ export function EmployeeForm({ company, employeeId, today, onClose, onSave, now 
 
   return (
     <Modal kicker={stored ? 'Podaci radnika' : 'Novi radnik'} title={stored ? 'Uredi radnika' : 'Dodaj radnika'} onClose={onClose}>
-      <form
-        className="dialog__form employee-form"
-        noValidate
-        onSubmit={(event) => {
-          event.preventDefault();
-          submit();
-        }}
-      >
+      <DialogForm className="employee-form" onSubmit={submit}>
         <div className="dialog__body">
           <section className="form-section">
             <span className="kicker">Radni odnos</span>
@@ -191,22 +187,15 @@ export function EmployeeForm({ company, employeeId, today, onClose, onSave, now 
           </section>
         </div>
 
-        <div className="dialog__footer">
-          {error && (
-            <p className="form-error" role="alert">
-              {error}
-            </p>
-          )}
-          <div className="dialog__buttons">
-            <button type="button" className="button" onClick={onClose}>
-              Odustani
-            </button>
-            <button type="submit" className="button button--primary">
-              Spremi radnika
-            </button>
-          </div>
-        </div>
-      </form>
+        <DialogButtons error={error}>
+          <button type="button" className="button" onClick={onClose}>
+            Odustani
+          </button>
+          <button type="submit" className="button button--primary">
+            Spremi radnika
+          </button>
+        </DialogButtons>
+      </DialogForm>
     </Modal>
   );
 }

@@ -1,10 +1,10 @@
+// The employee list: filters, search and sorting over the rows, rendered in a window when long.
 import { memo, useMemo, useRef } from 'react';
-import { balanceStatus, formatDate, isDeparted } from '../domain';
+import { balanceStatus, formatDate, initials, isDeparted } from '../domain';
 import type { InterfaceLanguage, IsoDate } from '../domain';
-import { formatNumber } from '../widgets/numberText';
+import { formatNumber } from '../i18n';
 import {
   codeSuffix,
-  initials,
   LIST_FILTERS,
   statusLabel,
   visibleRows,
@@ -13,7 +13,10 @@ import {
   type ListSort,
   type SortKey,
 } from './employeeRows';
-import { useRowWindow } from './useRowWindow';
+import { useRowWindow } from '../widgets/useRowWindow';
+
+// Rows are measured once rendered; the spacers are no rows to measure.
+const ROW_WINDOW = { rowHeight: 52, rowSelector: 'tbody tr.employee-row', headerSelector: 'thead' };
 
 interface EmployeeListProps {
   rows: EmployeeRow[];
@@ -55,7 +58,7 @@ export function EmployeeList(props: EmployeeListProps) {
   ];
   const frameRef = useRef<HTMLDivElement>(null);
   // Only the rows in view are rendered, so that 500 employees repaint as fast as a few.
-  const rendered = useRowWindow(frameRef, shown.length);
+  const rendered = useRowWindow(frameRef, shown.length, ROW_WINDOW);
 
   return (
     <section className="employee-list" aria-labelledby="employee-list-heading">

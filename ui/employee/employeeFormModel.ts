@@ -1,6 +1,7 @@
+// The employee form's view model: its values from a stored employee, their checks, and the employee they save.
 import { EMPLOYMENT_TYPE_TEXTS, closedFiguresMessage, closedMonthsAltered, fullAnnualDays, isDeparted, isHistoryInvalid, isHistoryRequired, isValidOib, lastDayOfMonth, listOf } from '../domain';
 import type { CompanyData, Employee, EmploymentType, InterfaceLanguage, IsoDate } from '../domain';
-import { formatNumber } from '../widgets/numberText';
+import { formatNumber } from '../i18n';
 import type { Answer } from '../widgets/form';
 
 

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Employee, EntitlementCalc } from '../domain';
-import { codeSuffix, initials, nextSort, passesFilter, visibleRows, type EmployeeRow, type ListFilter, type ListSort } from './employeeRows';
+import { codeSuffix, nextSort, passesFilter, visibleRows, type EmployeeRow, type ListFilter, type ListSort } from './employeeRows';
 
 const today = '2026-03-15';
 
@@ -110,18 +110,6 @@ describe('the low-balance filter', () => {
 });
 
 describe('row texts', () => {
-  it.each([
-    ['KOVAČ ANA', 'KA'],
-    ['KOVAČ  ANA', 'KA'],
-    ['MARIĆ ANA MARIJA', 'MA'],
-    ['ĐURO', 'Đ'],
-    ['😀 Emoji Ana', '😀E'],
-    ['👩‍💻 KOVAČ', '👩‍💻K'],
-    ['', ''],
-  ])('initials of "%s" are "%s"', (name, expected) => {
-    expect(initials(name)).toBe(expected);
-  });
-
   it.each<[string, string, Partial<Employee>]>([
     ['archived, before departed', ' · arhiviran', { employmentEnd: '2025-06-30', offboardingCompletedAt: '2025-07-02T10:00:00.000Z' }],
     ['an end that has passed', ' · odjavljen', { employmentEnd: '2026-01-31' }],

@@ -1,3 +1,4 @@
+// The employee list's view model: its filters, its sort and the texts of a row.
 import { balanceStatus, compareNames, finiteNumber, hasLeaveAccount, isDeparted, isLowBalance, matchesSearch, textOf } from '../domain';
 import type { Employee, EntitlementCalc, IsoDate } from '../domain';
 
@@ -89,18 +90,6 @@ function compareRows(a: EmployeeRow, b: EmployeeRow, sort: ListSort): number {
 export function visibleRows(rows: EmployeeRow[], options: { filter: ListFilter; search: string; sort: ListSort; date: IsoDate }): EmployeeRow[] {
   const shown = rows.filter((row) => passesFilter(row, options.filter, options.date) && matchesSearch(row.employee, options.search));
   return shown.sort((a, b) => compareRows(a, b, options.sort));
-}
-
-const graphemes = new Intl.Segmenter('hr', { granularity: 'grapheme' });
-
-/** The first user-perceived character of the first two parts of the name (an emoji stays whole). */
-export function initials(name: unknown): string {
-  return textOf(name)
-    .split(' ')
-    .filter((part) => part !== '')
-    .slice(0, 2)
-    .map((part) => graphemes.segment(part)[Symbol.iterator]().next().value?.segment ?? '')
-    .join('');
 }
 
 /** What follows the code under the name; a fixed-term end still to come is no departure. */

@@ -1,3 +1,4 @@
+// The translation layer as the page uses it: the language, text and subtree translation, formats.
 import type { InterfaceLanguage } from './language';
 import { startLiveTranslation } from './subtree';
 import { translateText } from './translate';
@@ -10,6 +11,7 @@ export {
   setInterfaceLanguage,
   storeLanguage,
 } from './language';
+export { dateEndingSentence, endSentence, formatEuros, formatMonth, formatNumber, plural, type PluralForms } from './format';
 export { startLiveTranslation, translateSubtree } from './subtree';
 export { translateText } from './translate';
 

@@ -1,3 +1,4 @@
+// The interface language: held once for the page, its locale, and the stored choice.
 import type { InterfaceLanguage } from '../domain';
 
 export type { InterfaceLanguage };

@@ -1,3 +1,4 @@
+// Translating the rendered page: a subtree once, or live as its texts appear and change.
 import type { InterfaceLanguage } from './language';
 import { translateText } from './translate';
 

@@ -1,3 +1,4 @@
+// Translating one text: the exact row, else the rows found inside it, then the number rules.
 import { dictionary as ownRows } from './dictionary';
 import { dictionaryAdditions } from './dictionaryAdditions';
 import { viewRows } from './rows';

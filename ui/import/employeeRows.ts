@@ -13,7 +13,7 @@ import {
   type EmployeeFormValues,
   type FormContext,
 } from '../employee/employeeFormModel';
-import { formatNumber } from '../widgets/numberText';
+import { formatNumber } from '../i18n';
 import { cellText } from './cells';
 import { answerValue, dateValue, employmentTypeValue, isEmptyCell, numberValue, workweekValue } from './cellValues';
 import { fieldDefinition, type FieldKey } from './fields';

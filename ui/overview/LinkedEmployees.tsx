@@ -1,8 +1,8 @@
 // The linked-employees list: each person of the active company with the same OIB in a linked company.
 import { plannedDailyHours } from '../domain';
 import type { AppState, Employee, InterfaceLanguage, LinkedPair } from '../domain';
-import { formatDays } from './overviewText';
-import { Name } from './parts';
+import { formatNumber } from '../i18n';
+import { Name } from './TextParts';
 
 function partnerData(document: AppState, companyId: string) {
   return companyId === document.activeCompanyId ? document : document.companies.find((c) => c.id === companyId)?.data;
@@ -11,7 +11,7 @@ function partnerData(document: AppState, companyId: string) {
 export function LinkedList(props: { pairs: LinkedPair[]; document: AppState; language: InterfaceLanguage; onOpenInCompany(companyId: string, employeeId: string): void; onClose(): void }) {
   const hours = (employee: Employee, companyId: string) => {
     const data = partnerData(props.document, companyId);
-    return formatDays(plannedDailyHours(employee, { standardDailyHours: data?.standardDailyHours ?? 8 }), props.language);
+    return formatNumber(plannedDailyHours(employee, { standardDailyHours: data?.standardDailyHours ?? 8 }), props.language);
   };
   const openIn = (companyId: string, employeeId: string) => {
     props.onClose();

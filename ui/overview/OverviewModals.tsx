@@ -2,13 +2,15 @@
 import type { ReactNode } from 'react';
 import { formatDate, isDeparted } from '../domain';
 import type { AppState, Employee, InterfaceLanguage } from '../domain';
+import { CloseButton } from '../widgets/DialogButtons';
 import { Modal } from '../widgets/Modal';
 import type { OverviewData } from './overviewData';
 import { attentionReason, carryoverLine, historyLine, offboardingLine, offboardingState, otherAbsenceLine, type AttentionFlags } from './overviewText';
 import { LinkedList } from './LinkedEmployees';
 import { TodayColumns } from './TodayColumns';
-import { EmptyState, PersonRow } from './pieces';
-import { Name } from './parts';
+import { EmptyState } from './EmptyState';
+import { PersonRow } from './PersonRow';
+import { Name } from './TextParts';
 
 export type OverviewModal =
   | 'today'
@@ -39,209 +41,230 @@ function ListModal({ kicker, title, onClose, children }: { kicker: string; title
   return (
     <Modal kicker={kicker} title={title} onClose={onClose}>
       <div className="dialog__body overview-modal">{children}</div>
-      <div className="dialog__footer dialog__buttons">
-        <button type="button" className="button dialog__primary-focus" onClick={onClose}>
-          Zatvori
-        </button>
-      </div>
+      <CloseButton onClose={onClose} />
     </Modal>
+  );
+}
+
+/** The list's rows, or the sentence that says it has none. */
+function PersonList({ empty, children }: { empty: string; children: ReactNode[] }) {
+  return children.length === 0 ? <EmptyState text={empty} /> : <div className="person-list">{children}</div>;
+}
+
+/** What every list is handed: the overview's data and how to open an employee from it. */
+interface ListProps {
+  data: OverviewData;
+  language: InterfaceLanguage;
+  onClose(): void;
+  /** Closes the list and opens the employee's record. */
+  open(id: string): void;
+  departed(employee: Employee): boolean;
+  date(value: string | null | undefined): string;
+}
+
+function TodayList({ data, onClose, open, date }: ListProps) {
+  return (
+    <ListModal kicker="Današnje odsutnosti" title={`${date(data.today)} · ${data.absentees.length} radnika`} onClose={onClose}>
+      <TodayColumns data={data} onOpen={open} />
+    </ListModal>
+  );
+}
+
+function OtherAbsenceList({ data, onClose, open }: ListProps) {
+  return (
+    <ListModal kicker="Današnje odsutnosti" title={`Ostale odsutnosti · ${data.otherAbsent.length}`} onClose={onClose}>
+      <PersonList empty="Nema radnika u ovoj skupini.">
+        {data.otherAbsent.map(({ employee, labels }) => (
+          <PersonRow key={employee.id} name={employee.name} detail={otherAbsenceLine(labels)} onPress={() => open(employee.id)} />
+        ))}
+      </PersonList>
+    </ListModal>
+  );
+}
+
+function NotEmployedList({ data, onClose, open, departed, date }: ListProps) {
+  return (
+    <ListModal kicker={`Stanje na dan ${date(data.today)}`} title={`Nisu u radnom odnosu · ${data.notEmployed.length}`} onClose={onClose}>
+      <PersonList empty="Nema radnika u ovoj skupini.">
+        {data.notEmployed.map((employee) => (
+          <PersonRow
+            key={employee.id}
+            name={employee.name}
+            badge={departed(employee) ? 'Odjavljen' : undefined}
+            detail={departed(employee) ? `Odjava ${date(employee.employmentEnd)}` : `Počinje raditi ${date(employee.employmentStart)}`}
+            departed={departed(employee)}
+            onPress={() => open(employee.id)}
+          />
+        ))}
+      </PersonList>
+    </ListModal>
+  );
+}
+
+function AttentionList({ data, language, onClose, open, departed, flags }: ListProps & { flags: AttentionFlags }) {
+  return (
+    <ListModal kicker="Traži pažnju" title={`${data.attention.length} radnika za provjeru`} onClose={onClose}>
+      <div className="person-list">
+        {data.attention.map((row) => (
+          <PersonRow
+            key={row.employee.id}
+            marker="!"
+            name={row.employee.name}
+            detail={attentionReason(row, flags, language)}
+            departed={departed(row.employee)}
+            onPress={() => open(row.employee.id)}
+          />
+        ))}
+      </div>
+    </ListModal>
+  );
+}
+
+function HistoryList({ data, language, onClose, open, departed, earlier }: ListProps & { earlier: boolean }) {
+  const rows = earlier ? data.awaitingEarlier : data.awaitingThisYear;
+  return (
+    <ListModal kicker="Zakonski obračun" title={`${rows.length} radnika čeka potvrdu`} onClose={onClose}>
+      <p className="overview-modal__help">Otvorite radnika i odgovorite na oba pitanja u plavom polju „Podaci za zakonski obračun”.</p>
+      <PersonList empty="Svi radnici zaposleni ove godine su potvrđeni.">
+        {rows.map(({ employee }) => (
+          <PersonRow
+            key={employee.id}
+            marker="!"
+            name={employee.name}
+            detail={historyLine(employee, earlier, language)}
+            departed={departed(employee)}
+            onPress={() => open(employee.id)}
+          />
+        ))}
+      </PersonList>
+    </ListModal>
+  );
+}
+
+function SickSoonList({ data, onClose, open, departed, date }: ListProps) {
+  return (
+    <ListModal kicker="Sljedećih sedam dana" title={`Bolovanja završavaju uskoro · ${data.sickEndingSoon.length}`} onClose={onClose}>
+      <PersonList empty="Nema bolovanja koja završavaju u sljedećih sedam dana.">
+        {data.sickEndingSoon.map(({ employee, sick }) => (
+          <PersonRow
+            key={`${employee.id}-${sick.id}`}
+            name={employee.name}
+            detail={
+              <>
+                {`Bolovanje završava ${date(sick.end)} · `}
+                {sick.note?.trim() ? <Name>{sick.note}</Name> : 'Bez napomene'}
+              </>
+            }
+            departed={departed(employee)}
+            onPress={() => open(employee.id)}
+          />
+        ))}
+      </PersonList>
+    </ListModal>
+  );
+}
+
+function CarryoverList({ data, language, onClose, open, departed }: ListProps) {
+  return (
+    <ListModal kicker="Preneseni godišnji odmor" title={`Pregled prenesenog GO-a · ${data.carryover.length}`} onClose={onClose}>
+      <p className="overview-modal__help">
+        Do 30. lipnja prikazani su dani koje treba iskoristiti. Od 1. srpnja neiskorišteni prijenos automatski istječe, ne ulazi u raspoloživo stanje i ostaje vidljiv samo u povijesti.
+      </p>
+      <PersonList empty="Nema radnika s neiskorištenim prenesenim godišnjim odmorom.">
+        {data.carryover.map((row) => (
+          <PersonRow
+            key={row.employee.id}
+            name={row.employee.name}
+            detail={carryoverLine(row, language)}
+            departed={departed(row.employee)}
+            className={row.calc.expiredCarryover > 0 ? 'is-overdue' : ''}
+            onPress={() => open(row.employee.id)}
+          />
+        ))}
+      </PersonList>
+    </ListModal>
+  );
+}
+
+function LeaveSoonList({ data, onClose, open, departed, date }: ListProps) {
+  return (
+    <ListModal kicker="Sljedećih sedam dana" title={`Uskoro na godišnji · ${data.leaveSoonEmployees}`} onClose={onClose}>
+      <PersonList empty="Nema godišnjih koji počinju u sljedećih sedam dana.">
+        {data.leaveSoon.map(({ employee, leave }) => {
+          const gone = !!employee.employmentEnd && employee.employmentEnd < leave.start;
+          return (
+            <PersonRow
+              key={`${employee.id}-${leave.id}`}
+              name={employee.name}
+              badge={gone ? 'Odjavljen' : undefined}
+              detail={`${date(leave.start)} – ${date(leave.end)}${gone ? ` · odjava ${date(employee.employmentEnd)}` : ''}`}
+              departed={departed(employee)}
+              onPress={() => open(employee.id)}
+            />
+          );
+        })}
+      </PersonList>
+    </ListModal>
+  );
+}
+
+function OffboardingList({ data, language, onClose, open, departed, onArchive }: ListProps & { onArchive(employeeId: string): void }) {
+  return (
+    <ListModal kicker="Završna obrada" title={`Odjavljeni za završiti · ${data.offboarding.length}`} onClose={onClose}>
+      <PersonList empty="Nema odjavljenih radnika koji čekaju završnu obradu.">
+        {data.offboarding.map((item) => {
+          const state = offboardingState(item);
+          return (
+            <div key={item.employee.id} className={`offboarding-row${item.ready ? ' is-ready' : ''}`}>
+              <PersonRow name={item.employee.name} detail={offboardingLine(item, language)} departed={departed(item.employee)} onPress={() => open(item.employee.id)} />
+              {state ? (
+                <span className="offboarding-row__state">{state}</span>
+              ) : (
+                <button type="button" className="button button--primary" onClick={() => onArchive(item.employee.id)}>
+                  Arhiviraj radnika
+                </button>
+              )}
+            </div>
+          );
+        })}
+      </PersonList>
+    </ListModal>
   );
 }
 
 export function OverviewModalView(props: OverviewModalProps) {
   const { data, language, onClose } = props;
-  const d = data.today;
-  const open = (id: string) => {
-    onClose();
-    props.onOpenEmployee(id);
+  const list: ListProps = {
+    data,
+    language,
+    onClose,
+    open: (id) => {
+      onClose();
+      props.onOpenEmployee(id);
+    },
+    departed: (employee) => isDeparted(employee, data.today),
+    date: (value) => formatDate(value, language),
   };
-  const departed = (e: Employee) => isDeparted(e, d);
-  const date = (value: string | null | undefined) => formatDate(value, language);
-
   switch (props.modal) {
     case 'today':
-      return (
-        <ListModal kicker="Današnje odsutnosti" title={`${date(d)} · ${data.absentees.length} radnika`} onClose={onClose}>
-          <TodayColumns data={data} onOpen={open} />
-        </ListModal>
-      );
+      return <TodayList {...list} />;
     case 'otherAbsence':
-      return (
-        <ListModal kicker="Današnje odsutnosti" title={`Ostale odsutnosti · ${data.otherAbsent.length}`} onClose={onClose}>
-          {data.otherAbsent.length === 0 ? (
-            <EmptyState text="Nema radnika u ovoj skupini." />
-          ) : (
-            <div className="person-list">
-              {data.otherAbsent.map(({ employee, labels }) => (
-                <PersonRow key={employee.id} name={employee.name} detail={otherAbsenceLine(labels)} onPress={() => open(employee.id)} />
-              ))}
-            </div>
-          )}
-        </ListModal>
-      );
+      return <OtherAbsenceList {...list} />;
     case 'notEmployed':
-      return (
-        <ListModal kicker={`Stanje na dan ${date(d)}`} title={`Nisu u radnom odnosu · ${data.notEmployed.length}`} onClose={onClose}>
-          {data.notEmployed.length === 0 ? (
-            <EmptyState text="Nema radnika u ovoj skupini." />
-          ) : (
-            <div className="person-list">
-              {data.notEmployed.map((employee) => (
-                <PersonRow
-                  key={employee.id}
-                  name={employee.name}
-                  badge={departed(employee) ? 'Odjavljen' : undefined}
-                  detail={departed(employee) ? `Odjava ${date(employee.employmentEnd)}` : `Počinje raditi ${date(employee.employmentStart)}`}
-                  departed={departed(employee)}
-                  onPress={() => open(employee.id)}
-                />
-              ))}
-            </div>
-          )}
-        </ListModal>
-      );
+      return <NotEmployedList {...list} />;
     case 'attention':
-      return (
-        <ListModal kicker="Traži pažnju" title={`${data.attention.length} radnika za provjeru`} onClose={onClose}>
-          <div className="person-list">
-            {data.attention.map((row) => (
-              <PersonRow
-                key={row.employee.id}
-                marker="!"
-                name={row.employee.name}
-                detail={attentionReason(row, props.flags, language)}
-                departed={departed(row.employee)}
-                onPress={() => open(row.employee.id)}
-              />
-            ))}
-          </div>
-        </ListModal>
-      );
+      return <AttentionList {...list} flags={props.flags} />;
     case 'historyThisYear':
-    case 'historyEarlier': {
-      const earlier = props.modal === 'historyEarlier';
-      const rows = earlier ? data.awaitingEarlier : data.awaitingThisYear;
-      return (
-        <ListModal kicker="Zakonski obračun" title={`${rows.length} radnika čeka potvrdu`} onClose={onClose}>
-          <p className="overview-modal__help">Otvorite radnika i odgovorite na oba pitanja u plavom polju „Podaci za zakonski obračun”.</p>
-          {rows.length === 0 ? (
-            <EmptyState text="Svi radnici zaposleni ove godine su potvrđeni." />
-          ) : (
-            <div className="person-list">
-              {rows.map(({ employee }) => (
-                <PersonRow
-                  key={employee.id}
-                  marker="!"
-                  name={employee.name}
-                  detail={historyLine(employee, earlier, language)}
-                  departed={departed(employee)}
-                  onPress={() => open(employee.id)}
-                />
-              ))}
-            </div>
-          )}
-        </ListModal>
-      );
-    }
+    case 'historyEarlier':
+      return <HistoryList {...list} earlier={props.modal === 'historyEarlier'} />;
     case 'sickSoon':
-      return (
-        <ListModal kicker="Sljedećih sedam dana" title={`Bolovanja završavaju uskoro · ${data.sickEndingSoon.length}`} onClose={onClose}>
-          {data.sickEndingSoon.length === 0 ? (
-            <EmptyState text="Nema bolovanja koja završavaju u sljedećih sedam dana." />
-          ) : (
-            <div className="person-list">
-              {data.sickEndingSoon.map(({ employee, sick }) => (
-                <PersonRow
-                  key={`${employee.id}-${sick.id}`}
-                  name={employee.name}
-                  detail={
-                    <>
-                      {`Bolovanje završava ${date(sick.end)} · `}
-                      {sick.note?.trim() ? <Name>{sick.note}</Name> : 'Bez napomene'}
-                    </>
-                  }
-                  departed={departed(employee)}
-                  onPress={() => open(employee.id)}
-                />
-              ))}
-            </div>
-          )}
-        </ListModal>
-      );
+      return <SickSoonList {...list} />;
     case 'carryover':
-      return (
-        <ListModal kicker="Preneseni godišnji odmor" title={`Pregled prenesenog GO-a · ${data.carryover.length}`} onClose={onClose}>
-          <p className="overview-modal__help">
-            Do 30. lipnja prikazani su dani koje treba iskoristiti. Od 1. srpnja neiskorišteni prijenos automatski istječe, ne ulazi u raspoloživo stanje i ostaje vidljiv samo u povijesti.
-          </p>
-          {data.carryover.length === 0 ? (
-            <EmptyState text="Nema radnika s neiskorištenim prenesenim godišnjim odmorom." />
-          ) : (
-            <div className="person-list">
-              {data.carryover.map((row) => (
-                <PersonRow
-                  key={row.employee.id}
-                  name={row.employee.name}
-                  detail={carryoverLine(row, language)}
-                  departed={departed(row.employee)}
-                  className={row.calc.expiredCarryover > 0 ? 'is-overdue' : ''}
-                  onPress={() => open(row.employee.id)}
-                />
-              ))}
-            </div>
-          )}
-        </ListModal>
-      );
+      return <CarryoverList {...list} />;
     case 'leaveSoon':
-      return (
-        <ListModal kicker="Sljedećih sedam dana" title={`Uskoro na godišnji · ${data.leaveSoonEmployees}`} onClose={onClose}>
-          {data.leaveSoon.length === 0 ? (
-            <EmptyState text="Nema godišnjih koji počinju u sljedećih sedam dana." />
-          ) : (
-            <div className="person-list">
-              {data.leaveSoon.map(({ employee, leave }) => {
-                const gone = !!employee.employmentEnd && employee.employmentEnd < leave.start;
-                return (
-                  <PersonRow
-                    key={`${employee.id}-${leave.id}`}
-                    name={employee.name}
-                    badge={gone ? 'Odjavljen' : undefined}
-                    detail={`${date(leave.start)} – ${date(leave.end)}${gone ? ` · odjava ${date(employee.employmentEnd)}` : ''}`}
-                    departed={departed(employee)}
-                    onPress={() => open(employee.id)}
-                  />
-                );
-              })}
-            </div>
-          )}
-        </ListModal>
-      );
+      return <LeaveSoonList {...list} />;
     case 'offboarding':
-      return (
-        <ListModal kicker="Završna obrada" title={`Odjavljeni za završiti · ${data.offboarding.length}`} onClose={onClose}>
-          {data.offboarding.length === 0 ? (
-            <EmptyState text="Nema odjavljenih radnika koji čekaju završnu obradu." />
-          ) : (
-            <div className="person-list">
-              {data.offboarding.map((item) => {
-                const state = offboardingState(item);
-                return (
-                  <div key={item.employee.id} className={`offboarding-row${item.ready ? ' is-ready' : ''}`}>
-                    <PersonRow name={item.employee.name} detail={offboardingLine(item, language)} departed={departed(item.employee)} onPress={() => open(item.employee.id)} />
-                    {state ? (
-                      <span className="offboarding-row__state">{state}</span>
-                    ) : (
-                      <button type="button" className="button button--primary" onClick={() => props.onArchive(item.employee.id)}>
-                        Arhiviraj radnika
-                      </button>
-                    )}
-                  </div>
-                );
-              })}
-            </div>
-          )}
-        </ListModal>
-      );
+      return <OffboardingList {...list} onArchive={props.onArchive} />;
     case 'linked':
       return (
         <ListModal kicker="Povezana poduzeća" title="Povezani radnici" onClose={onClose}>

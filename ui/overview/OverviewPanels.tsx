@@ -4,8 +4,9 @@ import type { AppState, InterfaceLanguage } from '../domain';
 import type { OverviewModal } from './OverviewModals';
 import type { OverviewData, UpcomingAbsence } from './overviewData';
 import { alertText, dateTile, upcomingDetail } from './overviewText';
-import { EmptyState, SectionHeader } from './pieces';
-import { Name, Parts } from './parts';
+import { EmptyState } from './EmptyState';
+import { SectionHeader } from './SectionHeader';
+import { Name, Parts } from './TextParts';
 
 function upcomingTint(item: UpcomingAbsence): string {
   if (item.kind === 'approved') return (item.record as { kind?: string }).kind === 'paid' ? 'paid' : 'unpaid';

@@ -1,14 +1,15 @@
 // The overview the application starts with: today's workforce, what comes next and what waits for the office.
 import { useMemo, useState } from 'react';
-import { formatDate, formatMonth } from '../domain';
+import { formatDate } from '../domain';
 import type { AppState, InterfaceLanguage, IsoDate } from '../domain';
+import { formatMonth } from '../i18n';
 import type { ListFilter } from '../employee/employeeRows';
 import type { EmployeeCalc } from './alerts';
 import { OverviewModalView, type OverviewModal } from './OverviewModals';
 import { attentionFlags } from './overviewText';
 import { computeOverview, type OverviewData } from './overviewData';
 import { AlertsPanel, OfficePanel, UpcomingPanel } from './OverviewPanels';
-import { StatCard } from './pieces';
+import { StatCard } from './StatCard';
 
 type OverviewTarget = 'employees' | 'calendar' | 'timesheets' | 'settings';
 

@@ -2,7 +2,7 @@
 import { compareNames, isDeparted } from '../domain';
 import type { AbsenceKind } from '../domain';
 import type { OverviewData } from './overviewData';
-import { PersonRow } from './pieces';
+import { PersonRow } from './PersonRow';
 
 const TODAY_COLUMNS: ReadonlyArray<{ title: string; description: string; icon: string; kind: AbsenceKind }> = [
   { title: 'Godišnji odmor', description: 'Radnici koji danas koriste godišnji odmor.', icon: '○', kind: 'leave' },

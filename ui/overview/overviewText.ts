@@ -1,42 +1,19 @@
 // The overview's assembled texts: fixed Croatian pieces around names, numbers and dates.
-import { addMonths, approvedLeaveKindText, familyLeaveTypeText, formatDate, isIsoDate, specialAbsenceKindText, workingDays, workWeekOf } from '../domain';
-import type { AbsenceKind, ApprovedLeaveRecord, CompanyData, Employee, FamilyLeaveRecord, InterfaceLanguage, IsoDate, SpecialAbsenceRecord } from '../domain';
-import { localeOf } from '../i18n';
+import { absenceLabel, addMonths, formatDate, isIsoDate, workingDays, workWeekOf } from '../domain';
+import type { AbsenceKind, AbsenceRecord, CompanyData, Employee, InterfaceLanguage, IsoDate, KindedAbsence } from '../domain';
+import { dateEndingSentence, formatNumber, localeOf } from '../i18n';
 import type { Alert, EmployeeCalc } from './alerts';
 import type { Offboarding, OverviewData, UpcomingAbsence } from './overviewData';
 
 /** A fixed piece (translated with the page) or an employee's name (left as entered). */
 export type TextPart = string | { name: string };
 
-export function formatDays(value: number, language: InterfaceLanguage): string {
-  return (Number.isFinite(value) ? value : 0).toLocaleString(localeOf(language), { maximumFractionDigits: 2 });
-}
-
-/** A date followed by a full stop, without doubling the one the Croatian format ends with. */
-function dateThenStop(date: IsoDate, language: InterfaceLanguage): string {
-  const text = formatDate(date, language);
-  return text.endsWith('.') ? text : `${text}.`;
-}
-
 function nameOf(employee: Employee): string {
   return typeof employee.name === 'string' ? employee.name : '';
 }
 
-function absenceKindLabel(kind: AbsenceKind, record: unknown): string {
-  switch (kind) {
-    case 'leave':
-      return 'Godišnji odmor';
-    case 'sick':
-      return 'Bolovanje';
-    case 'family':
-      return familyLeaveTypeText((record as FamilyLeaveRecord).type);
-    case 'approved':
-      return approvedLeaveKindText((record as ApprovedLeaveRecord).kind);
-    case 'special':
-      return specialAbsenceKindText((record as SpecialAbsenceRecord).kind);
-    case 'unexcused':
-      return 'Neopravdani izostanak';
-  }
+function absenceKindLabel(kind: AbsenceKind, record: AbsenceRecord): string {
+  return absenceLabel({ kind, record } as KindedAbsence);
 }
 
 interface AlertText {
@@ -62,22 +39,22 @@ export function alertText(alert: Alert, language: InterfaceLanguage): AlertText 
       };
     case 'afterTermination': {
       const { kind, record } = alert.absence;
-      const word = kind === 'sick' ? 'bolovanje' : kind === 'unexcused' ? 'neopravdani izostanak' : absenceKindLabel(kind, record).toLocaleLowerCase('hr');
+      const word = absenceKindLabel(kind, record).toLocaleLowerCase('hr');
       return {
         title: [name, ': izostanak nakon odjave'],
         text: [
-          `${word} ${date(record.start)}–${date(record.end)}, odjava ${dateThenStop(alert.employee.employmentEnd ?? '', language)} Zapis treba ispraviti ili obrisati.`,
+          `${word} ${date(record.start)}–${date(record.end)}, odjava ${dateEndingSentence(alert.employee.employmentEnd ?? '', language)} Zapis treba ispraviti ili obrisati.`,
         ],
       };
     }
     case 'overdrawn':
-      return { title: [name, ': prekoračenje'], text: [`${formatDays(-alert.balance, language)} dana iznad raspoloživog stanja.`] };
+      return { title: [name, ': prekoračenje'], text: [`${formatNumber(-alert.balance, language)} dana iznad raspoloživog stanja.`] };
     case 'carryoverEnding':
-      return { title: [name, ': prijenos uskoro istječe'], text: [`Preostalo ${formatDays(alert.remaining, language)} dana prijenosa do 30. lipnja.`] };
+      return { title: [name, ': prijenos uskoro istječe'], text: [`Preostalo ${formatNumber(alert.remaining, language)} dana prijenosa do 30. lipnja.`] };
     case 'carryoverExpired':
       return {
         title: [name, ': preneseni GO je istekao'],
-        text: [`${formatDays(alert.expired, language)} dana isteklo je 1. srpnja i više nije raspoloživo za korištenje, prijenos ili isplatu.`],
+        text: [`${formatNumber(alert.expired, language)} dana isteklo je 1. srpnja i više nije raspoloživo za korištenje, prijenos ili isplatu.`],
       };
     case 'overlap':
       return { title: [name, ': preklapanje'], text: [`${date(alert.leave.start)}–${date(alert.leave.end)} preklapa se s drugim unosom.`] };
@@ -93,8 +70,8 @@ export interface AttentionFlags {
 /** Why an employee is on the attention list; the first reason that applies. */
 export function attentionReason({ employee, calc }: EmployeeCalc, flags: AttentionFlags, language: InterfaceLanguage): string {
   if (calc.employmentHistoryNeedsConfirmation) return 'Potvrdite prethodno zaposlenje za zakonski izračun';
-  if (calc.balance < 0) return `Prekoračenje ${formatDays(-calc.balance, language)} dana`;
-  if (calc.balance <= 3) return `Preostalo ${formatDays(calc.balance, language)} dana`;
+  if (calc.balance < 0) return `Prekoračenje ${formatNumber(-calc.balance, language)} dana`;
+  if (calc.balance <= 3) return `Preostalo ${formatNumber(calc.balance, language)} dana`;
   if (flags.overlapping.has(employee.id)) return 'Preklapanje razdoblja';
   return flags.otherReason.get(employee.id) ?? 'Preklapanje razdoblja';
 }
@@ -114,7 +91,7 @@ export function historyLine(employee: Employee, earlier: boolean, language: Inte
 }
 
 export function carryoverLine({ calc }: EmployeeCalc, language: InterfaceLanguage): string {
-  const n = (value: number) => formatDays(value, language);
+  const n = (value: number) => formatNumber(value, language);
   const head = `Preneseno ${n(calc.recordedCarryover)} · iskorišteno iz prijenosa ${n(calc.consumedCarryover)}`;
   return calc.expiredCarryover > 0 ? `${head} · isteklo ${n(calc.expiredCarryover)}` : `${head} · preostalo ${n(calc.remainingCarryover)} · rok 30. lipnja`;
 }
@@ -122,7 +99,7 @@ export function carryoverLine({ calc }: EmployeeCalc, language: InterfaceLanguag
 export function offboardingLine(item: Offboarding, language: InterfaceLanguage): string {
   const head = `Odjava ${formatDate(item.employee.employmentEnd, language)} · `;
   if (item.openLeave) return `${head}godišnji do ${formatDate(item.openLeave.end, language)}`;
-  if (item.calc.balance > 0) return `${head}preostalo ${formatDays(item.calc.balance, language)} dana za raspisati`;
+  if (item.calc.balance > 0) return `${head}preostalo ${formatNumber(item.calc.balance, language)} dana za raspisati`;
   return `${head}godišnji završen`;
 }
 

@@ -3,7 +3,6 @@ import {
   calendarDays,
   companyHeadingLines,
   formatDate,
-  formatMonth,
   isIsoMonth,
   nextWorkingDay,
   sortEmployees,
@@ -11,6 +10,7 @@ import {
   workingDays,
 } from '../domain';
 import type { CompanyData, Employee, IsoDate, IsoMonth } from '../domain';
+import { formatMonth } from '../i18n';
 import { reportDefinition, type ReportId } from './catalogue';
 import type { ReportInputs } from './inputs';
 import type { DocumentHeader } from './printedDocument';

@@ -3,6 +3,7 @@ import { useState } from 'react';
 import { firstDayOfYear, formatDate } from '../domain';
 import type { CompanyData, Holiday, InterfaceLanguage, IsoDate } from '../domain';
 import { DateField } from '../widgets/DateField';
+import { DialogButtons } from '../widgets/DialogButtons';
 import { Modal } from '../widgets/Modal';
 import { Panel } from './SettingNumber';
 import { holidaysOfYear } from './nonWorkingDaysModel';
@@ -88,14 +89,14 @@ export function AddDayDialog({ company, language, initialDate, onSave, onClose }
             </p>
           )}
         </div>
-        <div className="dialog__footer dialog__buttons">
+        <DialogButtons>
           <button type="button" className="button" onClick={() => onClose(date)}>
             Odustani
           </button>
           <button type="submit" className="button button--primary">
             Spremi
           </button>
-        </div>
+        </DialogButtons>
       </form>
     </Modal>
   );

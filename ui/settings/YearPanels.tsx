@@ -1,6 +1,7 @@
 // The archive of closed years with its dialog, and the opening of the next business year with its preview.
 import { compareNames, formatDate, formatDateTime, isoDateOf, yearOpeningPreview } from '../domain';
 import type { CompanyData, InterfaceLanguage, IsoDate, YearArchive } from '../domain';
+import { CloseButton, DialogButtons } from '../widgets/DialogButtons';
 import { Modal } from '../widgets/Modal';
 import { Panel } from './SettingNumber';
 
@@ -83,14 +84,14 @@ export function YearOpeningDialog({ company, onClose, onConfirm }: { company: Co
           ))}
         </ul>
       </div>
-      <div className="dialog__footer dialog__buttons">
+      <DialogButtons>
         <button type="button" className="button" onClick={onClose}>
           Odustani
         </button>
         <button type="button" className="button button--primary" onClick={onConfirm}>
           Potvrdi i otvori {Y + 1}.
         </button>
-      </div>
+      </DialogButtons>
     </Modal>
   );
 }
@@ -142,11 +143,7 @@ export function ArchiveDialog({ archive, company, onClose }: { archive: YearArch
           </tbody>
         </table>
       </div>
-      <div className="dialog__footer dialog__buttons">
-        <button type="button" className="button dialog__primary-focus" onClick={onClose}>
-          Zatvori
-        </button>
-      </div>
+      <CloseButton onClose={onClose} />
     </Modal>
   );
 }

@@ -1,11 +1,15 @@
 // The bulk dialog: many employees, a range of the month and the entry to fill their free days with.
 import { useMemo, useState } from 'react';
 import { emptyWorkTimeEntry, firstDayOfMonth, lastDayOfMonth, matchesSearch } from '../domain';
-import type { AppState, Employee, InterfaceLanguage, IsoDate, IsoMonth, WorkTimeEntry, WorkTimeField } from '../domain';
-import { DateInput, DecimalField } from '../widgets/form';
+import type { AppState, Employee, InterfaceLanguage, IsoDate, IsoMonth, WorkTimeField } from '../domain';
+import { DateInput } from '../widgets/form';
+import { useSaving, type ActionOutcome } from '../dialogs/useSubmit';
+import { DialogButtons } from '../widgets/DialogButtons';
+import { DialogForm } from '../widgets/DialogForm';
 import { Modal } from '../widgets/Modal';
 import { bulkProblem, departuresInRange, type BulkInput } from './bulkFill';
-import { parseHours } from './hoursText';
+import { withTypedHours } from './hoursText';
+import { WorkHourFields } from './WorkHourFields';
 
 interface BulkDialogProps {
   company: AppState;
@@ -14,7 +18,7 @@ interface BulkDialogProps {
   fields: readonly WorkTimeField[];
   today: IsoDate;
   language: InterfaceLanguage;
-  onApply(input: BulkInput): Promise<'done' | 'stopped' | { message: string }>;
+  onApply(input: BulkInput): Promise<ActionOutcome>;
   onClose(): void;
 }
 
@@ -32,8 +36,7 @@ export function BulkDialog({ company, month, employees, fields, today, onApply, 
     Object.fromEntries(workFields.map((f) => [f.key, f.key === 'regularHours' ? String(company.standardDailyHours || 8) : '0'])),
   );
   const [note, setNote] = useState('');
-  const [message, setMessage] = useState<string | null>(null);
-  const [busy, setBusy] = useState(false);
+  const { error: message, busy, attemptAction } = useSaving();
 
   const listed = useMemo(() => employees.filter((e) => !search.trim() || matchesSearch(e, search)), [employees, search]);
   const ids = [...selected];
@@ -46,36 +49,15 @@ export function BulkDialog({ company, month, employees, fields, today, onApply, 
     setSelected(next);
   };
 
-  const input = (): BulkInput => {
-    const entry: WorkTimeEntry = { ...emptyWorkTimeEntry('', ''), note };
-    for (const f of workFields) entry[f.key] = parseHours(hours[f.key] ?? '');
-    return { employeeIds: ids, from: fromValid ? from : '', to: toValid ? to : '', includeRestDays: includeRest, entry };
-  };
-
-  const apply = async () => {
-    const value = input();
-    const problem = bulkProblem(value, month);
-    if (problem) {
-      setMessage(problem);
-      return;
-    }
-    setBusy(true);
-    const result = await onApply(value);
-    setBusy(false);
-    if (result === 'done') onClose();
-    else if (typeof result === 'object') setMessage(result.message);
+  const apply = () => {
+    const entry = withTypedHours({ ...emptyWorkTimeEntry('', ''), note }, workFields, hours);
+    const input: BulkInput = { employeeIds: ids, from: fromValid ? from : '', to: toValid ? to : '', includeRestDays: includeRest, entry };
+    return attemptAction(bulkProblem(input, month), () => onApply(input), onClose);
   };
 
   return (
     <Modal kicker="Više radnika" title="Grupno uređivanje radnog vremena" onClose={onClose}>
-      <form
-        className="dialog__form ts-bulk"
-        noValidate
-        onSubmit={(e) => {
-          e.preventDefault();
-          void apply();
-        }}
-      >
+      <DialogForm className="ts-bulk" onSubmit={apply}>
         <div className="dialog__body ts-bulk__body">
           <div className="ts-bulk__people">
             <input className="field-input" type="search" placeholder="Pretraži radnika" aria-label="Pretraži radnika" value={search} onChange={(e) => setSearch(e.target.value)} />
@@ -108,13 +90,7 @@ export function BulkDialog({ company, month, employees, fields, today, onApply, 
               </span>
             </label>
             <div className="form-grid">
-              {workFields.map((f) => (
-                <DecimalField key={f.key} label={f.label} value={hours[f.key] ?? ''} onChange={(value) => setHours({ ...hours, [f.key]: value })} />
-              ))}
-              <label className="form-field form-field--wide">
-                <span>Napomena</span>
-                <input className="field-input" type="text" value={note} onChange={(e) => setNote(e.target.value)} />
-              </label>
+              <WorkHourFields fields={workFields} hours={hours} note={note} onHours={setHours} onNote={setNote} />
             </div>
           </div>
         </div>
@@ -128,13 +104,11 @@ export function BulkDialog({ company, month, employees, fields, today, onApply, 
           )}
           {message && <p className="form-error" role="alert">{message}</p>}
         </div>
-        <div className="dialog__footer">
-          <div className="dialog__buttons">
-            <button type="button" className="button" onClick={onClose}>Odustani</button>
-            <button type="submit" className="button button--primary" disabled={busy}>Primijeni grupni unos</button>
-          </div>
-        </div>
-      </form>
+        <DialogButtons>
+          <button type="button" className="button" onClick={onClose}>Odustani</button>
+          <button type="submit" className="button button--primary" disabled={busy}>Primijeni grupni unos</button>
+        </DialogButtons>
+      </DialogForm>
     </Modal>
   );
 }

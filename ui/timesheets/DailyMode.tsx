@@ -4,11 +4,11 @@ import { addDays, formatDate, isDeparted, isProcessed } from '../domain';
 import type { AppState, Employee, InterfaceLanguage, IsoDate, WorkTimeField } from '../domain';
 import { DateField } from '../widgets/DateField';
 import type { DayRow, MonthlyCard } from './dayRows';
-import { hoursCell } from './hoursDisplay';
-import { useRowWindow } from './rowWindow';
+import { hoursCell } from './hoursText';
+import { useRowWindow } from '../widgets/useRowWindow';
 
 /** The fixed height of an entry of the employee list, which the row window counts on. */
-const PERSON_HEIGHT = 46;
+const PERSON_WINDOW = { rowHeight: 46 };
 
 interface DailyModeProps {
   company: AppState;
@@ -59,7 +59,7 @@ function rowClass(row: DayRow): string {
 export function DailyMode(props: DailyModeProps) {
   const { company, chosen, card, rows, fields, trackTimes, closed, processingDate, language } = props;
   const list = useRef<HTMLUListElement>(null);
-  const { start, end } = useRowWindow(list, props.listed.length, PERSON_HEIGHT);
+  const { start, end, padTop, padBottom } = useRowWindow(list, props.listed.length, PERSON_WINDOW);
   const open = (date: IsoDate) => {
     props.onProcessingDate(date);
     if (!closed) props.onOpenDay(date);
@@ -80,7 +80,7 @@ export function DailyMode(props: DailyModeProps) {
         </div>
         <input className="field-input" type="search" placeholder="Pretraži radnika…" aria-label="Pretraži radnika…" value={props.search} onChange={(e) => props.onSearch(e.target.value)} />
         <ul className="ts-people__list" ref={list}>
-          {start > 0 && <li aria-hidden="true" style={{ height: start * PERSON_HEIGHT }} />}
+          {padTop > 0 && <li aria-hidden="true" style={{ height: padTop }} />}
           {props.listed.slice(start, end).map((e) => {
             const marks = ['ts-person'];
             if (e.id === chosen.id) marks.push('is-chosen');
@@ -95,7 +95,7 @@ export function DailyMode(props: DailyModeProps) {
               </li>
             );
           })}
-          {end < props.listed.length && <li aria-hidden="true" style={{ height: (props.listed.length - end) * PERSON_HEIGHT }} />}
+          {padBottom > 0 && <li aria-hidden="true" style={{ height: padBottom }} />}
         </ul>
       </aside>
       <section className="ts-panel ts-card" aria-label="Mjesečna kartica">

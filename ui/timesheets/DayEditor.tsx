@@ -2,10 +2,13 @@
 import { useState } from 'react';
 import { formatDate } from '../domain';
 import type { InterfaceLanguage, WorkTimeEntry, WorkTimeField } from '../domain';
-import { DecimalField } from '../widgets/form';
+import { useSaving, type ActionOutcome } from '../dialogs/useSubmit';
+import { DialogButtons } from '../widgets/DialogButtons';
+import { DialogForm } from '../widgets/DialogForm';
 import { Modal } from '../widgets/Modal';
 import { editorProblem } from './daySave';
-import { parseHours } from './hoursText';
+import { withTypedHours } from './hoursText';
+import { WorkHourFields } from './WorkHourFields';
 
 interface DayEditorProps {
   start: WorkTimeEntry;
@@ -14,7 +17,7 @@ interface DayEditorProps {
   trackTimes: boolean;
   hasStored: boolean;
   language: InterfaceLanguage;
-  onSave(edited: WorkTimeEntry): Promise<'saved' | 'stopped' | { message: string }>;
+  onSave(edited: WorkTimeEntry): Promise<ActionOutcome>;
   onDelete(): Promise<boolean>;
   onClose(): void;
 }
@@ -27,39 +30,17 @@ export function DayEditor({ start, warnings, fields, trackTimes, hasStored, lang
   const [startTime, setStartTime] = useState(start.startTime ?? '');
   const [endTime, setEndTime] = useState(start.endTime ?? '');
   const [note, setNote] = useState(start.note ?? '');
-  const [message, setMessage] = useState<string | null>(null);
-  const [busy, setBusy] = useState(false);
+  const { error: message, busy, attemptAction } = useSaving();
 
-  const edited = (): WorkTimeEntry => {
-    const entry = { ...start, note, startTime: trackTimes ? startTime : start.startTime, endTime: trackTimes ? endTime : start.endTime };
-    for (const f of workFields) entry[f.key] = parseHours(hours[f.key] ?? '');
-    return entry;
-  };
-
-  const save = async () => {
-    const entry = edited();
-    const problem = editorProblem(entry, start);
-    if (problem) {
-      setMessage(problem);
-      return;
-    }
-    setBusy(true);
-    const result = await onSave(entry);
-    setBusy(false);
-    if (result === 'saved') onClose();
-    else if (typeof result === 'object') setMessage(result.message);
+  const save = () => {
+    const times = { startTime: trackTimes ? startTime : start.startTime, endTime: trackTimes ? endTime : start.endTime };
+    const entry = withTypedHours({ ...start, note, ...times }, workFields, hours);
+    return attemptAction(editorProblem(entry, start), () => onSave(entry), onClose);
   };
 
   return (
     <Modal kicker="Dnevna evidencija" title={formatDate(start.date, language)} onClose={onClose} size="small">
-      <form
-        className="dialog__form ts-editor"
-        noValidate
-        onSubmit={(e) => {
-          e.preventDefault();
-          void save();
-        }}
-      >
+      <DialogForm className="ts-editor" onSubmit={save}>
         <div className="dialog__body">
           {warnings.map((w) => (
             <p key={w} className="ts-warning" role="note">{w}</p>
@@ -77,35 +58,30 @@ export function DayEditor({ start, warnings, fields, trackTimes, hasStored, lang
                 </label>
               </>
             )}
-            {workFields.map((f) => (
-              <DecimalField key={f.key} label={f.label} value={hours[f.key] ?? ''} onChange={(value) => setHours({ ...hours, [f.key]: value })} />
-            ))}
-            <label className="form-field form-field--wide">
-              <span>Napomena</span>
-              <input className="field-input" type="text" value={note} onChange={(e) => setNote(e.target.value)} />
-            </label>
+            <WorkHourFields fields={workFields} hours={hours} note={note} onHours={setHours} onNote={setNote} />
           </div>
           {message && <p className="form-error" role="alert">{message}</p>}
         </div>
-        <div className="dialog__footer">
-          {hasStored && (
-            <button
-              type="button"
-              className="button button--danger"
-              disabled={busy}
-              onClick={async () => {
-                if (await onDelete()) onClose();
-              }}
-            >
-              Obriši unos za ovaj dan
-            </button>
-          )}
-          <div className="dialog__buttons">
-            <button type="button" className="button" onClick={onClose}>Odustani</button>
-            <button type="submit" className="button button--primary" disabled={busy}>Spremi dnevnu evidenciju</button>
-          </div>
-        </div>
-      </form>
+        <DialogButtons
+          aside={
+            hasStored && (
+              <button
+                type="button"
+                className="button button--danger"
+                disabled={busy}
+                onClick={async () => {
+                  if (await onDelete()) onClose();
+                }}
+              >
+                Obriši unos za ovaj dan
+              </button>
+            )
+          }
+        >
+          <button type="button" className="button" onClick={onClose}>Odustani</button>
+          <button type="submit" className="button button--primary" disabled={busy}>Spremi dnevnu evidenciju</button>
+        </DialogButtons>
+      </DialogForm>
     </Modal>
   );
 }

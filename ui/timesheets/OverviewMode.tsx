@@ -1,12 +1,14 @@
 // Overview mode: every employee of the month with totals, processed days and status.
 import { useRef } from 'react';
-import { formatMonth, matchesSearch } from '../domain';
+import { matchesSearch } from '../domain';
 import type { InterfaceLanguage, IsoMonth } from '../domain';
-import { hoursCell } from './hoursDisplay';
-import { useRowWindow } from './rowWindow';
+import { formatMonth } from '../i18n';
+import { hoursCell } from './hoursText';
+import { useRowWindow } from '../widgets/useRowWindow';
 
 /** The fixed height of an overview row, which the row window counts on. */
-const ROW_HEIGHT = 52;
+// The style sheet fixes the rows' height.
+const ROW_WINDOW = { rowHeight: 52, headerSelector: 'thead' };
 import { sortMark, type OverviewFilter, type OverviewRow, type OverviewSort, type OverviewSortKey } from './monthRows';
 
 interface OverviewModeProps {
@@ -50,7 +52,7 @@ function figure(row: OverviewRow, key: OverviewSortKey): number {
 
 export function OverviewMode({ month, rows, search, onSearch, filter, onFilter, sort, onSort, onOpen, language }: OverviewModeProps) {
   const frame = useRef<HTMLDivElement>(null);
-  const { start, end } = useRowWindow(frame, rows.length, ROW_HEIGHT);
+  const { start, end, padTop, padBottom } = useRowWindow(frame, rows.length, ROW_WINDOW);
   return (
     <section className="ts-panel ts-overview" aria-label="Pregled radnika">
       <div className="ts-panel__head">
@@ -89,8 +91,8 @@ export function OverviewMode({ month, rows, search, onSearch, filter, onFilter, 
                 </td>
               </tr>
             )}
-            {start > 0 && (
-              <tr aria-hidden="true" style={{ height: start * ROW_HEIGHT }}>
+            {padTop > 0 && (
+              <tr aria-hidden="true" style={{ height: padTop }}>
                 <td colSpan={COLUMNS.length} />
               </tr>
             )}
@@ -131,8 +133,8 @@ export function OverviewMode({ month, rows, search, onSearch, filter, onFilter, 
                 </tr>
               );
             })}
-            {end < rows.length && (
-              <tr aria-hidden="true" style={{ height: (rows.length - end) * ROW_HEIGHT }}>
+            {padBottom > 0 && (
+              <tr aria-hidden="true" style={{ height: padBottom }}>
                 <td colSpan={COLUMNS.length} />
               </tr>
             )}

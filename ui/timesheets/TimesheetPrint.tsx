@@ -1,6 +1,7 @@
 // The printable sheet: company on the left, title and month on the right, the table and the footer.
-import { companyDisplayName, companyHeadingLines, formatMonth } from '../domain';
+import { companyDisplayName, companyHeadingLines } from '../domain';
 import type { AppState, InterfaceLanguage, IsoMonth } from '../domain';
+import { formatMonth } from '../i18n';
 import type { ReportSheet } from '../reports';
 
 interface TimesheetPrintProps {

@@ -13,6 +13,7 @@ import {
   storedEntry,
   updateDocument,
   validateEntry,
+  workEntryId,
 } from '../domain';
 import type { AppState, CompanyData, Confirmation, Employee, IsoDate, IsoMonth, WorkTimeEntry } from '../domain';
 import { byDate } from './daySave';
@@ -141,7 +142,7 @@ export function applyBulkFill(document: AppState, input: BulkInput, month: IsoMo
         if (!dates) return employee;
         const added = dates.map((date) => {
           const stored = storedEntry(employee, date);
-          const entry: WorkTimeEntry = { ...input.entry, id: `work-${employee.id}-${date}-${ms}`, date };
+          const entry: WorkTimeEntry = { ...input.entry, id: workEntryId(employee.id, date, ms), date };
           if (leaveOff) entry.annualLeaveHours = stored?.annualLeaveHours ?? 0;
           if (sickOff) entry.sickHours = stored?.sickHours ?? 0;
           return entry;

@@ -8,6 +8,7 @@ import { translateText } from '../i18n';
 import { applyBulkFill, bulkDoneMessage, planBulkFill, type BulkInput } from './bulkFill';
 import { deleteConfirmation, deleteDayEntry, planDaySave, planProposals, storeDayEntry, storeProposals } from './daySave';
 import { confirmAll, showAlert } from './timesheetActions';
+import type { ActionOutcome } from '../dialogs/useSubmit';
 
 export interface ActionEnvironment {
   store: RegisterStore;
@@ -28,15 +29,15 @@ function runner(env: ActionEnvironment) {
   });
 }
 
-/** 'saved' closes the editor; a text is shown in it; 'stopped' leaves it open unchanged. */
-export async function saveDay(env: ActionEnvironment, employeeId: string, edited: WorkTimeEntry): Promise<'saved' | 'stopped' | { message: string }> {
+/** Done closes the editor; a message is shown in it; stopped leaves it open unchanged. */
+export async function saveDay(env: ActionEnvironment, employeeId: string, edited: WorkTimeEntry): Promise<ActionOutcome> {
   const plan = planDaySave(env.store.getDocument(), employeeId, edited, clock(env));
   if (plan.kind === 'closed') return 'stopped';
   if (plan.kind === 'refuse') return { message: plan.message };
   if (!(await confirmAll(plan.confirmations))) return 'stopped';
-  if (plan.kind === 'replace') return (await runner(env).run(replaceAbsenceWithWork, plan.input)) ? 'saved' : 'stopped';
+  if (plan.kind === 'replace') return (await runner(env).run(replaceAbsenceWithWork, plan.input)) ? 'done' : 'stopped';
   env.store.setDocument(storeDayEntry(env.store.getDocument(), employeeId, plan.entry, clock(env)));
-  return 'saved';
+  return 'done';
 }
 
 export async function deleteDay(env: ActionEnvironment, employeeId: string, date: IsoDate): Promise<boolean> {
@@ -53,8 +54,8 @@ export async function confirmProposals(env: ActionEnvironment, employeeId: strin
   env.store.setDocument(storeProposals(env.store.getDocument(), employeeId, month, plan.entries, clock(env)));
 }
 
-/** 'done' closes the dialog; a text is shown in it; 'stopped' leaves it open unchanged. */
-export async function runBulkFill(env: ActionEnvironment, input: BulkInput, month: IsoMonth): Promise<'done' | 'stopped' | { message: string }> {
+/** Done closes the dialog; a message is shown in it; stopped leaves it open unchanged. */
+export async function runBulkFill(env: ActionEnvironment, input: BulkInput, month: IsoMonth): Promise<ActionOutcome> {
   const plan = planBulkFill(env.store.getDocument(), input, month);
   if (plan.kind === 'closed') return 'stopped';
   if (plan.kind === 'refuse') return { message: plan.message };

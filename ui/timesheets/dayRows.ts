@@ -1,6 +1,7 @@
 // The daily record of one employee: the day table's rows, the monthly card and the panel's marks.
 import {
   NOT_PROCESSED_NOTE,
+  WEEKDAY_SHORT_NAMES,
   WORK_TIME_FIELDS,
   addDays,
   daysOfMonth,
@@ -8,14 +9,13 @@ import {
   isEmployedOn,
   isProcessed,
   isWorkdayFor,
+  mondayFirstWeekday,
   monthTotals,
   storedEntry,
-  weekday,
 } from '../domain';
 import type { CompanyData, Employee, IsoDate, IsoMonth, MonthTotals, WorkTimeEntry, WorkTimeField } from '../domain';
 import { scheduledKind } from './dayKinds';
 
-const WEEKDAY_SHORT = ['Ned', 'Pon', 'Uto', 'Sri', 'Čet', 'Pet', 'Sub'];
 
 export interface DayRow {
   date: IsoDate;
@@ -66,22 +66,22 @@ export function dayRows(
     .map((date) => {
       const stored = storedEntry(employee, date);
       const entry = effectiveDay(employee, date, company);
-      const day = weekday(date);
+      const column = mondayFirstWeekday(date);
       const kind = scheduledKind(employee, date, company);
       const afterDeparture = !!employee.employmentEnd && date > employee.employmentEnd;
       const missing =
         date <= today && isWorkdayFor(employee, date, company) && !isProcessed(employee, date, company);
       return {
         date,
-        weekdayName: WEEKDAY_SHORT[day],
+        weekdayName: WEEKDAY_SHORT_NAMES[column],
         entry,
         stored: !!stored,
         afterDeparture,
         holidayName: holidayNameOn(company, date),
         missing,
         processing: date === processingDate,
-        saturday: day === 6,
-        sunday: day === 0,
+        saturday: column === 5,
+        sunday: column === 6,
         nonWorking: kind !== 'working',
         note: noteOf(entry, !!stored),
       };

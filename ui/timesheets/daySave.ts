@@ -24,6 +24,7 @@ import {
   updateDocument,
   validateEntry,
   workedHours,
+  workEntryId,
 } from '../domain';
 import type { AppState, Confirmation, Employee, IsoDate, IsoMonth, ReplaceWithWorkInput, WorkTimeEntry } from '../domain';
 import { SAME_DAY_ABSENCE, bulletLines, linkedCompanyMessages } from './linkedMessages';
@@ -92,7 +93,7 @@ export function planDaySave(document: AppState, employeeId: string, edited: Work
   if (!employee || isMonthClosed(document, date.slice(0, 7))) return { kind: 'closed' };
   const stored = storedEntry(employee, date);
   const base = entryToSave(edited, stored, document);
-  const entry = { ...base, id: stored?.id ?? `work-${employee.id}-${date}-${now.getTime()}`, date };
+  const entry = { ...base, id: stored?.id ?? workEntryId(employee.id, date, now.getTime()), date };
   const absence = absenceOnDate(employee, date, document);
   const departed = !!employee.employmentEnd && date > employee.employmentEnd;
   const dateText = formatDate(date);
@@ -195,7 +196,7 @@ export function proposalsToConfirm(employee: Employee, month: IsoMonth, company:
   for (const date of daysOfMonth(month)) {
     if (date > today) break;
     if (!isEmployedOn(employee, date) || storedEntry(employee, date)) continue;
-    const proposal = { ...proposeDay(employee, date, company, now.getTime()), id: `work-${employee.id}-${date}-${now.getTime()}` };
+    const proposal = { ...proposeDay(employee, date, company, now.getTime()), id: workEntryId(employee.id, date, now.getTime()) };
     if (isScheduledDay(employee, date, company) && absenceHours(proposal) === 0) {
       proposal.regularHours = planned;
       proposal.note = 'Potvrđeni redovni sati';

@@ -1,7 +1,6 @@
 // The month's sheets: their names, titles and rows, the export file names and typed hours.
 import { describe, expect, it } from 'vitest';
 import { company, documentOf, employee, entry } from '../domain/testing/fixtures';
-import { parseHours } from './hoursText';
 import { overviewRows } from './monthRows';
 import { employeeSheet, overviewSheet, payrollSheet, timesheetFileName } from './timesheetSheets';
 
@@ -38,27 +37,5 @@ describe('sheets', () => {
     ['employee', employee({ name: 'ANA-MARIJA  ŠIMIĆ (mlađa)' }), 'ORVENTA_Dovrika_obracun_place_ANA_MARIJA_ŠIMIĆ_mlađa__2025-06.xlsx'],
   ] as const)('names the %s file', (scope, who, name) => {
     expect(timesheetFileName(scope, '2025-06', who)).toBe(name);
-  });
-});
-
-describe('typed hours', () => {
-  it.each([
-    ['8', 8],
-    ['7,5', 7.5],
-    ['7.25', 7.25],
-    ['', 0],
-    ['-3', 0],
-    ['-0,5', 0],
-    ['osam', 0],
-    ['-', 0],
-    ['25', 25],
-    [' 8 ', 8],
-    [',5', 0.5],
-    ['1.000,5', Number.NaN],
-    ['8,0,1', Number.NaN],
-    ['8-', Number.NaN],
-    ['1 000', Number.NaN],
-  ])('reads "%s" as %d', (text, hours) => {
-    expect(parseHours(text)).toBe(hours);
   });
 });

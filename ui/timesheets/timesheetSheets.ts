@@ -5,12 +5,12 @@ import {
   daysOfMonth,
   effectiveDay,
   formatDate,
-  formatMonth,
   isEmployedOn,
   absenceHours,
   monthTotals,
 } from '../domain';
 import type { AppState, Employee, IsoMonth, MonthTotals, WorkTimeEntry } from '../domain';
+import { formatMonth } from '../i18n';
 import type { ReportSheet } from '../reports';
 import { round2, type OverviewRow } from './monthRows';
 
@@ -44,7 +44,7 @@ function allHours(t: MonthTotals): number {
 export function overviewSheet(company: AppState, month: IsoMonth, rows: readonly OverviewRow[]): ReportSheet {
   return {
     name: 'Pregled radnika',
-    title: `Mjesečni pregled evidencija · ${formatMonth(month)}`,
+    title: `Mjesečni pregled evidencija · ${formatMonth(month, 'hr')}`,
     subtitle: `${headingText(company)} · prikazano ${rows.length} radnika`,
     headers: OVERVIEW_HEADERS,
     rows: rows.map((r) => [
@@ -86,7 +86,7 @@ export function employeeSheet(company: AppState, month: IsoMonth, employee: Empl
   return {
     name: employee.name,
     title: `Evidencija radnog vremena · ${employee.name}`,
-    subtitle: `Šifra ${employee.code ?? ''} · ${formatMonth(month)} · ${headingText(company)}`,
+    subtitle: `Šifra ${employee.code ?? ''} · ${formatMonth(month, 'hr')} · ${headingText(company)}`,
     headers: EMPLOYEE_HEADERS,
     rows: daysOfMonth(month)
       .filter((date) => isEmployedOn(employee, date))
@@ -97,7 +97,7 @@ export function employeeSheet(company: AppState, month: IsoMonth, employee: Empl
 export function payrollSheet(company: AppState, month: IsoMonth, employees: readonly Employee[]): ReportSheet {
   return {
     name: 'Obračun plaće',
-    title: `Podaci za obračun plaće · ${formatMonth(month)}`,
+    title: `Podaci za obračun plaće · ${formatMonth(month, 'hr')}`,
     subtitle: headingText(company),
     headers: PAYROLL_HEADERS,
     rows: employees.map((employee) => {

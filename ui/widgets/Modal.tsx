@@ -1,3 +1,4 @@
+// The modal dialog every view opens: heading, close button, focus kept inside, Escape to close.
 import { useEffect, useId, useRef, type ReactNode } from 'react';
 
 interface ModalProps {

@@ -2,7 +2,8 @@
 import { today as todayOf } from '../domain';
 import type { InterfaceLanguage, IsoDate, IsoMonth } from '../domain';
 import { getInterfaceLanguage } from '../i18n';
-import { isoMonthOf, monthNames, readYearMonth, yearChoices } from './monthPickerValue';
+import { monthNames } from './calendarNames';
+import { isoMonthOf, readYearMonth, yearChoices } from './monthPickerValue';
 
 interface MonthPickerProps {
   /** YYYY-MM; a damaged part reads as the current year or January. */

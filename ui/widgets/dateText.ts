@@ -1,4 +1,5 @@
-import { dayNumber, daysOfMonth, isoFromDayNumber, monthLength, weekday } from '../domain';
+// Dates as the office types them, the limits of a field and the Monday-first grid of a month.
+import { dayNumber, daysOfMonth, isoFromDayNumber, mondayFirstWeekday, monthLength } from '../domain';
 import type { IsoDate, IsoMonth } from '../domain';
 
 /**
@@ -34,6 +35,6 @@ export function withinLimits(date: IsoDate, min?: IsoDate, max?: IsoDate): boole
 /** The cells of a month grid starting on Monday: nulls before the first day, then every day. */
 export function monthGrid(month: IsoMonth): (IsoDate | null)[] {
   const days = daysOfMonth(month);
-  const leading = (weekday(days[0]) + 6) % 7; // weekday(): 0 = Sunday
+  const leading = mondayFirstWeekday(days[0]);
   return [...Array.from({ length: leading }, () => null), ...days];
 }

@@ -1,6 +1,5 @@
-// Reading a month picker's value and naming its months and years; pure, so it is tested alone.
-import type { InterfaceLanguage, IsoMonth } from '../domain';
-import { localeOf } from '../i18n';
+// Reading a month picker's value and the years it offers; pure, so it is tested alone.
+import type { IsoMonth } from '../domain';
 
 interface YearMonth {
   year: number;
@@ -25,19 +24,4 @@ export function isoMonthOf({ year, month }: YearMonth): IsoMonth {
 /** The eleven years from five before to five after the shown one. */
 export function yearChoices(year: number): number[] {
   return Array.from({ length: 11 }, (_, i) => year - 5 + i);
-}
-
-const names: Partial<Record<InterfaceLanguage, string[]>> = {};
-
-/** Full month names in the locale of the language, capitalised as a list shows them. */
-export function monthNames(language: InterfaceLanguage): string[] {
-  const cached = names[language];
-  if (cached) return cached;
-  const format = new Intl.DateTimeFormat(localeOf(language), { month: 'long' });
-  const list = Array.from({ length: 12 }, (_, i) => {
-    const name = format.format(new Date(2026, i, 1, 12));
-    return name.charAt(0).toLocaleUpperCase(localeOf(language)) + name.slice(1);
-  });
-  names[language] = list;
-  return list;
 }

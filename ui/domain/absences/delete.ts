@@ -1,3 +1,4 @@
+// Deleting an absence in every linked company, and turning one day of an absence into work.
 import { recordsOf, samePeriod, sortByStart, withRecords } from './periods';
 import { auditEntry, withAudit } from '../register/audit';
 import { commitCompanies, replaceEmployee } from '../register/companies';
@@ -67,18 +68,6 @@ function deleteAbsenceRecord(document: AppState, input: DeleteInput, { now }: Op
   }
   return commitCompanies(document, changed);
 }
-
-type Input<K extends AbsenceKind> = Omit<DeleteInput, 'kind'> & { kind?: K };
-
-export const deleteAbsence = (
-  document: AppState,
-  input: { kind: 'leave' | 'sick' | 'unexcused'; employeeId: string; record: AbsenceRecordBase },
-  context: OperationContext,
-) => deleteAbsenceRecord(document, input, context);
-export const deleteFamilyLeave = (document: AppState, input: Input<'family'>, context: OperationContext) =>
-  deleteAbsenceRecord(document, { ...input, kind: 'family' }, context);
-export const deleteApprovedLeave = (document: AppState, input: Input<'approved'>, context: OperationContext) =>
-  deleteAbsenceRecord(document, { ...input, kind: 'approved' }, context);
 
 function deleteConfirmationText(kind: AbsenceKind, record: AbsenceRecordBase): string {
   switch (kind) {

@@ -1,9 +1,6 @@
 // What views use of the absence rules: kinds and labels, presence, the month list, saving and deleting.
 // A file whose every export is for views is exported whole; the others name what views call.
 export {
-  deleteAbsence,
-  deleteFamilyLeave,
-  deleteApprovedLeave,
   confirmDelete,
   replaceAbsenceWithWork,
   type ReplaceWithWorkInput,

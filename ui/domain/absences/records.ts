@@ -19,18 +19,6 @@ import type {
   UnexcusedAbsenceRecord,
 } from '../types';
 
-/** Identifier prefixes of new records, used with `newId`. */
-export const RECORD_ID_PREFIXES = {
-  leave: 'leave',
-  sick: 'sick',
-  family: 'family-leave',
-  approved: 'approved-leave',
-  special: 'special-absence',
-  unexcused: 'unexcused',
-  payout: 'leave-payout',
-  company: 'company',
-} as const;
-
 export function familyLeaveTypeText(type: FamilyLeaveRecord['type'] | string | undefined): string {
   switch (type) {
     case 'rodiljni':

@@ -7,11 +7,12 @@ import {
   daysOfMonth,
   formatDate,
   formatDateTime,
-  formatMonth,
   formatIsoDate,
   isIsoDate,
   parseIsoDate,
+  mondayFirstWeekday,
   weekday,
+  WEEKDAY_SHORT_NAMES,
 } from './dates';
 
 describe('date arithmetic', () => {
@@ -48,6 +49,12 @@ describe('date arithmetic', () => {
     ['2025-03-29', '2025-03-31', 3],
   ])('calendarDays(%s, %s) is %i', (start, end, expected) => {
     expect(calendarDays(start, end)).toBe(expected);
+  });
+
+  it('counts the columns of a week from Monday and names them', () => {
+    expect(['2025-04-14', '2025-04-19', '2025-04-20'].map(mondayFirstWeekday)).toEqual([0, 5, 6]);
+    expect(WEEKDAY_SHORT_NAMES[mondayFirstWeekday('2025-04-20')]).toBe('Ned');
+    expect(WEEKDAY_SHORT_NAMES[mondayFirstWeekday('2025-04-14')]).toBe('Pon');
   });
 
   it('gives weekdays with Sunday as 0', () => {
@@ -102,14 +109,7 @@ describe('short date format', () => {
   });
 });
 
-describe('month and moment formats', () => {
-  it('names the month and year in the language', () => {
-    expect(formatMonth('2025-08-05', 'en')).toBe('August 2025');
-    expect(formatMonth('2025-08', 'en')).toBe('August 2025');
-    expect(formatMonth('2025-08-05', 'hr').toLowerCase()).toContain('2025');
-    expect(formatMonth('2025-08-05', 'hr').toLowerCase()).toMatch(/kolovoz/);
-  });
-
+describe('moment formats', () => {
   it('writes a moment as the local short date with hours and minutes', () => {
     const local = new Date(2025, 7, 5, 9, 7);
     expect(formatDateTime(local.toISOString(), 'hr')).toBe('05. 08. 2025. 09:07');

@@ -142,6 +142,14 @@ export function weekday(date: IsoDate): number {
   return weekdayOfDayNumber(isoDayNumber(date));
 }
 
+/** The column of the day in a week that starts on Monday: 0 = Monday … 6 = Sunday. */
+export function mondayFirstWeekday(date: IsoDate): number {
+  return (weekday(date) + 6) % 7;
+}
+
+/** Short weekday names, Monday first, as the interface writes them (translated with the page). */
+export const WEEKDAY_SHORT_NAMES: readonly string[] = ['Pon', 'Uto', 'Sri', 'Čet', 'Pet', 'Sub', 'Ned'];
+
 export function monthOf(date: IsoDate): IsoMonth {
   return date.slice(0, 7);
 }
@@ -212,19 +220,6 @@ export function formatDate(date: IsoDate | null | undefined, language: Interface
   const mm = pad2(p.month);
   const yyyy = pad4(p.year);
   return language === 'en' ? `${dd}/${mm}/${yyyy}` : `${dd}. ${mm}. ${yyyy}.`;
-}
-
-const MONTH_FORMATS: Partial<Record<InterfaceLanguage, Intl.DateTimeFormat>> = {};
-
-/** Full month name and year of the month of the given day, in the locale of the language. */
-export function formatMonth(dayOfMonth: IsoDate | IsoMonth, language: InterfaceLanguage = 'hr'): string {
-  const day = dayOfMonth.length === 7 ? `${dayOfMonth}-01` : dayOfMonth;
-  let format = MONTH_FORMATS[language];
-  if (!format) {
-    format = new Intl.DateTimeFormat(language === 'en' ? 'en-GB' : 'hr-HR', { month: 'long', year: 'numeric' });
-    MONTH_FORMATS[language] = format;
-  }
-  return format.format(parseIsoDate(day));
 }
 
 /** Short date followed by local hours and minutes. */

@@ -11,6 +11,8 @@ export {
   addMonths,
   calendarDays,
   weekday,
+  mondayFirstWeekday,
+  WEEKDAY_SHORT_NAMES,
   monthOf,
   firstDayOfMonth,
   lastDayOfMonth,
@@ -21,7 +23,6 @@ export {
   addMonthsToMonth,
   dateOfMoment,
   formatDate,
-  formatMonth,
   formatDateTime,
 } from './dates';
 export {

@@ -3,5 +3,6 @@
 export * from './changes';
 export { EMPLOYMENT_TYPE_TEXTS, isEmployedOn, isDeparted, isArchived, employedDuring, isWorkdayFor } from './employment';
 export * from './history';
+export * from './initials';
 export * from './search';
 export * from './removal';

@@ -1,3 +1,4 @@
+// Employees by name: Croatian order, and the list's search by the start of a name or a code.
 import type { Employee } from '../types';
 
 const collator = new Intl.Collator('hr', { sensitivity: 'base' });

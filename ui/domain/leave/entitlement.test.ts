@@ -152,11 +152,15 @@ describe('employment history', () => {
 describe('used, reserved, carry-over and payouts', () => {
   const holidays2025 = { ...company, holidays: publicHolidays(2025) };
 
-  it('splits leave into used and reserved at the reference date, a leave in progress reserved whole', () => {
+  it.each([
+    // the May leave runs from Monday 5 to Friday 9 May
+    ['in progress is reserved whole', '2025-05-07', { used: 5, reserved: 9, balance: 6 }],
+    ['ending on the reference day is still reserved', '2025-05-09', { used: 5, reserved: 9, balance: 6 }],
+    ['that ended the day before is used', '2025-05-10', { used: 10, reserved: 4 }],
+  ])('splits leave into used and reserved at the reference date: a leave %s', (_label, reference, expected) => {
     const e = employee({ leaves: [leave('2025-02-03', '2025-02-07'), leave('2025-05-05', '2025-05-09'), leave('2025-08-04', '2025-08-08')] });
     // 5 August is a holiday, so the August leave has 4 working days.
-    expect(computeEntitlement(e, holidays2025, '2025-05-07')).toMatchObject({ used: 5, reserved: 9, balance: 6 });
-    expect(computeEntitlement(e, holidays2025, '2025-05-10')).toMatchObject({ used: 10, reserved: 4 });
+    expect(computeEntitlement(e, holidays2025, reference)).toMatchObject(expected);
   });
 
   it('counts only the days of a leave inside the business year', () => {

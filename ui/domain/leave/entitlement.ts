@@ -49,6 +49,21 @@ export function isHistoryInvalid(
   return employmentStart > `${employmentStart.slice(0, 4)}-01-09`;
 }
 
+interface BusinessYear {
+  year: number;
+  /** The year written with four digits. */
+  text: string;
+  firstDay: IsoDate;
+  lastDay: IsoDate;
+  /** The last day the carried-over days can be used. */
+  carryoverDeadline: IsoDate;
+}
+
+function businessYear(year: number): BusinessYear {
+  const text = yearText(year);
+  return { year, text, firstDay: `${text}-01-01`, lastDay: `${text}-12-31`, carryoverDeadline: `${text}-06-30` };
+}
+
 /** A date field as a real date, or nothing: impossible or malformed dates count as absent. */
 function validDate(value: unknown): IsoDate | undefined {
   return isIsoDate(value) ? value : undefined;
@@ -66,26 +81,25 @@ export function statutoryBase(
 ): StatutoryBase {
   const start = validDate(employmentStart);
   const end = validDate(employmentEnd);
-  const y = yearText(year);
-  const J = `${y}-01-01`;
-  const L = `${y}-12-31`;
-  const F = referenceDate > L ? L : referenceDate;
+  const { text: y, firstDay, lastDay } = businessYear(year);
+  const effectiveDate = referenceDate > lastDay ? lastDay : referenceDate;
   const sixMonthDate = start ? addMonths(start, 6) : null;
   const invalidHistory = isHistoryInvalid(start, workedForAnotherEmployerInStartYear, sixMonthWaitingApplies);
   const waitingCounts = sixMonthWaitingApplies !== false || invalidHistory;
-  const none = { base: 0, months: 0, full: false, terminated: false, sixMonthDate, effectiveDate: F, invalidHistory };
-  if (referenceDate < J || (start !== undefined && start > F) || (end !== undefined && end < J)) return none;
-  const terminated = end !== undefined && end >= J && end <= L;
-  const P1 = start !== undefined && start > J ? start : J;
-  const P2 = terminated ? (end as IsoDate) : F;
+  const none = { base: 0, months: 0, full: false, terminated: false, sixMonthDate, effectiveDate, invalidHistory };
+  if (referenceDate < firstDay || (start !== undefined && start > effectiveDate) || (end !== undefined && end < firstDay)) return none;
+  const terminated = end !== undefined && end >= firstDay && end <= lastDay;
+  // The part of the year the employee works in it, up to the termination or the reference date.
+  const workedFrom = start !== undefined && start > firstDay ? start : firstDay;
+  const workedTo = terminated ? (end as IsoDate) : effectiveDate;
   const full =
     !terminated &&
     !(workedForAnotherEmployerInStartYear === true && start !== undefined && start.slice(0, 4) === y) &&
     (!waitingCounts || start === undefined || (sixMonthDate as IsoDate) <= referenceDate) &&
-    P1 <= P2;
-  const months = P1 <= P2 ? statutoryMonths(P1, P2) : 0;
+    workedFrom <= workedTo;
+  const months = workedFrom <= workedTo ? statutoryMonths(workedFrom, workedTo) : 0;
   const base = full ? annualDays : roundHalfUp((months * annualDays) / 12);
-  return { base, months, full, terminated, sixMonthDate, effectiveDate: F, invalidHistory };
+  return { base, months, full, terminated, sixMonthDate, effectiveDate, invalidHistory };
 }
 
 /** The employment-history answers are needed for this employee. */
@@ -142,107 +156,159 @@ export function fullAnnualDays(workweekDays: unknown, defaultAnnualDays: unknown
   return Math.max(4 * workWeekOf(workweekDays), companyDays) + permanentBonus;
 }
 
+/** The permanent extra days, counted from their first day up to the termination or the reference date. */
+function permanentBonusOf(employee: Employee, firstDay: IsoDate, end: IsoDate | undefined, reference: IsoDate): number {
+  const cutoff = end !== undefined && end <= reference ? end : reference;
+  const from = validDate(dateOfMoment(employee.permanentAnnualBonusFrom)) ?? firstDay;
+  return from <= cutoff ? Math.max(0, num(employee.permanentAnnualBonus)) : 0;
+}
+
+/** The days (as day numbers) in which an approved exception keeps the carry-over usable after 30 June. */
+interface ExceptionWindow {
+  firstDay: number;
+  /** Before `firstDay` when there is no exception. */
+  lastDay: number;
+  until: IsoDate | null;
+}
+
+const NO_EXCEPTION: ExceptionWindow = { firstDay: 0, lastDay: -1, until: null };
+
+function exceptionWindowOf(employee: Employee, { text: y, lastDay }: BusinessYear): ExceptionWindow {
+  if (employee.carryoverException !== true) return NO_EXCEPTION;
+  const approved = validDate(dateOfMoment(employee.carryoverExceptionApprovedAt)) ?? `${y}-07-01`;
+  const windowStart = approved > `${y}-07-01` ? approved : `${y}-07-01`;
+  const until = validDate(employee.carryoverExceptionUntil) ?? lastDay;
+  // Leave of the next year is charged by that year's own calculation, after the year opening
+  // has carried this year's balance over; counting it here as well would charge it twice.
+  return { firstDay: isoDayNumber(windowStart), lastDay: Math.min(isoDayNumber(until), isoDayNumber(lastDay)), until };
+}
+
+interface LeaveDays {
+  /** Working days of leave in the year that ended before the reference date. */
+  used: number;
+  /** Those of leave in the year that ends on or after it, a leave in progress counted whole. */
+  reserved: number;
+  /** Working days of leave up to the carry-over deadline, and within the exception's window. */
+  byDeadline: number;
+  inException: number;
+}
+
+function leaveDaysOf(employee: Employee, { firstDay, lastDay, carryoverDeadline }: BusinessYear, reference: IsoDate, window: ExceptionWindow, holidays: HolidayDays, week: number): LeaveDays {
+  const first = isoDayNumber(firstDay);
+  const last = isoDayNumber(lastDay);
+  const deadline = isoDayNumber(carryoverDeadline);
+  const referenceDay = isoDayNumber(reference);
+  const days: LeaveDays = { used: 0, reserved: 0, byDeadline: 0, inException: 0 };
+  for (const leave of listOf<LeaveRecord>(employee.leaves)) {
+    if (!leave || leave.status === 'otkazano') continue;
+    // Dates compare as text: leaves of other years are passed over before any parsing.
+    if (!(leave.end >= firstDay) || !(leave.start <= lastDay) || !isIsoDate(leave.start) || !isIsoDate(leave.end)) continue;
+    const leaveFirst = isoDayNumber(leave.start);
+    const leaveLast = isoDayNumber(leave.end);
+    const inYear = daysWithin(leaveFirst, leaveLast, first, last, holidays, week);
+    if (leaveLast < referenceDay) days.used += inYear;
+    else days.reserved += inYear;
+    days.byDeadline += daysWithin(leaveFirst, leaveLast, first, deadline, holidays, week);
+    if (window.lastDay >= window.firstDay) days.inException += daysWithin(leaveFirst, leaveLast, window.firstDay, window.lastDay, holidays, week);
+  }
+  return days;
+}
+
+/** The days paid out for this year's entitlement; cancelled payouts are not counted. */
+function paidOutDaysOf(employee: Employee, year: number): number {
+  let paidOut = 0;
+  for (const payout of listOf<LeavePayout>(employee.leavePayouts)) {
+    if (payout && num(payout.entitlementYear) === year && payout.status === 'isplaceno') paidOut += Math.max(0, num(payout.days));
+  }
+  return paidOut;
+}
+
+type CarryoverFigures = Pick<
+  EntitlementCalc,
+  | 'recordedCarryover'
+  | 'consumedCarryover'
+  | 'usableCarryover'
+  | 'availableCarryover'
+  | 'remainingCarryover'
+  | 'expiredCarryover'
+  | 'carryoverDeadlinePassed'
+  | 'carryoverExceptionActive'
+  | 'currentYearBalance'
+  | 'totalAvailable'
+>;
+
+/** Leave and payouts are charged to the carried-over days first, while these can still be used. */
+function carryoverFiguresOf(
+  recordedCarryover: number,
+  entitlement: number,
+  leave: LeaveDays,
+  paidOut: number,
+  reference: IsoDate,
+  carryoverDeadline: IsoDate,
+  exceptionUntil: IsoDate | null,
+): CarryoverFigures {
+  const exceptionActive = exceptionUntil !== null && reference <= exceptionUntil;
+  const stillUsable = reference <= carryoverDeadline || exceptionActive;
+  const consumed = Math.min(recordedCarryover, Math.max(0, leave.byDeadline + leave.inException));
+  const usable = stillUsable ? recordedCarryover : consumed;
+  const unconsumed = Math.max(0, usable - consumed);
+  const payoutToCarryover = Math.min(Math.max(0, paidOut), unconsumed);
+  const availableCarryover = Math.max(0, unconsumed - payoutToCarryover);
+  const leaveToYear = Math.max(0, leave.used + leave.reserved - consumed);
+  const payoutToYear = Math.max(0, paidOut - payoutToCarryover);
+  const currentYearBalance = entitlement - leaveToYear - payoutToYear;
+  return {
+    recordedCarryover,
+    consumedCarryover: consumed,
+    usableCarryover: usable,
+    availableCarryover,
+    remainingCarryover: stillUsable ? availableCarryover : 0,
+    expiredCarryover: stillUsable ? 0 : Math.max(0, recordedCarryover - consumed),
+    carryoverDeadlinePassed: !stillUsable,
+    carryoverExceptionActive: exceptionActive,
+    currentYearBalance,
+    totalAvailable: currentYearBalance + availableCarryover,
+  };
+}
+
+/** Why the entitlement is what it is, as the record card states it. */
+function reasonOf(statutory: StatutoryBase, changedEmployerThisYear: boolean, annualDays: number): string {
+  const months = statutory.months;
+  if (statutory.terminated) return `Zakonski razmjerni dio zbog prestanka radnog odnosa: ${months}/12 od ${annualDays} dana.`;
+  if (statutory.full) return `Puno godišnje pravo nakon ispunjenog uvjeta šest mjeseci neprekidnog rada: ${annualDays} dana.`;
+  if (changedEmployerThisYear) return `Zakonski razmjerni dio kod promjene poslodavca u istoj kalendarskoj godini: ${months}/12 od ${annualDays} dana.`;
+  return `Zakonski razmjerni dio ostvaren do današnjeg dana: ${months}/12 od ${annualDays} dana.`;
+}
+
 /** The employee's leave figures for the company's open business year at the reference date. */
 export function computeEntitlement(employee: Employee, company: EntitlementCompany, referenceDate: IsoDate): EntitlementCalc {
   // Keeps the year's dates well-formed even for a company that was never normalised.
-  const Y = Math.min(9999, Math.max(1, Math.trunc(num(company.year))));
-  const y = yearText(Y);
-  const J = `${y}-01-01`;
-  const L = `${y}-12-31`;
-  const T = `${y}-06-30`;
+  const bounds = businessYear(Math.min(9999, Math.max(1, Math.trunc(num(company.year)))));
+  const { year, firstDay, carryoverDeadline } = bounds;
   // Once the next year is opened in December, today lies before the open year: its figures are
   // those of its first day, not a year in which nothing has been earned yet.
-  const R = referenceDate < J ? J : referenceDate;
+  const reference = referenceDate < firstDay ? firstDay : referenceDate;
   const week = workWeekOf(employee.workweekDays);
-  const holidays = holidayDays(company.holidays);
   const start = validDate(employee.employmentStart);
   const end = validDate(employee.employmentEnd);
 
   const adjustment = num(employee.annualAdjustment);
-  const bonusCutoff = end !== undefined && end <= R ? end : R;
-  const bonusFrom = validDate(dateOfMoment(employee.permanentAnnualBonusFrom)) ?? J;
-  const permanentBonus = bonusFrom <= bonusCutoff ? Math.max(0, num(employee.permanentAnnualBonus)) : 0;
+  const permanentBonus = permanentBonusOf(employee, firstDay, end, reference);
   const annualDays = fullAnnualDays(employee.workweekDays, company.defaultAnnualDays, permanentBonus);
-
-  const statutory = statutoryBase(
-    Y,
-    start,
-    end,
-    R,
-    annualDays,
-    employee.workedForAnotherEmployerInStartYear,
-    employee.sixMonthWaitingApplies !== false,
-  );
+  const statutory = statutoryBase(year, start, end, reference, annualDays, employee.workedForAnotherEmployerInStartYear, employee.sixMonthWaitingApplies !== false);
   const entitlement = statutory.base + adjustment;
 
-  const first = isoDayNumber(J);
-  const last = isoDayNumber(L);
-  const deadline = isoDayNumber(T);
-  const reference = isoDayNumber(R);
-
-  let exceptionFirst = 0;
-  let exceptionLast = -1;
-  let exceptionUntil: IsoDate | null = null;
-  if (employee.carryoverException === true) {
-    const approved = validDate(dateOfMoment(employee.carryoverExceptionApprovedAt)) ?? `${y}-07-01`;
-    const windowStart = approved > `${y}-07-01` ? approved : `${y}-07-01`;
-    exceptionUntil = validDate(employee.carryoverExceptionUntil) ?? L;
-    exceptionFirst = isoDayNumber(windowStart);
-    // Leave of the next year is charged by that year's own calculation, after the year opening
-    // has carried this year's balance over; counting it here as well would charge it twice.
-    exceptionLast = Math.min(isoDayNumber(exceptionUntil), last);
-  }
-
-  let used = 0;
-  let reserved = 0;
-  let byDeadline = 0;
-  let inException = 0;
-  for (const leave of listOf<LeaveRecord>(employee.leaves)) {
-    if (!leave || leave.status === 'otkazano') continue;
-    // Dates compare as text: leaves of other years are passed over before any parsing.
-    if (!(leave.end >= J) || !(leave.start <= L) || !isIsoDate(leave.start) || !isIsoDate(leave.end)) continue;
-    const s = isoDayNumber(leave.start);
-    const e = isoDayNumber(leave.end);
-    const inYear = daysWithin(s, e, first, last, holidays, week);
-    if (e < reference) used += inYear;
-    else reserved += inYear;
-    byDeadline += daysWithin(s, e, first, deadline, holidays, week);
-    if (exceptionLast >= exceptionFirst) inException += daysWithin(s, e, exceptionFirst, exceptionLast, holidays, week);
-  }
-
-  let paidOut = 0;
-  for (const payout of listOf<LeavePayout>(employee.leavePayouts)) {
-    if (payout && num(payout.entitlementYear) === Y && payout.status === 'isplaceno') paidOut += Math.max(0, num(payout.days));
-  }
-
-  const K = Math.max(0, num(employee.carryover));
-  const exceptionActive = exceptionUntil !== null && R <= exceptionUntil;
-  const stillUsable = R <= T || exceptionActive;
-  const consumed = Math.min(K, Math.max(0, byDeadline + inException));
-  const usable = stillUsable ? K : consumed;
-  const expired = stillUsable ? 0 : Math.max(0, K - consumed);
-  const unconsumed = Math.max(0, usable - consumed);
-  const payoutToCarryover = Math.min(Math.max(0, paidOut), unconsumed);
-  const availableCarryover = Math.max(0, unconsumed - payoutToCarryover);
-  const remainingCarryover = stillUsable ? availableCarryover : 0;
-  const leaveToYear = Math.max(0, used + reserved - consumed);
-  const payoutToYear = Math.max(0, paidOut - payoutToCarryover);
-  const currentYearBalance = entitlement - leaveToYear - payoutToYear;
-  const totalAvailable = currentYearBalance + availableCarryover;
+  const window = exceptionWindowOf(employee, bounds);
+  const leave = leaveDaysOf(employee, bounds, reference, window, holidayDays(company.holidays), week);
+  const paidOut = paidOutDaysOf(employee, year);
+  const carryover = carryoverFiguresOf(Math.max(0, num(employee.carryover)), entitlement, leave, paidOut, reference, carryoverDeadline, window.until);
 
   const sixMonthDate = statutory.sixMonthDate;
   const officeDecision =
-    start !== undefined && sixMonthDate !== null && employee.sixMonthWaitingApplies !== false && start <= R && R < sixMonthDate;
+    start !== undefined && sixMonthDate !== null && employee.sixMonthWaitingApplies !== false && start <= reference && reference < sixMonthDate;
   const needsConfirmation =
-    isHistoryRequired(employee, company, R) && (employee.employmentHistoryConfirmed !== true || statutory.invalidHistory);
-
-  const m = statutory.months;
-  let reason: string;
-  if (statutory.terminated) reason = `Zakonski razmjerni dio zbog prestanka radnog odnosa: ${m}/12 od ${annualDays} dana.`;
-  else if (statutory.full) reason = `Puno godišnje pravo nakon ispunjenog uvjeta šest mjeseci neprekidnog rada: ${annualDays} dana.`;
-  else if (employee.workedForAnotherEmployerInStartYear === true && start !== undefined && start.slice(0, 4) === y) {
-    reason = `Zakonski razmjerni dio kod promjene poslodavca u istoj kalendarskoj godini: ${m}/12 od ${annualDays} dana.`;
-  } else reason = `Zakonski razmjerni dio ostvaren do današnjeg dana: ${m}/12 od ${annualDays} dana.`;
+    isHistoryRequired(employee, company, reference) && (employee.employmentHistoryConfirmed !== true || statutory.invalidHistory);
+  const changedEmployerThisYear = employee.workedForAnotherEmployerInStartYear === true && start !== undefined && start.slice(0, 4) === bounds.text;
 
   return {
     entitlement,
@@ -251,28 +317,19 @@ export function computeEntitlement(employee: Employee, company: EntitlementCompa
     permanentBonus,
     annualDays,
     workweekDays: week,
-    months: m,
+    months: statutory.months,
     full: statutory.full,
     terminated: statutory.terminated,
     sixMonthDate,
     officeDecision,
     invalidEmploymentHistory: statutory.invalidHistory,
     employmentHistoryNeedsConfirmation: needsConfirmation,
-    used,
-    reserved,
+    used: leave.used,
+    reserved: leave.reserved,
     paidOut,
-    recordedCarryover: K,
-    consumedCarryover: consumed,
-    usableCarryover: usable,
-    availableCarryover,
-    remainingCarryover,
-    expiredCarryover: expired,
-    carryoverDeadlinePassed: !stillUsable,
-    carryoverExceptionActive: exceptionActive,
-    carryoverExceptionUntil: exceptionUntil,
-    currentYearBalance,
-    totalAvailable,
-    balance: totalAvailable,
-    reason,
+    ...carryover,
+    carryoverExceptionUntil: window.until,
+    balance: carryover.totalAvailable,
+    reason: reasonOf(statutory, changedEmployerThisYear, annualDays),
   };
 }

@@ -2,7 +2,7 @@
 import { replaceEmployee } from '../register/companies';
 import { firstDayOfYear, formatDate } from '../calendar/dates';
 import { updateDocument } from '../register/document';
-import { newId } from '../register/ids';
+import { newId, RECORD_ID_PREFIXES } from '../register/ids';
 import { computeEntitlement, payableDays } from './entitlement';
 import { noop, proceed, refuse, type DomainOperation } from '../operations';
 import type { AppState, EntitlementCalc, Employee, IsoDate, LeavePayout, LeaveRecord } from '../types';
@@ -66,7 +66,7 @@ export const recordLeavePayout: DomainOperation<RecordPayoutInput> = {
     const amount = input.grossAmount;
     if (days === 0 || (amount !== undefined && !(Number.isFinite(amount) && amount >= 0))) return document;
     const payout: LeavePayout = {
-      id: newId('leave-payout'),
+      id: newId(RECORD_ID_PREFIXES.payout),
       entitlementYear: document.year,
       days,
       payoutDate: today,

@@ -16,11 +16,6 @@ export function isCarriedIntoNextYear(employee: Employee, year: number): boolean
 }
 
 /** Days an employee takes into the next year: only the positive rest of the closing year's own entitlement. */
-export function carryoverIntoNextYear(employee: Employee, company: CompanyData): number {
-  if (!isCarriedIntoNextYear(employee, company.year)) return 0;
-  return carriedDays(employee, company.year, computeEntitlement(employee, company, lastDayOfYear(company.year)));
-}
-
 function carriedDays(employee: Employee, year: number, closing: EntitlementCalc): number {
   return isCarriedIntoNextYear(employee, year) ? Math.max(0, closing.currentYearBalance) : 0;
 }

@@ -1,6 +1,6 @@
 // The list of companies of a register: the active one spread over the top level, the others kept as entries.
 import { makeAuditEntry } from './audit';
-import { newId } from './ids';
+import { newId, RECORD_ID_PREFIXES } from './ids';
 import { normaliseCompanyData } from './normalise';
 import { isObject, textOf, type Loose } from './values';
 import { firstDayOfYear, isIsoDate } from '../calendar/dates';
@@ -141,7 +141,7 @@ export function addCompany(document: AppState, details: CompanyDetails, context:
     },
     context.today,
   );
-  const entry: CompanyEntry = { id: newId('company'), data };
+  const entry: CompanyEntry = { id: newId(RECORD_ID_PREFIXES.company), data };
   return wrapCompanies([...companies, entry], entry.id, context.today);
 }
 

@@ -1,4 +1,18 @@
-// Identifiers of new records: a prefix, a hyphen and a random UUID.
+// Identifiers of new records: a prefix of the record's kind and a random UUID, or for work-time
+// entries the day and the moment they were made.
+import type { IsoDate } from '../types';
+
+/** Identifier prefixes of new records, used with `newId`. */
+export const RECORD_ID_PREFIXES = {
+  leave: 'leave',
+  sick: 'sick',
+  family: 'family-leave',
+  approved: 'approved-leave',
+  special: 'special-absence',
+  unexcused: 'unexcused',
+  payout: 'leave-payout',
+  company: 'company',
+} as const;
 
 // Web Crypto, as browsers and Node both provide it; the domain is compiled without the DOM's types.
 interface RandomSource {
@@ -22,4 +36,14 @@ function randomUuid(): string {
 /** Identifier of a new record: the prefix, a hyphen and a random UUID. */
 export function newId(prefix: string): string {
   return `${prefix}-${randomUuid()}`;
+}
+
+/** Identifier of a work-time entry made from the day's proposal at `createdMs` (milliseconds since 1970). */
+export function proposedEntryId(date: IsoDate, createdMs: number): string {
+  return `work-${date}-${createdMs}`;
+}
+
+/** Identifier of a work-time entry the office writes for the employee's day at `createdMs`. */
+export function workEntryId(employeeId: string, date: IsoDate, createdMs: number): string {
+  return `work-${employeeId}-${date}-${createdMs}`;
 }

@@ -1,3 +1,4 @@
+// Linked companies: which links synchronise what, and the same person (by OIB) in each company.
 import { activeCompanyIdOf, currentCompanies } from './companies';
 import { companyDisplayName } from './companyDetails';
 import { finiteNumber, textOf } from './values';

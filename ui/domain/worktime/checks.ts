@@ -1,3 +1,4 @@
+// Checks of a work-time entry: its hours and times, clashes with a linked company, its absence label.
 import type { WorkTimeEntry, WorkTimeFieldKey } from '../types';
 import { WORK_FIELD_KEYS, WORK_TIME_FIELD_KEYS, absenceHours, entrySum, fieldHours, workedHours } from './fields';
 

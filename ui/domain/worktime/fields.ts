@@ -1,3 +1,4 @@
+// The work-time fields: their keys, labels and groups, the fields of special absences and empty entries.
 import type { WorkTimeEntry, WorkTimeField, WorkTimeFieldKey } from '../types';
 
 /** The hour kinds of a work-time entry, in the order of columns everywhere. */

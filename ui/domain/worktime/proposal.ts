@@ -3,6 +3,7 @@ import { daysOfMonth } from '../calendar/dates';
 import { isScheduledDay, isWeekdayOfSchedule, scheduledDayKind } from '../calendar/holidays';
 import { absenceOnDate, approvedLeaveKindText, familyLeaveTypeText, leaveCategoryOn, sickCategoryOn } from '../absences/records';
 import { isEmployedOn } from '../employees/employment';
+import { proposedEntryId } from '../register/ids';
 import { finiteNumber } from '../register/values';
 import type { CompanyData, Employee, IsoDate, IsoMonth, WorkTimeEntry } from '../types';
 import { NOT_PROCESSED_NOTE, SPECIAL_KIND_FIELDS, absenceHours, emptyWorkTimeEntry, entrySum } from './fields';
@@ -24,7 +25,7 @@ function specialKindEntry(kind: string | undefined) {
 
 /** The automatic proposal of a day; `createdMs` goes into the id of an entry made from it. */
 export function proposeDay(employee: Employee, date: IsoDate, company: WorkTimeCompany, createdMs = 0): WorkTimeEntry {
-  const entry = emptyWorkTimeEntry(`work-${date}-${createdMs}`, date);
+  const entry = emptyWorkTimeEntry(proposedEntryId(date, createdMs), date);
   if (!isEmployedOn(employee, date)) return entry;
   const h = plannedDailyHours(employee, company);
   const kind = scheduledDayKind(employee, date, company);

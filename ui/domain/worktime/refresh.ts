@@ -1,5 +1,5 @@
+// Keeping stored work-time entries in step with the absences and holidays they were filled from.
 import type { CompanyData, Employee, IsoMonth, WorkTimeEntry, WorkTimeFieldKey } from '../types';
-// Stored work-time entries brought up to date after an absence or the holiday list changed.
 import { absenceOnDate } from '../absences/records';
 import { isScheduledDay } from '../calendar/holidays';
 import { proposeDay, type WorkTimeCompany } from './proposal';

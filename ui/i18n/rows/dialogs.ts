@@ -34,7 +34,6 @@ export const dialogsRows: ReadonlyArray<readonly [string, string]> = [
   ['Godišnji odmor do', 'Annual leave until'],
   ['Bolovanje do', 'Sick leave until'],
   ['Neopravdani izostanak do', 'Unexcused absence until'],
-  ['Izračun još nije konačan — potvrdite prethodno zaposlenje u kartici radnika.', "The calculation is not final yet — confirm the previous employment on the employee's record card."],
   [
     'Dopust ne troši godišnji odmor. Ako su Evidencije uključene, svaki radni dan automatski dobiva planirani broj sati radnika u toj firmi.',
     "The leave does not use annual leave. When Records are switched on, every working day automatically gets the employee's planned hours in that company.",
@@ -73,8 +72,6 @@ export const dialogsRows: ReadonlyArray<readonly [string, string]> = [
   ['Odaberite ispravno razdoblje izostanka.', 'Choose a valid absence period.'],
   ['Izostanak ne može početi prije datuma zaposlenja.', 'The absence cannot start before the employment date.'],
   ['Izostanak ne može završiti nakon datuma odjave radnika.', "The absence cannot end after the employee's termination date."],
-  ['Razdoblje zahvaća zaključanu evidenciju za', 'The period touches the closed records of'],
-  ['Prvo ponovno otvorite taj mjesec u Evidencijama.', 'Reopen that month in the Records first.'],
   ['Sinkronizacija je zaustavljena.', 'Synchronisation has been stopped.'],
   ['već ima drugi dopust u odabranom razdoblju. Ništa nije spremljeno.', 'already has another leave in the chosen period. Nothing has been saved.'],
   [

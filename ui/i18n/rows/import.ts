@@ -59,7 +59,6 @@ export const importRows: ReadonlyArray<readonly [string, string]> = [
   ['Ishod', 'Outcome'],
   ['Odsutnosti', 'Absences'],
   ['Prikaži daljnje retke', 'Show further rows'],
-  ['Novi radnik', 'New employee'],
   ['Promjena podataka radnika', 'Change of employee data'],
   ['Dodano razdoblje', 'Period added'],
   ['Već postoji — preskočeno', 'Already present — skipped'],

@@ -25,7 +25,6 @@ export const recordCardRows: ReadonlyArray<readonly [string, string]> = [
   ['ostaje razmjerno pravo; prema sadašnjim podacima do 31. 12. iznosi', 'a proportional entitlement applies; on the present data it comes by 31 December to'],
   ['dana. Puno pravo od', 'days. Full entitlement of'],
   // record sections
-  ['Samostalna odsutnost', 'Standalone absence'],
   ['Odobrene odsutnosti', 'Approved absences'],
   ['Posebne odsutnosti', 'Special absences'],
   ['Ostali izostanci', 'Other absences'],
@@ -128,6 +127,4 @@ export const recordCardRows: ReadonlyArray<readonly [string, string]> = [
   ['Obrisati plaćeni dopust?', 'Delete the paid leave?'],
   ['Obrisati neplaćeni dopust?', 'Delete the unpaid leave?'],
   ['Obrisati odabrani posebni izostanak?', 'Delete the selected special absence?'],
-  ['Razdoblje zahvaća zaključanu evidenciju za', 'The period reaches closed records for'],
-  ['Prvo ponovno otvorite taj mjesec u Evidencijama.', 'Reopen that month in the Records first.'],
 ];

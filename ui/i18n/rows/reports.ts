@@ -20,10 +20,8 @@ export const reportsRows: ReadonlyArray<readonly [string, string]> = [
   // Sheet names, titles, headings and pieces of the documents' running text.
   ["· godina", "· year"],
   ["· stanje", "· as of"],
-  ["dana od", "days from"],
   ["Dana", "Days"],
   ["DA", "YES"],
-  ["Vrsta", "Type"],
   ["Razlog", "Reason"],
   ["Šifra", "Code"],
   ["Korekcija", "Adjustment"],

@@ -3,27 +3,24 @@ export const timesheetsRows: ReadonlyArray<readonly [string, string]> = [
   ['Dodajte radnika za vođenje evidencije radnog vremena.', 'Add an employee to keep work-time records.'],
   ['Način prikaza', 'View mode'],
   ['Filtar', 'Filter'],
-  ['Status', 'Status'],
-  ['Sortiraj po:', 'Sort by:'],
   ['Zastoj', 'Stoppage'],
   ['Neopravdano', 'Unexcused'],
   ['Blagdan rad', 'Holiday work'],
   ['Blagdan neradni', 'Holiday (non-working)'],
   ['Ukupno nenazočnost', 'Total non-attendance'],
   ['Rodiljni / obiteljski', 'Maternity / family'],
-  ['prikazano', 'shown'],
+  // the refusal of any change that reaches a month closed for payroll, wherever it is made
+  ['Razdoblje zahvaća zaključanu evidenciju za', 'The period reaches closed records for'],
+  ['Prvo ponovno otvorite taj mjesec u Evidencijama.', 'Reopen that month in the Records first.'],
   // the monthly card's line after its two figures
   ['obrađenih dana', 'days processed'],
-  ['starijih od 7 dana čeka potvrdu', 'older than 7 days awaiting confirmation'],
   ['nakon odjave', 'after termination'],
   ['odjavljen', 'departed'],
   // the bulk dialog's summary after its figures
-  ['odabranih radnika', 'employees selected'],
   ['Postojeći sati i odsutnosti neće se prepisati. Program će ponuditi unos samo na slobodne dane.', 'Existing hours and absences will not be overwritten. The program offers the entry on free days only.'],
   ['Odabrano razdoblje prelazi datum odjave za', 'The chosen period goes past the termination date for'],
   ['radnika. Dani nakon odjave automatski će se preskočiti.', 'employees. Days after termination will be skipped automatically.'],
   // the day editor's warnings
-  ['Upozorenje:', 'Warning:'],
   ['Ovaj unos je nakon datuma odjave i pri spremanju će tražiti dodatnu potvrdu.', 'This entry is after the termination date and will ask for an extra confirmation when saved.'],
   ['Radni sati su blokirani jer je za ovaj dan evidentiran neopravdani izostanak sa statusom', 'Working hours are blocked because an unexcused absence is recorded for this day with the status'],
   // questions and messages of saving, deleting and confirming days

@@ -1,3 +1,4 @@
+// Which rows a long list renders for a scroll position.
 import { describe, expect, it } from 'vitest';
 import { rowWindow } from './rowWindow';
 
@@ -22,3 +23,15 @@ describe('rows rendered of a long list', () => {
     }
   });
 });
+
+// The timesheets' tables and lists, with the default margin and their fixed row heights.
+it.each([
+  [0, 520, 52, 500, { start: 0, end: 22, padTop: 0, padBottom: 478 * 52 }],
+  [5200, 520, 52, 500, { start: 88, end: 122, padTop: 88 * 52, padBottom: 378 * 52 }],
+  [26000, 520, 52, 500, { start: 478, end: 500, padTop: 478 * 52, padBottom: 0 }],
+  [0, 520, 52, 3, { start: 0, end: 3, padTop: 0, padBottom: 0 }],
+  [0, 0, 52, 500, { start: 0, end: 12, padTop: 0, padBottom: 488 * 52 }],
+])('scrolled to %d in a %d px view of %d px rows, %d of them, renders %o', (scrolled, viewportHeight, rowHeight, count, expected) => {
+  expect(rowWindow({ count: count as number, rowHeight, scrolled, viewportHeight })).toEqual(expected);
+});
+

@@ -1,8 +1,15 @@
-// Follows a scrolling table frame and says which of its rows to render.
+// Follows a scrolling frame and says which of its rows to render, with the spacers' heights.
 import { useLayoutEffect, useState, type RefObject } from 'react';
 import { rowWindow, type RowWindow } from './rowWindow';
 
-const FALLBACK_ROW_HEIGHT = 52;
+interface RowWindowOptions {
+  /** The height counted on until a rendered row can be measured. */
+  rowHeight: number;
+  /** A rendered row to measure (not a spacer); without it every row is `rowHeight` high. */
+  rowSelector?: string;
+  /** What scrolls with the rows above the first of them, such as a table's head. */
+  headerSelector?: string;
+}
 
 interface Viewport {
   scrollTop: number;
@@ -11,12 +18,12 @@ interface Viewport {
   rowHeight: number;
 }
 
-export function useRowWindow(frameRef: RefObject<HTMLElement | null>, count: number): RowWindow {
+export function useRowWindow(frameRef: RefObject<HTMLElement | null>, count: number, { rowHeight, rowSelector, headerSelector }: RowWindowOptions): RowWindow {
   const [viewport, setViewport] = useState<Viewport>(() => ({
     scrollTop: 0,
     height: typeof window === 'undefined' ? 1000 : window.innerHeight,
     headerHeight: 0,
-    rowHeight: FALLBACK_ROW_HEIGHT,
+    rowHeight,
   }));
 
   useLayoutEffect(() => {
@@ -25,13 +32,13 @@ export function useRowWindow(frameRef: RefObject<HTMLElement | null>, count: num
     let scheduled = 0;
     const measure = () => {
       scheduled = 0;
-      const row = frame.querySelector<HTMLElement>('tbody tr.employee-row');
-      const header = frame.querySelector<HTMLElement>('thead');
+      const row = rowSelector ? frame.querySelector<HTMLElement>(rowSelector) : null;
+      const header = headerSelector ? frame.querySelector<HTMLElement>(headerSelector) : null;
       const next: Viewport = {
         scrollTop: frame.scrollTop,
         height: frame.clientHeight || window.innerHeight,
         headerHeight: header?.offsetHeight ?? 0,
-        rowHeight: row?.offsetHeight || FALLBACK_ROW_HEIGHT,
+        rowHeight: row?.offsetHeight || rowHeight,
       };
       setViewport((current) =>
         current.scrollTop === next.scrollTop && current.height === next.height && current.headerHeight === next.headerHeight && current.rowHeight === next.rowHeight
@@ -51,7 +58,7 @@ export function useRowWindow(frameRef: RefObject<HTMLElement | null>, count: num
       resizes?.disconnect();
       if (scheduled) cancelAnimationFrame(scheduled);
     };
-  }, [frameRef]);
+  }, [frameRef, rowHeight, rowSelector, headerSelector]);
 
   return rowWindow({
     count,
