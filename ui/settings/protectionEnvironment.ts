@@ -1,7 +1,7 @@
 // The data-protection operations bound to the page: the shell's store, the storage lifecycle,
 // the host when present, and the browser's download otherwise.
 import { callHost, confirmAction, isHostPresent, pageHost, removeLocalCopy, pageStorage, type BackupStorageInfo, type StorageLifecycle } from '../data';
-import type { RegisterStore } from '../state/store';
+import type { RegisterStore } from '../state';
 import type { ProtectionEnvironment } from './dataProtection';
 
 /** The lifecycle's part the settings use; absent in tests of the shell alone. */

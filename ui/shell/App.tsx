@@ -22,11 +22,9 @@ import {
   type MANUAL_REASON,
 } from '../data';
 import { readStoredLanguage, setInterfaceLanguage, storeLanguage } from '../i18n';
-import { createSaveQueue } from './saveQueue';
-import { createStorageActivity } from './storageActivity';
 import { ClosingNotice, LoadingScreen, LostScreen, OtherTabScreen, StartFailedScreen } from './SessionScreens';
 import { Shell } from './Shell';
-import { createRegisterStore, type RegisterStore } from '../state/store';
+import { createRegisterStore, createSaveQueue, createStorageActivity, type RegisterStore } from '../state';
 
 type Phase = { kind: 'loading' } | { kind: 'other-tab' } | { kind: 'lost' } | { kind: 'failed'; message: string } | { kind: 'ready'; store: RegisterStore };
 

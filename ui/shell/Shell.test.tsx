@@ -5,7 +5,7 @@ import userEvent from '@testing-library/user-event';
 import { addCompany, newRegister, wrapCompanies, type AppState, type CompanyDetails } from '../domain';
 import { employee } from '../domain/testing/fixtures';
 import { Shell } from './Shell';
-import { createRegisterStore } from '../state/store';
+import { createRegisterStore } from '../state';
 
 afterEach(cleanup);
 

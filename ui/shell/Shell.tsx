@@ -9,9 +9,8 @@ import { DEFAULT_SORT, nextSort, type EmployeeRow, type ListFilter, type ListSor
 import { AboutDialog } from './AboutDialog';
 import { RecordCard } from '../card/RecordCard';
 import { cardActionsFor } from '../card/cardActions';
-import { createPageRunner, type BackupRequest } from './pageRunner';
 import { Sidebar, VIEWS, type ViewName } from './Sidebar';
-import type { RegisterStore } from '../state/store';
+import { createPageRunner, type BackupRequest, type RegisterStore } from '../state';
 import { TopBar } from './TopBar';
 import { SettingsStatus } from './SettingsStatus';
 import type { AbsenceDialogRequest } from '../dialogs/request';

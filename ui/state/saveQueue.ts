@@ -1,3 +1,4 @@
+// The save queue: register changes handed to the storage once the page has painted them.
 import type { AppState } from '../domain';
 
 /**

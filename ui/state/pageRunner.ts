@@ -2,8 +2,8 @@
 // confirmation dialog, the (translated) platform alert and the protective backup.
 import { confirmAction, pageStorage } from '../data';
 import type { MANUAL_REASON } from '../data';
-import { createOperationRunner } from '../state/operationRunner';
-import type { RegisterStore } from '../state/store';
+import { createOperationRunner } from './operationRunner';
+import type { RegisterStore } from './store';
 
 export type BackupRequest = (reason: typeof MANUAL_REASON) => Promise<boolean>;
 
