@@ -1,12 +1,12 @@
 // The page's way to the host and to storage.
-export { callHost, isHostPresent, pageHost, type DovrikaHost, type HostCaller, type HostMessageOptions } from './host';
-export { confirmAction } from './confirmAction';
+export { callHost, isHostPresent, pageHost, type DovrikaHost, type HostCaller, type HostMessageOptions } from './host/hostBridge';
+export { confirmAction } from './host/confirmAction';
 export { pageStorage, type StorageClient } from './storageClient';
-export { removeLocalCopy } from './localCopy';
-export { saveFailedReason, type SaveStatus } from './autosave';
+export { removeLocalCopy } from './browser/localCopy';
+export { saveFailedReason, type SaveStatus } from './save/autosave';
 export * from './types';
-export { createStorageLifecycle, type StorageLifecycle, type StorageLifecycleOptions } from './storageLifecycle';
-export { HELD_FOR_UNREADABLE_REASON, startFailedMessage, storedRegisterUnreadableMessage, unsavedChangesKeptMessage } from './storageMessages';
-export { createCloseGuard, installCloseGuard } from './closeGuard';
-export { createRegisterLock } from './registerLock';
-export { routeAlertsToHost } from './pageAlert';
+export { createStorageLifecycle, type StorageLifecycle, type StorageLifecycleOptions } from './lifecycle/storageLifecycle';
+export { HELD_FOR_UNREADABLE_REASON, startFailedMessage, storedRegisterUnreadableMessage, unsavedChangesKeptMessage } from './lifecycle/storageMessages';
+export { createCloseGuard, installCloseGuard } from './lifecycle/closeGuard';
+export { createRegisterLock } from './browser/registerLock';
+export { routeAlertsToHost } from './host/pageAlert';

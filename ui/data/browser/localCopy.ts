@@ -1,5 +1,5 @@
 // The key-value copy of the register, the last resort at start.
-import { joinedPieces, piecesLength, type TextPieces } from './registerText';
+import { joinedPieces, piecesLength, type TextPieces } from '../registerText';
 
 export const LOCAL_COPY_KEY = 'orventa-go-proba-v2';
 

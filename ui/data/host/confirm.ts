@@ -1,6 +1,6 @@
 // The application's yes/no question: the native message box with the host, the page's prompt without.
-import type { InterfaceLanguage } from '../domain';
-import type { DovrikaHost } from './host';
+import type { InterfaceLanguage } from '../../domain';
+import type { DovrikaHost } from './hostBridge';
 import { showPagePrompt, type PromptOptions } from './confirmDialog';
 
 const CONFIRM_TITLE = 'ORVENTA Dovrika';

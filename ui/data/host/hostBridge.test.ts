@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import { callHost, isHostPresent, type DovrikaHost } from './host';
-import type { DatabaseInfo } from './types';
+import { callHost, isHostPresent, type DovrikaHost } from './hostBridge';
+import type { DatabaseInfo } from '../types';
 
 const globalWithWindow = globalThis as unknown as { window?: { dovrikaHost?: DovrikaHost } };
 

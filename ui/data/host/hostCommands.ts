@@ -1,5 +1,5 @@
 // The host's commands, declared once: each name with its arguments and its result.
-import type { BackupEntry, BackupStorageInfo, BackupSummary, DatabaseInfo } from './types';
+import type { BackupEntry, BackupStorageInfo, BackupSummary, DatabaseInfo } from '../types';
 
 /** The arguments of a command that takes none. */
 type NoArguments = Record<string, never>;

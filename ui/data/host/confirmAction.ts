@@ -1,7 +1,7 @@
 // The confirmation dialog every view uses, bound to the page's host and interface language.
-import { getInterfaceLanguage, translateText } from '../i18n';
+import { getInterfaceLanguage, translateText } from '../../i18n';
 import { createConfirmAction } from './confirm';
-import { pageHost } from './host';
+import { pageHost } from './hostBridge';
 
 
 export const confirmAction = createConfirmAction({

@@ -2,7 +2,7 @@
 import { describe, expect, it } from 'vitest';
 import { createConfirmAction } from './confirm';
 import { showPagePrompt } from './confirmDialog';
-import type { DovrikaHost, HostMessageOptions } from './host';
+import type { DovrikaHost, HostMessageOptions } from './hostBridge';
 
 const english: Record<string, string> = {
   'Izbrisati odsutnost?': 'Delete the absence?',
@@ -90,7 +90,7 @@ describe('confirmAction without the host', () => {
 describe('the page confirmAction', () => {
   it('follows the interface language and the host of the moment', async () => {
     const { confirmAction } = await import('./confirmAction');
-    const { setInterfaceLanguage } = await import('../i18n');
+    const { setInterfaceLanguage } = await import('../../i18n');
     const { host, shown } = hostPressing((o) => o.cancelLabel);
     window.dovrikaHost = host;
     try {

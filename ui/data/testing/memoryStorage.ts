@@ -1,6 +1,6 @@
 // An in-memory storage for tests of the page: behaves as the host does, and can be made to fail.
-import { joinedPieces } from './registerText';
-import type { BackupEntry, BackupStorageInfo, LoadOutcome, RegisterStorage } from './types';
+import { joinedPieces } from '../registerText';
+import type { BackupEntry, BackupStorageInfo, LoadOutcome, RegisterStorage } from '../types';
 
 interface MemoryStorageState {
   document: unknown;

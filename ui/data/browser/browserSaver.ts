@@ -1,8 +1,8 @@
 // The web view's database through a worker: the page hands over a register's JSON text in
 // slices, one per task, and the worker reads and stores it; the backup list is read there too.
 // The page's main thread never copies a whole register at once.
-import { nextTask, type TextPieces } from './registerText';
-import type { BackupListing, BackupSummary, SaveOutcome } from './types';
+import { nextTask, type TextPieces } from '../registerText';
+import type { BackupListing, BackupSummary, SaveOutcome } from '../types';
 
 /** One slice of a register's text; the last one stores it, as the register or as `backup`. */
 export interface StoreSlice {

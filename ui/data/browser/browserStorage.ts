@@ -1,8 +1,8 @@
 // The register and its backups in the web view's own indexed database (the page without the host).
 import { createWorkerSaver, type OffThreadSaver } from './browserSaver';
 import { APP_DATA_STORE, BACKUPS_STORE, CURRENT_KEY, inLocalStore, pageIndexedDb, type IndexedDbSource } from './localStore';
-import { pageRegisterTexts, type RegisterTexts } from './registerText';
-import { failureText, isSummary, summaryOf, type BackupEntry, type BackupListing, type BackupSummary, type RegisterStorage } from './types';
+import { pageRegisterTexts, type RegisterTexts } from '../registerText';
+import { failureText, isSummary, summaryOf, type BackupEntry, type BackupListing, type BackupSummary, type RegisterStorage } from '../types';
 
 const KEPT_LOCAL_BACKUPS = 12;
 

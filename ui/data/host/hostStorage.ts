@@ -1,7 +1,7 @@
 // The register and its backups at the desktop host.
-import { callHost, hostTextCaller, pageHost, type HostCaller, type HostTextCaller } from './host';
-import { pageRegisterTexts, type RegisterTexts } from './registerText';
-import { failureText, summaryOf, isSummary, type RegisterStorage } from './types';
+import { callHost, hostTextCaller, pageHost, type HostCaller, type HostTextCaller } from './hostBridge';
+import { pageRegisterTexts, type RegisterTexts } from '../registerText';
+import { failureText, summaryOf, isSummary, type RegisterStorage } from '../types';
 
 export function createHostStorage(
   webView: RegisterStorage,

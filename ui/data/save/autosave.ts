@@ -1,9 +1,9 @@
 // Saving after every change: one save at a time with the latest register next, "saved" only once
 // the storage confirmed that very document, failed changes held and tried again.
-import type { HeldChanges } from './heldChanges';
-import type { LocalCopy } from './localCopy';
-import { pageRegisterTexts, type RegisterTexts, type TextPieces } from './registerText';
-import type { RegisterStorage } from './types';
+import type { HeldChanges } from '../browser/heldChanges';
+import type { LocalCopy } from '../browser/localCopy';
+import { pageRegisterTexts, type RegisterTexts, type TextPieces } from '../registerText';
+import type { RegisterStorage } from '../types';
 
 /** A failed change is tried again this often while nothing newer comes. */
 export const SAVE_RETRY_MS = 10_000;

@@ -1,6 +1,6 @@
 // The page's alerts as the host's message box, with its one button labelled in the interface language.
-import { getInterfaceLanguage, translateText } from '../i18n';
-import { pageHost, type DovrikaHost } from './host';
+import { getInterfaceLanguage, translateText } from '../../i18n';
+import { pageHost, type DovrikaHost } from './hostBridge';
 
 const ALERT_OK_LABEL = 'U redu';
 

@@ -1,9 +1,9 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { createAutosave } from './autosave';
-import type { HeldChanges } from './heldChanges';
-import type { LocalCopy } from './localCopy';
-import { createMemoryStorage } from './memoryStorage';
-import { createRegisterTexts, joinedPieces } from './registerText';
+import type { HeldChanges } from '../browser/heldChanges';
+import type { LocalCopy } from '../browser/localCopy';
+import { createMemoryStorage } from '../testing/memoryStorage';
+import { createRegisterTexts, joinedPieces } from '../registerText';
 
 const held: HeldChanges = {
   mark: async () => null,

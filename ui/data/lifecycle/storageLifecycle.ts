@@ -1,11 +1,11 @@
 // The storage behaviour of the running page, driven by the shell: load at start, save on every
 // change, the saved indicator, the reference date and the automatic backup checks.
-import { dropPlaceholderCompanies, newRegister, readStoredDocument, today as localDay, wrapCompanies, type AppState, type IsoDate } from '../domain';
-import { createAutosave, type SaveStatus } from './autosave';
-import { createLocalCopy, type LocalCopy } from './localCopy';
-import { pageStorage, type StorageClient } from './storageClient';
+import { dropPlaceholderCompanies, newRegister, readStoredDocument, today as localDay, wrapCompanies, type AppState, type IsoDate } from '../../domain';
+import { createAutosave, type SaveStatus } from '../save/autosave';
+import { createLocalCopy, type LocalCopy } from '../browser/localCopy';
+import { pageStorage, type StorageClient } from '../storageClient';
 import { HELD_FOR_UNREADABLE_REASON, storedRegisterUnreadableMessage, unsavedChangesKeptMessage } from './storageMessages';
-import { failureText, MANUAL_REASON, type BackupReading, type BackupSummary, type BackupStorageInfo } from './types';
+import { failureText, MANUAL_REASON, type BackupReading, type BackupSummary, type BackupStorageInfo } from '../types';
 
 
 const REFERENCE_DATE_INTERVAL_MS = 60_000;

@@ -1,15 +1,15 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { mergeActiveCompany, newRegister, type AppState, type CompanyData } from '../domain';
+import { mergeActiveCompany, newRegister, type AppState, type CompanyData } from '../../domain';
 import { IDBFactory } from 'fake-indexeddb';
-import { createHeldChanges } from './heldChanges';
-import { createLocalCopy, LOCAL_COPY_KEY } from './localCopy';
-import { createMemoryStorage } from './memoryStorage';
-import { storageClientOver } from './storageClient';
-import { SAVE_RETRY_MS } from './autosave';
+import { createHeldChanges } from '../browser/heldChanges';
+import { createLocalCopy, LOCAL_COPY_KEY } from '../browser/localCopy';
+import { createMemoryStorage } from '../testing/memoryStorage';
+import { storageClientOver } from '../storageClient';
+import { SAVE_RETRY_MS } from '../save/autosave';
 import { BACKUP_CHECK_INTERVAL_MS, createStorageLifecycle } from './storageLifecycle';
 import { HELD_FOR_UNREADABLE_REASON } from './storageMessages';
-import type { SaveStatus } from './autosave';
-import type { BackupStorageInfo } from './types';
+import type { SaveStatus } from '../save/autosave';
+import type { BackupStorageInfo } from '../types';
 
 const MINUTE = 60_000;
 

@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
-import { hostCaller, hostTextCaller, type DovrikaHost } from './host';
+import { hostCaller, hostTextCaller, type DovrikaHost } from './hostBridge';
 import { createHostStorage } from './hostStorage';
-import { createMemoryStorage } from './memoryStorage';
-import { createRegisterTexts } from './registerText';
+import { createMemoryStorage } from '../testing/memoryStorage';
+import { createRegisterTexts } from '../registerText';
 
 /** A host with the text form of invoke, recording what each command was handed. */
 function textHost(): { host: DovrikaHost; handed: Array<{ command: string; args: unknown }> } {

@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { afterEach, describe, expect, it } from 'vitest';
-import { setInterfaceLanguage } from '../i18n';
-import type { DovrikaHost, HostMessageOptions } from './host';
+import { setInterfaceLanguage } from '../../i18n';
+import type { DovrikaHost, HostMessageOptions } from './hostBridge';
 import { routeAlertsToHost } from './pageAlert';
 
 function recordingHost() {

@@ -1,6 +1,6 @@
 // What the storage behaviour tells the office, in its words; the storage's own texts only as the reason.
-import { formatDateTime } from '../domain';
-import { getInterfaceLanguage } from '../i18n';
+import { formatDateTime } from '../../domain';
+import { getInterfaceLanguage } from '../../i18n';
 
 export function storedRegisterUnreadableMessage(failure: string, fromCopy: boolean): string {
   const opened = fromCopy

@@ -1,7 +1,7 @@
 // The worker for the heavy work on the web view's database: reading a register's JSON text and
 // copying it in, and reading the backups for their list, each take far longer than a frame.
 import { APP_DATA_STORE, BACKUPS_STORE, CURRENT_KEY, inLocalStore } from './localStore';
-import { failureText, isSummary, summaryOf, type BackupSummary } from './types';
+import { failureText, isSummary, summaryOf, type BackupSummary } from '../types';
 import type { WorkerAnswer, WorkerRequest } from './browserSaver';
 
 const scope = self as unknown as {
