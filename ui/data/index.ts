@@ -1,5 +1,5 @@
 // The page's way to the host and to storage.
-export { callHost, isHostPresent, pageHost, type DovrikaHost, type HostCaller, type HostMessageOptions } from './host/hostBridge';
+export { callHost, chooseFolder, hostPdfSaver, isHostPresent, type DovrikaHost, type HostCaller, type HostMessageOptions, type PdfOptions } from './host/hostBridge';
 export { confirmAction } from './host/confirmAction';
 export { pageStorage, type StorageClient } from './storageClient';
 export { removeLocalCopy } from './browser/localCopy';

@@ -1,6 +1,6 @@
 // The data-protection operations bound to the page: the shell's store, the storage lifecycle,
 // the host when present, and the browser's download otherwise.
-import { callHost, confirmAction, isHostPresent, pageHost, removeLocalCopy, pageStorage, type BackupStorageInfo, type StorageLifecycle } from '../data';
+import { callHost, chooseFolder, confirmAction, isHostPresent, removeLocalCopy, pageStorage, type BackupStorageInfo, type StorageLifecycle } from '../data';
 import type { RegisterStore } from '../state';
 import type { ProtectionEnvironment } from './dataProtection';
 
@@ -46,7 +46,7 @@ export function createProtectionEnvironment(options: {
     alert: (message) => window.alert(message),
     hostPresent: isHostPresent,
     callHost,
-    chooseFolder: async (title) => (await pageHost()?.chooseFolder({ title })) ?? null,
+    chooseFolder,
     backupDocument: (document, reason) => (storage ? storage.backupDocument(document, reason) : pageStorage.backupDocument(document, reason)),
     readBackup: (id) => (storage ? storage.readBackup(id) : pageStorage.readBackup(id)),
     refreshBackups: async () => {

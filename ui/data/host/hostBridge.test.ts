@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import { callHost, isHostPresent, type DovrikaHost } from './hostBridge';
+import { callHost, chooseFolder, hostPdfSaver, isHostPresent, type DovrikaHost } from './hostBridge';
 import type { DatabaseInfo } from '../types';
 
 const globalWithWindow = globalThis as unknown as { window?: { dovrikaHost?: DovrikaHost } };
@@ -56,5 +56,43 @@ describe('host client', () => {
     await callHost('set_backup_directory', {});
     expect(info).toBeNull();
     expect(calls.map(([command]) => command)).toEqual(['unknown', 'open_storage_directory', 'save_app_state', 'save_app_state', 'set_backup_directory']);
+  });
+
+  it('offers the PDF save only where the host has one, and passes its options on', async () => {
+    globalWithWindow.window = {};
+    expect(hostPdfSaver()).toBeUndefined();
+    const asked: unknown[] = [];
+    const bridge: DovrikaHost = {
+      invoke: async () => null,
+      chooseFolder: async () => null,
+      message: async () => 'OK',
+    };
+    globalWithWindow.window = { dovrikaHost: bridge };
+    expect(hostPdfSaver()).toBeUndefined();
+    bridge.savePdf = async function (this: DovrikaHost, options) {
+      asked.push([this === bridge, options]);
+      return '/home/ured/sati.pdf';
+    };
+    await expect(hostPdfSaver()!({ suggestedName: 'sati.pdf', landscape: true, marginMillimetres: 8 })).resolves.toBe('/home/ured/sati.pdf');
+    expect(asked).toEqual([[true, { suggestedName: 'sati.pdf', landscape: true, marginMillimetres: 8 }]]);
+  });
+
+  it("answers the folder chosen in the host's dialog, and none without the host", async () => {
+    globalWithWindow.window = {};
+    await expect(chooseFolder('Odaberite mapu')).resolves.toBeNull();
+    const titles: string[] = [];
+    globalWithWindow.window = {
+      dovrikaHost: {
+        invoke: async () => null,
+        chooseFolder: async ({ title }) => {
+          titles.push(title);
+          return titles.length === 1 ? '/home/ured/kopije' : null;
+        },
+        message: async () => 'OK',
+      },
+    };
+    await expect(chooseFolder('Odaberite mapu')).resolves.toBe('/home/ured/kopije');
+    await expect(chooseFolder('Odaberite mapu')).resolves.toBeNull();
+    expect(titles).toEqual(['Odaberite mapu', 'Odaberite mapu']);
   });
 });

@@ -9,6 +9,13 @@ export interface HostMessageOptions {
   cancelLabel?: string;
 }
 
+/** Portrait with 10 mm margins unless told otherwise. */
+export interface PdfOptions {
+  suggestedName: string;
+  landscape?: boolean;
+  marginMillimetres?: number;
+}
+
 /** What the host injects; `invoke` takes any name, so the page calls it only through `callHost`. */
 export interface DovrikaHost {
   invoke(command: string, args: Record<string, unknown>): Promise<unknown>;
@@ -16,6 +23,8 @@ export interface DovrikaHost {
   invokeText?(command: string, pieces: readonly string[]): Promise<unknown>;
   chooseFolder(options: { title: string }): Promise<string | null>;
   message(text: string, options?: HostMessageOptions): Promise<string>;
+  /** A native save dialog, then the page printed into the chosen file; nothing when cancelled. */
+  savePdf?(options: PdfOptions): Promise<string | null>;
 }
 
 declare global {
@@ -30,6 +39,18 @@ export function pageHost(): DovrikaHost | undefined {
 
 export function isHostPresent(): boolean {
   return pageHost() !== undefined;
+}
+
+/** The folder the office chose in the host's dialog; nothing when cancelled or without the host. */
+export async function chooseFolder(title: string): Promise<string | null> {
+  return (await pageHost()?.chooseFolder({ title })) ?? null;
+}
+
+/** The host's way to a PDF, or nothing where the page has only the print dialog. */
+export function hostPdfSaver(): ((options: PdfOptions) => Promise<string | null>) | undefined {
+  const host = pageHost();
+  const savePdf = host?.savePdf;
+  return savePdf && ((options) => savePdf.call(host, options));
 }
 
 export type HostCaller = <C extends HostCommand>(command: C, ...args: CallArguments<C>) => Promise<ResultOf<C>>;
