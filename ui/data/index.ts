@@ -10,3 +10,4 @@ export { HELD_FOR_UNREADABLE_REASON, startFailedMessage, storedRegisterUnreadabl
 export { createCloseGuard, installCloseGuard } from './lifecycle/closeGuard';
 export { createRegisterLock } from './browser/registerLock';
 export { routeAlertsToHost } from './host/pageAlert';
+export { saveFile, XLSX_MEDIA_TYPE, type SavedFileKind } from './saveFile';

@@ -1,34 +1,11 @@
 // The data-protection operations bound to the page: the shell's store, the storage lifecycle,
 // the host when present, and the browser's download otherwise.
-import { callHost, chooseFolder, confirmAction, isHostPresent, removeLocalCopy, pageStorage, type BackupStorageInfo, type StorageLifecycle } from '../data';
+import { callHost, chooseFolder, confirmAction, isHostPresent, removeLocalCopy, pageStorage, saveFile, type BackupStorageInfo, type StorageLifecycle } from '../data';
 import type { RegisterStore } from '../state';
 import type { ProtectionEnvironment } from './dataProtection';
 
 /** The lifecycle's part the settings use; absent in tests of the shell alone. */
 export type SettingsStorage = Pick<StorageLifecycle, 'refreshBackups' | 'readBackup' | 'backupDocument' | 'isStoredRegisterHeld' | 'releaseStoredRegister'>;
-
-function download(name: string, text: string): void {
-  const url = URL.createObjectURL(new Blob([text], { type: 'application/json' }));
-  const link = document.createElement('a');
-  link.href = url;
-  link.download = name;
-  link.style.display = 'none';
-  document.body.appendChild(link);
-  link.click();
-  link.remove();
-  // The download has its own copy once it started.
-  setTimeout(() => URL.revokeObjectURL(url), 10_000);
-}
-
-async function saveRegisterFile(name: string, text: string): Promise<void> {
-  if (!isHostPresent()) {
-    download(name, text);
-    return;
-  }
-  // The web view's own download is cancelled by Qt WebEngine unless the host takes it over.
-  const bytes = Array.from(new TextEncoder().encode(text));
-  await callHost('save_export_file', { suggestedName: name, bytes, fileType: 'json' });
-}
 
 export function createProtectionEnvironment(options: {
   store: RegisterStore;
@@ -56,7 +33,7 @@ export function createProtectionEnvironment(options: {
     releaseStoredRegister: () => storage?.releaseStoredRegister(),
     clearLocalDocument: () => pageStorage.clearLocalDocument(),
     removeLocalCopy,
-    saveFile: saveRegisterFile,
+    saveFile: (name, text) => saveFile(name, new TextEncoder().encode(text), 'json'),
     onReplaced: options.onReplaced,
   };
 }

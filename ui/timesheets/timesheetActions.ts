@@ -3,8 +3,7 @@ import { companyDataProblem } from '../domain';
 import type { CompanyData, Confirmation, InterfaceLanguage } from '../domain';
 import { confirmAction, hostPdfSaver } from '../data';
 import { translateText } from '../i18n';
-import type { ReportSheet } from '../reports';
-import { WORKBOOK_SAVE_FAILED, exportWorkbook } from '../reports/xlsx';
+import { WORKBOOK_SAVE_FAILED, exportWorkbook, type ReportSheet } from '../reports';
 
 const PDF_FAILED = 'PDF datoteku nije bilo moguće spremiti.';
 /** The root class under which only the timesheet's printable sheet prints. */

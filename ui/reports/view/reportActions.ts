@@ -5,7 +5,7 @@ import { hostPdfSaver } from '../../data';
 import { buildReportSheets, exportFileName } from '../build';
 import type { ReportId } from '../catalogue';
 import type { ReportInputs } from '../inputs';
-import { exportWorkbook, WORKBOOK_SAVE_FAILED } from '../xlsx';
+import { exportWorkbook, WORKBOOK_SAVE_FAILED } from '../exportWorkbook';
 
 const PDF_FAILED = 'PDF datoteku nije bilo moguće spremiti.';
 

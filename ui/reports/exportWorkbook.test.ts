@@ -1,9 +1,9 @@
 // @vitest-environment happy-dom
 // Saving a workbook through the host's save dialog or as a download in a plain browser.
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { DovrikaHost } from '../../data';
-import { exportWorkbook, workbookFileName, XLSX_MEDIA_TYPE } from './exportWorkbook';
-import type { ReportSheet } from './types';
+import { XLSX_MEDIA_TYPE, type DovrikaHost } from '../data';
+import { exportWorkbook, workbookFileName } from './exportWorkbook';
+import type { ReportSheet } from './xlsx';
 
 const sheets: ReportSheet[] = [{ name: 'Bolovanja', title: 'Evidencija bolovanja', headers: ['Radnik'], rows: [['Ana']] }];
 
