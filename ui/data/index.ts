@@ -11,3 +11,6 @@ export { createCloseGuard, installCloseGuard } from './lifecycle/closeGuard';
 export { createRegisterLock } from './browser/registerLock';
 export { routeAlertsToHost } from './host/pageAlert';
 export { saveFile, XLSX_MEDIA_TYPE, type SavedFileKind } from './saveFile';
+export * as protection from './protection/dataProtection';
+export { externalCopyNote, type ChosenFile } from './protection/dataProtection';
+export { createProtectionEnvironment, type SettingsStorage } from './protection/protectionEnvironment';

@@ -4,9 +4,8 @@ import { useRef } from 'react';
 import { formatDateTime } from '../domain';
 import type { InterfaceLanguage } from '../domain';
 import { standardFolderLabel } from '../i18n/dictionary';
-import type { BackupStorageInfo, BackupSummary } from '../data';
+import { externalCopyNote, type BackupStorageInfo, type BackupSummary, type ChosenFile } from '../data';
 import { Panel } from './SettingNumber';
-import { externalCopyNote, type ChosenFile } from './dataProtection';
 
 export interface DataProtectionActions {
   createBackup(): void;

@@ -2,19 +2,16 @@
 import { useMemo, useState } from 'react';
 import { openNextYear } from '../domain';
 import type { AppState, Holiday, InterfaceLanguage, IsoDate, YearArchive } from '../domain';
-import type { BackupStorageInfo, BackupSummary } from '../data';
+import { confirmAction, createProtectionEnvironment, protection, type BackupStorageInfo, type BackupSummary, type SettingsStorage } from '../data';
 import { createOperationRunner, type RegisterStore } from '../state';
 import { AuditPanel } from './AuditPanel';
 import { CompanyForm, LinkedCompaniesForm } from './CompanyPanels';
 import { DataProtectionPanel, ResetPanel, type DataProtectionActions } from './DataProtectionPanel';
-import * as protection from './dataProtection';
 import { AddDayDialog, NonWorkingDaysPanel } from './NonWorkingDays';
 import { addDayProblem, addedAudit, removeDayProblem, removedAudit, removeQuestion, withDayAdded, withDayRemoved } from './nonWorkingDaysModel';
-import { createProtectionEnvironment, type SettingsStorage } from './protectionEnvironment';
 import { AnnualLeavePanel, CategoriesPanel, PresencePanel, WorkTimePanel } from './RulePanels';
 import type { SettingChange } from './settingsValues';
 import { ArchiveDialog, ArchivePanel, YearOpeningDialog, YearOpeningPanel } from './YearPanels';
-import { confirmAction } from '../data';
 
 interface SettingsViewProps {
   store: RegisterStore;

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import { newRegister, type AppState } from '../domain';
-import { company, documentOf } from '../domain/testing/fixtures';
-import type { BackupEntry, BackupStorageInfo } from '../data';
+import { newRegister, type AppState } from '../../domain';
+import { company, documentOf } from '../../domain/testing/fixtures';
+import type { BackupEntry, BackupStorageInfo } from '../types';
 import { IMPORT_REFUSED, MOST_IMPORT_BYTES, externalCopyNote, importBackup, readRegisterFile, registerFileName, reset, restoreBackup, type ProtectionEnvironment } from './dataProtection';
 
 const TODAY = '2025-12-01';

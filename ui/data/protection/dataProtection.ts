@@ -1,8 +1,9 @@
 // The data-protection operations behind the backup panel and the reset: each with its
 // confirmation, its protective backup, its audit entry and its alert.
-import { formatDateTime, isImportableDocument, makeAuditEntry, mergeActiveCompany, newRegister, readStoredDocument } from '../domain';
-import type { AppState, IsoDate } from '../domain';
-import { MANUAL_REASON, type BackupReading, type BackupStorageInfo, type BackupSummary, type HostCaller } from '../data';
+import { formatDateTime, isImportableDocument, makeAuditEntry, mergeActiveCompany, newRegister, readStoredDocument } from '../../domain';
+import type { AppState, IsoDate } from '../../domain';
+import type { HostCaller } from '../host/hostBridge';
+import { failureText, MANUAL_REASON, type BackupReading, type BackupStorageInfo, type BackupSummary } from '../types';
 
 export const IMPORT_REFUSED = 'Odabrana datoteka nije ispravna sigurnosna kopija ove aplikacije.';
 /** Far above any register an office keeps (20 MB is a large one); a bigger file is not read at all. */
@@ -32,8 +33,6 @@ export interface ProtectionEnvironment {
   /** The record card closes when the register is replaced. */
   onReplaced(): void;
 }
-
-const failureOf = (error: unknown) => (error instanceof Error ? error.message : String(error));
 
 /** A replaced register with its audit entry at the front of the active company's log. */
 function replacedBy(stored: unknown, action: string, detail: string, env: ProtectionEnvironment): AppState {
@@ -71,7 +70,7 @@ export async function chooseBackupDirectory(env: ProtectionEnvironment): Promise
     await env.backupDocument(env.getDocument(), MANUAL_REASON);
     await env.refreshBackups();
   } catch (error) {
-    await env.alert(`Mapu nije moguće postaviti: ${failureOf(error)}`);
+    await env.alert(`Mapu nije moguće postaviti: ${failureText(error)}`);
   }
 }
 
@@ -83,7 +82,7 @@ export async function openStorageDirectory(env: ProtectionEnvironment, target: '
   try {
     await env.callHost('open_storage_directory', { target });
   } catch (error) {
-    await env.alert(failureOf(error));
+    await env.alert(failureText(error));
   }
 }
 
@@ -104,7 +103,7 @@ export async function restoreBackup(env: ProtectionEnvironment, entry: BackupSum
   try {
     next = replacedBy(reading.entry.data, 'Vraćena lokalna sigurnosna kopija', when, env);
   } catch (error) {
-    await env.alert(`Kopiju nije moguće vratiti: ${failureOf(error)}`);
+    await env.alert(`Kopiju nije moguće vratiti: ${failureText(error)}`);
     await env.refreshBackups();
     return false;
   }
@@ -123,7 +122,7 @@ export async function exportBackup(env: ProtectionEnvironment): Promise<void> {
   try {
     await env.saveFile(registerFileName(document, env.today()), JSON.stringify(document, null, 2));
   } catch (error) {
-    await env.alert(`Datoteku nije moguće spremiti: ${failureOf(error)}`);
+    await env.alert(`Datoteku nije moguće spremiti: ${failureText(error)}`);
   }
 }
 

@@ -1,14 +1,27 @@
 // The data-protection operations bound to the page: the shell's store, the storage lifecycle,
 // the host when present, and the browser's download otherwise.
-import { callHost, chooseFolder, confirmAction, isHostPresent, removeLocalCopy, pageStorage, saveFile, type BackupStorageInfo, type StorageLifecycle } from '../data';
-import type { RegisterStore } from '../state';
+import type { AppState, IsoDate } from '../../domain';
+import { removeLocalCopy } from '../browser/localCopy';
+import { confirmAction } from '../host/confirmAction';
+import { callHost, chooseFolder, isHostPresent } from '../host/hostBridge';
+import type { StorageLifecycle } from '../lifecycle/storageLifecycle';
+import { saveFile } from '../saveFile';
+import { pageStorage } from '../storageClient';
+import type { BackupStorageInfo } from '../types';
 import type { ProtectionEnvironment } from './dataProtection';
+
+/** The register as the operations read and replace it; the page's register store is one. */
+interface RegisterAccess {
+  getDocument(): AppState;
+  setDocument(next: AppState): void;
+  getToday(): IsoDate;
+}
 
 /** The lifecycle's part the settings use; absent in tests of the shell alone. */
 export type SettingsStorage = Pick<StorageLifecycle, 'refreshBackups' | 'readBackup' | 'backupDocument' | 'isStoredRegisterHeld' | 'releaseStoredRegister'>;
 
 export function createProtectionEnvironment(options: {
-  store: RegisterStore;
+  store: RegisterAccess;
   storage: SettingsStorage | undefined;
   onStorageInfo(info: BackupStorageInfo): void;
   onReplaced(): void;
