@@ -155,9 +155,10 @@ export function App({ createLifecycle = createStorageLifecycle }: AppProps) {
   // A protective backup of the register as it is now; the list of backups follows.
   const backupDocument = useCallback(
     async (reason: typeof MANUAL_REASON) => {
-      if (!store) return false;
-      const made = await pageStorage.backupDocument(store.getDocument(), reason);
-      if (made) await lifecycleRef.current?.refreshBackups().catch(() => undefined);
+      const lifecycle = lifecycleRef.current;
+      if (!store || !lifecycle) return false;
+      const made = await lifecycle.backupDocument(store.getDocument(), reason);
+      if (made) await lifecycle.refreshBackups().catch(() => undefined);
       return made;
     },
     [store],
