@@ -3,7 +3,7 @@ export { callHost, chooseFolder, hostPdfSaver, isHostPresent, type DovrikaHost, 
 export { confirmAction } from './host/confirmAction';
 export { pageStorage, type StorageClient } from './storageClient';
 export { removeLocalCopy } from './browser/localCopy';
-export { saveFailedReason, type SaveStatus } from './save/autosave';
+export { saveFailedReason, type SaveStatus } from './save/saveStatus';
 export * from './types';
 export { createStorageLifecycle, type StorageLifecycle, type StorageLifecycleOptions } from './lifecycle/storageLifecycle';
 export { HELD_FOR_UNREADABLE_REASON, startFailedMessage, storedRegisterUnreadableMessage, unsavedChangesKeptMessage } from './lifecycle/storageMessages';

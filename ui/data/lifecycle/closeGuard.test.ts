@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { translateText } from '../../i18n';
-import type { SaveStatus } from '../save/autosave';
+import type { SaveStatus } from '../save/saveStatus';
 import { closeAnywayQuestion, createCloseGuard, installCloseGuard, CLOSE_REQUEST_HOOK } from './closeGuard';
 
 function guardOver(settled: boolean, outcome: SaveStatus, answer = true) {

@@ -1,7 +1,7 @@
 // The desktop window asks the page before it closes: the page answers "wait" while a save is under
 // way (showing a short notice), "close" once the host has answered, or "stay" when the office
 // chose to keep the window open over changes that could not be saved.
-import type { SaveStatus } from '../save/autosave';
+import type { SaveStatus } from '../save/saveStatus';
 
 /** The function the host's window calls (over a script run) when the office closes it. */
 export const CLOSE_REQUEST_HOOK = '__dovrikaCloseRequest';

@@ -5,10 +5,10 @@ import { createHeldChanges } from '../browser/heldChanges';
 import { createLocalCopy, LOCAL_COPY_KEY } from '../browser/localCopy';
 import { createMemoryStorage } from '../testing/memoryStorage';
 import { storageClientOver } from '../storageClient';
-import { SAVE_RETRY_MS } from '../save/autosave';
+import { SAVE_RETRY_MS } from '../save/saveSequencer';
 import { BACKUP_CHECK_INTERVAL_MS, createStorageLifecycle } from './storageLifecycle';
 import { HELD_FOR_UNREADABLE_REASON } from './storageMessages';
-import type { SaveStatus } from '../save/autosave';
+import type { SaveStatus } from '../save/saveStatus';
 import type { BackupStorageInfo } from '../types';
 
 const MINUTE = 60_000;

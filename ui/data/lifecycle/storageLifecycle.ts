@@ -1,7 +1,8 @@
 // The storage behaviour of the running page, driven by the shell: load at start, save on every
 // change, the saved indicator, the reference date and the automatic backup checks.
 import { dropPlaceholderCompanies, newRegister, readStoredDocument, today as localDay, wrapCompanies, type AppState, type IsoDate } from '../../domain';
-import { createAutosave, type SaveStatus } from '../save/autosave';
+import { createAutosave } from '../save/autosave';
+import type { SaveStatus } from '../save/saveStatus';
 import { createLocalCopy, type LocalCopy } from '../browser/localCopy';
 import { pageStorage, type StorageClient } from '../storageClient';
 import { HELD_FOR_UNREADABLE_REASON, storedRegisterUnreadableMessage, unsavedChangesKeptMessage } from './storageMessages';
