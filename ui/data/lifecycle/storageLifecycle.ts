@@ -1,17 +1,18 @@
 // The storage behaviour of the running page, driven by the shell: load at start, save on every
 // change, the saved indicator, the reference date and the automatic backup checks.
-import { dropPlaceholderCompanies, newRegister, readStoredDocument, today as localDay, wrapCompanies, type AppState, type IsoDate } from '../../domain';
+import { newRegister, type AppState, type IsoDate } from '../../domain';
+import { createLocalCopy, type LocalCopy } from '../browser/localCopy';
 import { createAutosave } from '../save/autosave';
 import type { SaveStatus } from '../save/saveStatus';
-import { createLocalCopy, type LocalCopy } from '../browser/localCopy';
 import { pageStorage, type StorageClient } from '../storageClient';
-import { HELD_FOR_UNREADABLE_REASON, storedRegisterUnreadableMessage, unsavedChangesKeptMessage } from './storageMessages';
-import { failureText, MANUAL_REASON, type BackupReading, type BackupSummary, type BackupStorageInfo } from '../types';
-
-
-const REFERENCE_DATE_INTERVAL_MS = 60_000;
-export const BACKUP_CHECK_INTERVAL_MS = 900 * 1000;
-const SAVED_EMPHASIS_MS = 900;
+import type { BackupReading, BackupStorageInfo, BackupSummary } from '../types';
+import { createBackupChecks } from './backupChecks';
+import { createBackupList } from './backupList';
+import { createReferenceDate } from './referenceDate';
+import { createSavedEmphasis } from './savedEmphasis';
+import { readLoaded, withoutPlaceholders } from './startRegister';
+import { HELD_FOR_UNREADABLE_REASON, storedRegisterUnreadableMessage } from './storageMessages';
+import { createUnsavedChanges } from './unsavedChanges';
 
 export interface StorageLifecycle {
   /** Start sequence: language is set by the caller; loads (host → key-value copy → new register), returns the document to put into the store. */
@@ -58,64 +59,17 @@ export interface StorageLifecycleOptions {
   localCopy?: LocalCopy;
 }
 
-function parseCopy(text: string | null): unknown {
-  if (text === null) return undefined;
-  try {
-    const value: unknown = JSON.parse(text);
-    return typeof value === 'object' && value !== null ? value : undefined;
-  } catch {
-    return undefined;
-  }
-}
-
-function isRegisterShaped(value: unknown): boolean {
-  if (typeof value === 'string') {
-    try {
-      return isRegisterShaped(JSON.parse(value));
-    } catch {
-      return false;
-    }
-  }
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
-}
-
-/** Drops untouched placeholder companies once after loading, keeping the active one when it survives. */
-function withoutPlaceholders(register: AppState, day: IsoDate): AppState {
-  const companies = register.companies ?? [];
-  const remaining = dropPlaceholderCompanies(companies);
-  if (remaining.length === companies.length) return register;
-  const activeId = register.activeCompanyId ?? remaining[0]?.id;
-  return wrapCompanies(remaining, activeId, day);
-}
-
-
-/** Whether held changes were kept after the stored register was last written (or that cannot be told). */
-function isNewerThanStored(keptAt: string | null, storedAt: string | null): boolean {
-  if (keptAt === null || storedAt === null) return true;
-  const kept = Date.parse(keptAt);
-  const stored = Date.parse(storedAt);
-  return Number.isNaN(kept) || Number.isNaN(stored) || kept > stored;
-}
-
 export function createStorageLifecycle(options: StorageLifecycleOptions): StorageLifecycle {
   const now = options.now ?? (() => new Date());
   const client = options.client ?? pageStorage;
   const localCopy = options.localCopy ?? createLocalCopy();
 
-  let referenceDate = localDay(now());
   let loaded = false;
   let stopped = false;
   let held = false;
   let changes = 0;
-  let lastCheckDay: IsoDate | null = null;
-  let backups: BackupSummary[] = [];
-  let storageInfo: BackupStorageInfo | null = null;
-  let checks: Promise<void> = Promise.resolve();
 
-  let referenceTimer: ReturnType<typeof setInterval> | undefined;
-  let backupTimer: ReturnType<typeof setInterval> | undefined;
-  let emphasisTimer: ReturnType<typeof setTimeout> | undefined;
-
+  const emphasis = createSavedEmphasis(options.onSavedEmphasis);
   const autosave = createAutosave({
     storage: () => client.current(),
     held: client.held,
@@ -124,146 +78,59 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
     onStatus(status) {
       if (stopped) return;
       options.onSaveStatus(status);
-      if (status.kind !== 'saved') return;
-      clearTimeout(emphasisTimer);
-      options.onSavedEmphasis?.(true);
-      emphasisTimer = setTimeout(() => options.onSavedEmphasis?.(false), SAVED_EMPHASIS_MS);
+      if (status.kind === 'saved') emphasis.saved();
     },
   });
-
-  const setBackups = (list: BackupSummary[]): void => {
-    backups = list;
-    if (!stopped) options.onBackupsChange?.(list);
-  };
-
-  const readStorageInfo = async (): Promise<void> => {
-    const outcome = await client.current().storageInfo();
-    // A failure leaves the previous information.
-    if (outcome.kind !== 'info') return;
-    storageInfo = outcome.info;
-    if (!stopped) options.onStorageInfoChange?.(outcome.info);
-  };
-
-  const refreshBackups = async (): Promise<BackupSummary[]> => {
-    setBackups(await client.listBackups());
-    await readStorageInfo();
-    return backups;
-  };
-
-  /** The changes of a held session: from the web view's database, or the key-value copy. */
-  const readUnsavedChanges = async (): Promise<unknown> => {
-    const kept = await client.held.read();
-    if (isRegisterShaped(kept) && typeof kept === 'object') return kept;
-    return parseCopy(localCopy.read());
-  };
-
-  /**
-   * Changes that never reached the host (an unreadable register, failed saves) would be
-   * overwritten by the first save: when they are newer than the stored register, keep them as
-   * a backup first and tell the office.
-   */
-  const keepUnsavedChanges = async (): Promise<void> => {
-    const mark = await client.held.mark();
-    // A lifecycle stopped while starting (a remounted shell) leaves this to the one that follows.
-    if (mark === null || stopped) return;
-    if (!isNewerThanStored(mark.keptAt, await client.current().storedAt())) {
-      // A later save stored the register after them, and with them.
-      await client.held.clear();
-      return;
-    }
-    const changed = await readUnsavedChanges();
-    if (changed === undefined) {
-      await client.held.clear();
-    } else if (await client.backupDocument(changed, MANUAL_REASON)) {
-      await client.held.clear();
-      if (!stopped) options.alert(unsavedChangesKeptMessage(mark.since));
-    } else {
-      // Tried again at the next start; until then the key-value copy keeps them too.
-      autosave.freezeCopy();
-    }
-  };
-
-  const runBackupCheck = (document: AppState): Promise<void> => {
-    // The refresh follows its own check; the checks themselves run one at a time in the client.
-    checks = checks
-      .then(async () => {
-        if (stopped || held) return;
-        await client.ensureDailyBackup(document, localDay(now()));
-        await refreshBackups();
-      })
-      // A check that went wrong must not stop the later ones.
-      .catch(() => undefined);
-    return checks;
-  };
-
-  const dailyCheck = (document: AppState): void => {
-    // An unreadable stored register must not be pushed out of the backups by the fallback register.
-    if (!loaded || held || stopped || lastCheckDay === referenceDate) return;
-    lastCheckDay = referenceDate;
-    void runBackupCheck(document);
-  };
-
-  const tickReferenceDate = (): void => {
-    const day = localDay(now());
-    if (day === referenceDate) return;
-    referenceDate = day;
+  const list = createBackupList(client, {
+    isStopped: () => stopped,
+    onBackupsChange: options.onBackupsChange,
+    onStorageInfoChange: options.onStorageInfoChange,
+  });
+  const checks = createBackupChecks({
+    client,
+    now,
+    paused: () => !loaded || held || stopped,
+    getDocument: options.getDocument,
+    refreshBackups: list.refresh,
+  });
+  const referenceDate = createReferenceDate(now, (day) => {
     options.onReferenceDateChange(day);
-    dailyCheck(options.getDocument());
+    checks.daily(options.getDocument(), day);
+  });
+  const unsaved = createUnsavedChanges(client, localCopy);
+
+  /** The register of the start, and whether the stored one must be kept from being overwritten. */
+  const firstRegister = async (day: IsoDate): Promise<AppState> => {
+    // Marks for the start benchmark, which reads where the time goes.
+    performance.mark('dovrika:load-asked');
+    const outcome = await client.loadStoredDocument();
+    performance.mark('dovrika:load-answered');
+    await list.readStorageInfo();
+    const { register, failure } = readLoaded(outcome, day);
+    if (register) {
+      await unsaved.keep({ isStopped: () => stopped, alert: options.alert, freezeCopy: () => autosave.freezeCopy() });
+      return register;
+    }
+    const since = failure !== undefined ? await client.held.since() : null;
+    const fallback = await unsaved.fallback(since, day);
+    if (failure !== undefined) {
+      autosave.hold(HELD_FOR_UNREADABLE_REASON, since);
+      held = true;
+      if (!stopped) options.alert(storedRegisterUnreadableMessage(failure, fallback !== undefined));
+    }
+    return fallback ?? newRegister(day);
   };
 
   return {
     async start() {
-      referenceDate = localDay(now());
-      options.onReferenceDateChange(referenceDate);
-      // Marks for the start benchmark, which reads where the time goes.
-      performance.mark('dovrika:load-asked');
-      const outcome = await client.loadStoredDocument();
-      performance.mark('dovrika:load-answered');
-      await readStorageInfo();
-
-      let register: AppState | undefined;
-      let failure: string | undefined = outcome.kind === 'failed' ? outcome.failure : undefined;
-      if (outcome.kind === 'document' && !isRegisterShaped(outcome.document)) {
-        // Read as a register it would become an empty one and be saved over what is stored.
-        failure = 'spremljeni zapis nije registar.';
-      } else if (outcome.kind === 'document') {
-        try {
-          register = readStoredDocument(outcome.document, referenceDate);
-          performance.mark('dovrika:register-read');
-        } catch (error) {
-          // A stored text the page cannot read is kept like one the host cannot read.
-          failure = failureText(error);
-        }
-      }
-      let fromCopy = false;
-      if (register) {
-        await keepUnsavedChanges();
-      } else {
-        const since = failure !== undefined ? await client.held.since() : null;
-        // Going on from a held session: its changes, which a large register has only in the database.
-        const copy = since !== null ? await readUnsavedChanges() : parseCopy(localCopy.read());
-        if (copy !== undefined) {
-          try {
-            register = readStoredDocument(copy, referenceDate);
-            fromCopy = true;
-          } catch {
-            register = undefined;
-          }
-        }
-        if (failure !== undefined) autosave.hold(HELD_FOR_UNREADABLE_REASON, since);
-      }
-      const first = register ?? newRegister(referenceDate);
-      if (failure !== undefined) {
-        held = true;
-        if (!stopped) options.alert(storedRegisterUnreadableMessage(failure, fromCopy));
-      }
-      setBackups(await client.listBackups());
-
-      const document = withoutPlaceholders(first, referenceDate);
+      const day = referenceDate.reset();
+      options.onReferenceDateChange(day);
+      const first = await firstRegister(day);
+      await list.readBackups();
+      const document = withoutPlaceholders(first, day);
       performance.mark('dovrika:start-done');
       loaded = true;
-      clearInterval(referenceTimer);
-      referenceTimer = setInterval(tickReferenceDate, REFERENCE_DATE_INTERVAL_MS);
+      referenceDate.watch();
       return document;
     },
 
@@ -272,11 +139,8 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
       // The register of the start is no change of the office's.
       autosave.changed(document, changes > 0);
       changes += 1;
-      dailyCheck(document);
-      if (loaded) {
-        clearInterval(backupTimer);
-        backupTimer = setInterval(() => void runBackupCheck(options.getDocument()), BACKUP_CHECK_INTERVAL_MS);
-      }
+      checks.daily(document, referenceDate.current());
+      if (loaded) checks.changed();
     },
 
     settle: () => autosave.settle(),
@@ -285,15 +149,15 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
     stop() {
       stopped = true;
       autosave.stop();
-      clearInterval(referenceTimer);
-      clearInterval(backupTimer);
-      clearTimeout(emphasisTimer);
+      referenceDate.stop();
+      checks.stop();
+      emphasis.stop();
     },
 
-    getReferenceDate: () => referenceDate,
-    getBackups: () => backups,
-    getStorageInfo: () => storageInfo,
-    refreshBackups,
+    getReferenceDate: () => referenceDate.current(),
+    getBackups: () => list.backups(),
+    getStorageInfo: () => list.storageInfo(),
+    refreshBackups: () => list.refresh(),
     readBackup: (id) => client.readBackup(id),
     backupDocument: (document, reason) => client.backupDocument(document, reason),
     isStoredRegisterHeld: () => held,
@@ -302,7 +166,7 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
       if (!held || stopped) return;
       held = false;
       autosave.release();
-      dailyCheck(options.getDocument());
+      checks.daily(options.getDocument(), referenceDate.current());
     },
   };
 }
