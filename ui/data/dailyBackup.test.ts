@@ -1,3 +1,4 @@
+// The daily backup check: one automatic backup a day, repeated while the external copy fails.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { MOST_AUTOMATIC_BACKUPS_A_DAY, createDailyBackupCheck, isExternalCopyCurrent } from './dailyBackup';
 import { createMemoryStorage } from './testing/memoryStorage';

@@ -1,3 +1,4 @@
+// The storage client with and without the host, over the web view's database.
 import { IDBFactory } from 'fake-indexeddb';
 import { describe, expect, it } from 'vitest';
 import type { DovrikaHost } from './host/hostBridge';

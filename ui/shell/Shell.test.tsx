@@ -1,4 +1,5 @@
 // @vitest-environment happy-dom
+// The shell over a register store: its views, the sidebar, the employee form, switching company and language.
 import { afterEach, describe, expect, it, onTestFinished } from 'vitest';
 import { cleanup, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';

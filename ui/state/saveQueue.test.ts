@@ -1,4 +1,5 @@
 // @vitest-environment happy-dom
+// The save queue: changes handed over in order once the page has painted them.
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { AppState } from '../domain';
 import { createSaveQueue } from './saveQueue';

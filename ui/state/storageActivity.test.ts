@@ -1,4 +1,5 @@
 // @vitest-environment happy-dom
+// The storage activity shown on the root element.
 import { describe, expect, it } from 'vitest';
 import { createStorageActivity } from './storageActivity';
 

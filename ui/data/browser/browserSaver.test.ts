@@ -1,3 +1,4 @@
+// Saving through the worker: the register's text handed over in slices, and the page's own way where no worker can.
 import { describe, expect, it } from 'vitest';
 import { HANDOVER_CHARS, createWorkerSaver, type StoreSlice, type WorkerRequest } from './browserSaver';
 

@@ -1,3 +1,4 @@
+// The key-value copy: written whole or not at all, and room made once a register too long for it is stored.
 import { describe, expect, it } from 'vitest';
 import { LOCAL_COPY_KEY, createLocalCopy } from './localCopy';
 

@@ -1,4 +1,5 @@
 // @vitest-environment happy-dom
+// The yes/no question: the host's message box, the page's own prompt without it, both in the interface language.
 import { describe, expect, it } from 'vitest';
 import { createConfirmAction } from './confirm';
 import { showPagePrompt } from './confirmDialog';

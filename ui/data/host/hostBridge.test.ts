@@ -1,3 +1,4 @@
+// The host bridge: its typed commands and its other members, and their absence in a plain browser.
 import { afterEach, describe, expect, it } from 'vitest';
 import { callHost, chooseFolder, hostPdfSaver, isHostPresent, type DovrikaHost } from './hostBridge';
 import type { DatabaseInfo } from '../types';

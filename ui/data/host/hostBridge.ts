@@ -1,5 +1,5 @@
 // The bridge the desktop host injects before any page script runs (absent in a plain browser),
-// and the typed way to call its commands.
+// each of its members declared once, and the typed way to call its commands.
 import type { ArgumentsOf, CallArguments, HostCommand, ResultOf } from './hostCommands';
 
 export interface HostMessageOptions {

@@ -1,3 +1,4 @@
+// The register and its backups at the desktop host, over a fake bridge.
 import { describe, expect, it } from 'vitest';
 import { hostCaller, hostTextCaller, type DovrikaHost } from './hostBridge';
 import { createHostStorage } from './hostStorage';

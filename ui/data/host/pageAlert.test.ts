@@ -1,4 +1,5 @@
 // @vitest-environment happy-dom
+// The page's alerts as the host's message box.
 import { afterEach, describe, expect, it } from 'vitest';
 import { setInterfaceLanguage } from '../../i18n';
 import type { DovrikaHost, HostMessageOptions } from './hostBridge';

@@ -1,3 +1,4 @@
+// Closing the window: wait for a save under way, ask before changes that are not stored are lost.
 import { describe, expect, it } from 'vitest';
 import { translateText } from '../../i18n';
 import type { SaveStatus } from '../save/saveStatus';

@@ -1,3 +1,4 @@
+// The reference date looked at every minute, on a fake clock.
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { createReferenceDate } from './referenceDate';
 

@@ -1,3 +1,4 @@
+// Reading what the storage loaded at start.
 import { describe, expect, it } from 'vitest';
 import { newRegister } from '../../domain';
 import { readLoaded } from './startRegister';

@@ -1,3 +1,4 @@
+// The storage behaviour of the running page over in-memory storages and a fake clock.
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { mergeActiveCompany, newRegister, type AppState, type CompanyData } from '../../domain';
 import { IDBFactory } from 'fake-indexeddb';

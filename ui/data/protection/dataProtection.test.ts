@@ -1,3 +1,4 @@
+// The data-protection operations over a scripted environment: questions, backups, alerts and the register replaced.
 import { describe, expect, it } from 'vitest';
 import { newRegister, type AppState } from '../../domain';
 import { company, documentOf } from '../../domain/testing/fixtures';

@@ -1,4 +1,4 @@
-// The data-protection operations bound to the page: the shell's store, the storage lifecycle,
+// The data-protection operations bound to the page: the register store, the storage lifecycle,
 // the host when present, and the browser's download otherwise.
 import type { AppState, IsoDate } from '../../domain';
 import { removeLocalCopy } from '../browser/localCopy';

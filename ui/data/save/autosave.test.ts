@@ -1,3 +1,4 @@
+// The autosave: the order of a save and the key-value copy, and the text handed to the storage.
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { createAutosave } from './autosave';
 import type { HeldChanges } from '../browser/heldChanges';

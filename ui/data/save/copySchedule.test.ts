@@ -1,3 +1,4 @@
+// When the key-value copy is written, with the saves moved along by the test.
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { LocalCopy } from '../browser/localCopy';
 import { createRegisterTexts, joinedPieces } from '../registerText';

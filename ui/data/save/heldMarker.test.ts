@@ -1,3 +1,4 @@
+// The held-changes marker: what it keeps in the web view's database, with which mark, and when it clears it.
 import { describe, expect, it } from 'vitest';
 import type { HeldChanges } from '../browser/heldChanges';
 import { createMemoryStorage } from '../testing/memoryStorage';

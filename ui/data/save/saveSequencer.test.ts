@@ -1,3 +1,4 @@
+// The save sequencer: one save at a time, the latest next, a failed one tried again on its timer.
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { createRegisterTexts } from '../registerText';
 import { createMemoryStorage } from '../testing/memoryStorage';
