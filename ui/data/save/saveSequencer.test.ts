@@ -17,6 +17,19 @@ function sequencerOver(storage: ReturnType<typeof createMemoryStorage>, log: str
   });
 }
 
+/** A sequencer whose first register's save has reached the storage and waits there until `open`. */
+async function firstSaveWaiting() {
+  const storage = createMemoryStorage();
+  const log: string[] = [];
+  let open!: () => void;
+  storage.state.saveGate = new Promise<void>((resolve) => (open = resolve));
+  const saves = sequencerOver(storage, log);
+  saves.push({ n: 1 });
+  saves.resume();
+  await vi.waitFor(() => expect(storage.state.calls).toEqual(['save']));
+  return { storage, log, saves, open };
+}
+
 describe('the save sequencer', () => {
   beforeEach(() => {
     vi.useFakeTimers();
@@ -26,14 +39,7 @@ describe('the save sequencer', () => {
   });
 
   it('stores one register at a time and then only the latest of those that came meanwhile', async () => {
-    const storage = createMemoryStorage();
-    const log: string[] = [];
-    let open!: () => void;
-    storage.state.saveGate = new Promise<void>((resolve) => (open = resolve));
-    const saves = sequencerOver(storage, log);
-    saves.push({ n: 1 });
-    saves.resume();
-    await vi.waitFor(() => expect(storage.state.calls).toEqual(['save']));
+    const { storage, log, saves, open } = await firstSaveWaiting();
     saves.push({ n: 2 });
     saves.resume();
     saves.push({ n: 3 });
@@ -97,14 +103,7 @@ describe('the save sequencer', () => {
   });
 
   it('reports nothing once stopped, even for a save under way', async () => {
-    const storage = createMemoryStorage();
-    const log: string[] = [];
-    let open!: () => void;
-    storage.state.saveGate = new Promise<void>((resolve) => (open = resolve));
-    const saves = sequencerOver(storage, log);
-    saves.push({ n: 1 });
-    saves.resume();
-    await vi.waitFor(() => expect(storage.state.calls).toEqual(['save']));
+    const { log, saves, open } = await firstSaveWaiting();
     saves.stop();
     open();
     await saves.settle();
