@@ -83,6 +83,23 @@ const boundaries = {
         });
       },
     },
+    // A layer with a public face: from outside, only its index is imported.
+    'imports-through-index': {
+      meta: {
+        type: 'problem',
+        schema: [{ type: 'object', properties: { paths: { type: 'array', items: { type: 'string' } } }, additionalProperties: false }],
+        messages: { path: "'{{source}}' reaches past the index of {{folder}}; import '{{folder}}' itself." },
+      },
+      create(context) {
+        const { paths = [] } = context.options[0] ?? {};
+        const file = relative(root, context.filename).split(sep).join('/');
+        return eachImport((node, source) => {
+          const path = importedPath(context.filename, source);
+          const folder = path === null ? undefined : paths.find((p) => within(path, p) && !within(file, p));
+          if (folder && path !== folder && path !== `${folder}/index`) context.report({ node, messageId: 'path', data: { source, folder } });
+        });
+      },
+    },
   },
 };
 
@@ -120,6 +137,12 @@ export default defineConfig(fromRoot(
     files: ['ui/**'],
     ignores: ['ui/shell/**', 'ui/main.tsx'],
     rules: { 'dovrika/no-imports-into': ['error', { paths: ['ui/shell'] }] },
+  },
+  {
+    files: ['ui/**'],
+    // The domain may import neither at all.
+    ignores: ['ui/domain/**'],
+    rules: { 'dovrika/imports-through-index': ['error', { paths: ['ui/data', 'ui/state'] }] },
   },
   {
     files: ['ui/**'],

@@ -35,6 +35,14 @@ describe('the lint config', () => {
     expect(await findings('ui/main.tsx', "export { App } from './shell/App';\n")).toEqual([]);
   });
 
+  it('lets the rest of the page import the data and state layers only through their indexes', async () => {
+    expect(await findings('ui/overview/planted.ts', "export const load = () => import('../data/autosave');\n")).toEqual(['dovrika/imports-through-index']);
+    expect(await findings('ui/settings/planted.ts', "export type { RegisterStore } from '../state/store';\n")).toEqual(['dovrika/imports-through-index']);
+    expect(await findings('ui/settings/planted.ts', "export type { RegisterStore } from '../state';\n")).toEqual([]);
+    expect(await findings('ui/shell/planted.ts', "export const load = () => import('../data/index');\n")).toEqual([]);
+    expect(await findings('ui/state/planted.ts', "export { createRegisterStore } from './store';\n")).toEqual([]);
+  });
+
   it('lets only ui/data reach the host bridge', async () => {
     expect(await findings('ui/overview/planted.ts', 'export const host = window.dovrikaHost;\n')).toEqual(['no-restricted-syntax']);
     expect(await findings('ui/overview/planted.ts', "export const host = window['dovrikaHost'];\n")).toEqual(['no-restricted-syntax']);

@@ -11,7 +11,7 @@ import { fixtureSheets } from '../support/workbookFixture';
 import { NATIVE_LEVEL_PROBE, writerScript } from '../support/writerModule';
 
 // The writer's module as the bundled script puts it on the page.
-type WriterWindow = { dovrikaXlsx: typeof import('../../ui/reports/xlsx') };
+type WriterWindow = { dovrikaXlsx: typeof import('../support/writerEntry') };
 
 let session: BrowserSession;
 let page: Page;

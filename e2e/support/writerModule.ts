@@ -1,13 +1,13 @@
-// The Excel writer bundled as one script, for running it inside a real web engine.
+// The Excel writer and the export bundled as one script, for running them inside a real web engine.
 import { build } from 'esbuild';
 import { resolve } from 'node:path';
 
 export const WRITER_GLOBAL = 'dovrikaXlsx';
 
-/** A script that puts the writer's public module on window.dovrikaXlsx. */
+/** A script that puts the writer's public module and the export on window.dovrikaXlsx. */
 export async function writerScript(): Promise<string> {
   const result = await build({
-    entryPoints: [resolve(__dirname, '../../ui/reports/xlsx/index.ts')],
+    entryPoints: [resolve(__dirname, 'writerEntry.ts')],
     bundle: true,
     format: 'iife',
     globalName: WRITER_GLOBAL,

@@ -1,6 +1,7 @@
+// The daily backup check: one automatic backup a day, repeated while the external copy fails.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { MOST_AUTOMATIC_BACKUPS_A_DAY, createDailyBackupCheck, isExternalCopyCurrent } from './dailyBackup';
-import { createMemoryStorage } from './memoryStorage';
+import { createMemoryStorage } from './testing/memoryStorage';
 import type { BackupEntry, BackupStorageInfo } from './types';
 
 // Local time one hour ahead of UTC in winter, so that local midnight is UTC-yesterday.

@@ -1,3 +1,4 @@
+// The register's JSON text, written in pieces and kept for the parts that did not change.
 import { describe, expect, it } from 'vitest';
 import { generateRegister } from '../../bench/generator';
 import { readStoredDocument, replaceEmployee, updateDocument, type AppState } from '../domain';

@@ -1,7 +1,8 @@
+// The storage client with and without the host, over the web view's database.
 import { IDBFactory } from 'fake-indexeddb';
 import { describe, expect, it } from 'vitest';
-import type { DovrikaHost } from './host';
-import { APP_DATA_STORE, BACKUPS_STORE, CURRENT_KEY, LOCAL_DATABASE_NAME, inLocalStore, openLocalStore } from './localStore';
+import type { DovrikaHost } from './host/hostBridge';
+import { APP_DATA_STORE, BACKUPS_STORE, CURRENT_KEY, LOCAL_DATABASE_NAME, inLocalStore, openLocalStore } from './browser/localStore';
 import { createStorageClient } from './storageClient';
 import type { BackupEntry } from './types';
 

@@ -1,10 +1,10 @@
 // The storage primitives of the page. Host presence is tested anew at every call.
-import { createBrowserStorage } from './browserStorage';
+import { createBrowserStorage } from './browser/browserStorage';
 import { createDailyBackupCheck } from './dailyBackup';
-import { hostCaller, hostTextCaller, pageHost, type DovrikaHost } from './host';
-import { createHeldChanges, type HeldChanges } from './heldChanges';
-import { createHostStorage } from './hostStorage';
-import { pageIndexedDb, type IndexedDbSource } from './localStore';
+import { hostCaller, hostTextCaller, pageHost, type DovrikaHost } from './host/hostBridge';
+import { createHeldChanges, type HeldChanges } from './browser/heldChanges';
+import { createHostStorage } from './host/hostStorage';
+import { pageIndexedDb, type IndexedDbSource } from './browser/localStore';
 import type { IsoDate } from '../domain';
 import type { BackupReading, BackupReason, BackupStorageInfo, BackupSummary, LoadOutcome, RegisterStorage, SaveOutcome } from './types';
 

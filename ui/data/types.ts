@@ -55,8 +55,9 @@ export type StorageInfoOutcome =
   | { kind: 'failed'; failure: string };
 
 /**
- * The one storage interface of the page: the host (host.ts), the web view's own storage
- * (browserStorage.ts) and an in-memory fake for tests (memoryStorage.ts) implement it.
+ * The one storage interface of the page: the host (host/hostStorage.ts), the web view's own
+ * storage (browser/browserStorage.ts) and an in-memory fake for tests (testing/memoryStorage.ts)
+ * implement it.
  */
 export interface RegisterStorage {
   readonly kind: 'host' | 'browser' | 'memory';

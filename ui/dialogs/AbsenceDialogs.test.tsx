@@ -6,7 +6,7 @@ import { cleanup, render, screen, waitFor, within } from '@testing-library/react
 import userEvent from '@testing-library/user-event';
 import type { AppState } from '../domain';
 import { setInterfaceLanguage, translateSubtree } from '../i18n';
-import { createRegisterStore } from '../state/store';
+import { createRegisterStore } from '../state';
 import { AbsenceDialogs } from './AbsenceDialogs';
 import type { AbsenceDialogRequest } from './request';
 import { croatianLeft } from './testing/croatianLeft';

@@ -1,5 +1,5 @@
 // Offers the import template as a file: the host's save dialog, or the browser's download.
-import { WORKBOOK_SAVE_FAILED, exportWorkbook } from '../reports/xlsx';
+import { WORKBOOK_SAVE_FAILED, exportWorkbook } from '../reports/exportWorkbook';
 import { TEMPLATE_FILE_NAME, templateSheets } from './template';
 
 export async function downloadTemplate(alert: (message: string) => void): Promise<void> {

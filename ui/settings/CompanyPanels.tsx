@@ -3,7 +3,7 @@ import { useEffect, useMemo, useState } from 'react';
 import { addCompany, currentCompanies, isValidOib, saveLinkSettings } from '../domain';
 import type { AppState, CompanyDetails, IsoDate, LinkedCompany } from '../domain';
 import { Field, TextField } from '../widgets/form';
-import type { RegisterStore } from '../state/store';
+import type { RegisterStore } from '../state';
 import { Panel, Switch } from './SettingNumber';
 import {
   COMPANY_SAVED,

@@ -4,9 +4,8 @@ import { useRef } from 'react';
 import { formatDateTime } from '../domain';
 import type { InterfaceLanguage } from '../domain';
 import { standardFolderLabel } from '../i18n/dictionary';
-import type { BackupStorageInfo, BackupSummary } from '../data';
+import { externalCopyNote, type BackupStorageInfo, type BackupSummary, type ChosenFile } from '../data';
 import { Panel } from './SettingNumber';
-import { externalCopyNote, type ChosenFile } from './dataProtection';
 import { SPREADSHEET_ACCEPT, type ChosenSpreadsheet } from '../import/readInBackground';
 
 export interface DataProtectionActions {

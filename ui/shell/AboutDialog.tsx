@@ -1,3 +1,4 @@
+// The about dialog: the program's name and the build's version.
 import { Modal } from '../widgets/Modal';
 import { AppIcon } from './AppIcon';
 

@@ -1,4 +1,5 @@
 // @vitest-environment happy-dom
+// The page's sessions: the start, its failure and the first save, with the storage behaviour given by the test.
 import { afterEach, describe, expect, it } from 'vitest';
 import { cleanup, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';

@@ -22,11 +22,9 @@ import {
   type MANUAL_REASON,
 } from '../data';
 import { readStoredLanguage, setInterfaceLanguage, storeLanguage } from '../i18n';
-import { createSaveQueue } from './saveQueue';
-import { createStorageActivity } from './storageActivity';
 import { ClosingNotice, LoadingScreen, LostScreen, OtherTabScreen, StartFailedScreen } from './SessionScreens';
 import { Shell } from './Shell';
-import { createRegisterStore, type RegisterStore } from '../state/store';
+import { createRegisterStore, createSaveQueue, createStorageActivity, type RegisterStore } from '../state';
 
 type Phase = { kind: 'loading' } | { kind: 'other-tab' } | { kind: 'lost' } | { kind: 'failed'; message: string } | { kind: 'ready'; store: RegisterStore };
 
@@ -157,9 +155,10 @@ export function App({ createLifecycle = createStorageLifecycle }: AppProps) {
   // A protective backup of the register as it is now; the list of backups follows.
   const backupDocument = useCallback(
     async (reason: typeof MANUAL_REASON) => {
-      if (!store) return false;
-      const made = await pageStorage.backupDocument(store.getDocument(), reason);
-      if (made) await lifecycleRef.current?.refreshBackups().catch(() => undefined);
+      const lifecycle = lifecycleRef.current;
+      if (!store || !lifecycle) return false;
+      const made = await lifecycle.backupDocument(store.getDocument(), reason);
+      if (made) await lifecycle.refreshBackups().catch(() => undefined);
       return made;
     },
     [store],

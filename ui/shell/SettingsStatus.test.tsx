@@ -1,4 +1,5 @@
 // @vitest-environment happy-dom
+// Where the register lives, as the settings show it.
 import { afterEach, describe, expect, it } from 'vitest';
 import { cleanup, render, screen, waitFor } from '@testing-library/react';
 import { newRegister } from '../domain';

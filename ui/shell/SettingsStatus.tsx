@@ -1,3 +1,4 @@
+// Where the register lives, shown under the settings.
 import { useEffect, useState } from 'react';
 import { callHost, failureText, isHostPresent, type DatabaseInfo } from '../data';
 import type { AppState } from '../domain';

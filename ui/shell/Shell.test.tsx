@@ -1,11 +1,12 @@
 // @vitest-environment happy-dom
+// The shell over a register store: its views, the sidebar, the employee form, switching company and language.
 import { afterEach, describe, expect, it, onTestFinished } from 'vitest';
 import { cleanup, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { addCompany, newRegister, wrapCompanies, type AppState, type CompanyDetails } from '../domain';
 import { employee } from '../domain/testing/fixtures';
 import { Shell } from './Shell';
-import { createRegisterStore } from '../state/store';
+import { createRegisterStore } from '../state';
 
 afterEach(cleanup);
 

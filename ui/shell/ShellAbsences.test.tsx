@@ -6,7 +6,7 @@ import { cleanup, render, screen, waitFor, within } from '@testing-library/react
 import userEvent from '@testing-library/user-event';
 import { dialogRegister, today } from '../dialogs/testing/fixture';
 import { Shell } from './Shell';
-import { createRegisterStore } from '../state/store';
+import { createRegisterStore } from '../state';
 
 afterEach(cleanup);
 

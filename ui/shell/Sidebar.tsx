@@ -1,3 +1,4 @@
+// The sidebar: the views, the language switch and the about button.
 import type { InterfaceLanguage } from '../domain';
 import { AppIcon } from './AppIcon';
 import { BritishFlag, CroatianFlag } from './Flags';

@@ -1,3 +1,4 @@
+// The top bar: the active company, the quick actions and the saved indicator.
 import type { SaveStatus } from '../data';
 import { companyDisplayName, type AppState, type InterfaceLanguage } from '../domain';
 import { SaveIndicator } from './SaveIndicator';

@@ -1,3 +1,4 @@
+// What the saved indicator shows for each save status.
 import { describe, expect, it } from 'vitest';
 import { translateText } from '../i18n';
 import { saveFailedReason, HELD_FOR_UNREADABLE_REASON } from '../data';

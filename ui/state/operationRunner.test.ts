@@ -1,3 +1,4 @@
+// Running domain operations interactively, with dialogs that answer from a script.
 import { describe, expect, it, vi } from 'vitest';
 import { correctCarryover, saveAbsence, type AppState, type LeaveRecord } from '../domain';
 import { company, documentOf, employee, entry, link } from '../domain/testing/fixtures';

@@ -1,3 +1,4 @@
+// The register store: changes to the latest document, their audit notes and listeners.
 import { describe, expect, it, vi } from 'vitest';
 import { newRegister } from '../domain';
 import { createRegisterStore } from './store';

@@ -1,3 +1,4 @@
+// The register store: the one place the page keeps the register, changed only through it.
 import { updateDocument as applyUpdate } from '../domain';
 import type { AppState, AuditNote, CompanyData, IsoDate } from '../domain';
 

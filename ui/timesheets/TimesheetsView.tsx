@@ -3,7 +3,7 @@ import { useEffect, useMemo, useState } from 'react';
 import { isMonthClosed, matchesSearch, monthOf, storedEntry } from '../domain';
 import type { AppState, InterfaceLanguage, IsoDate, IsoMonth } from '../domain';
 import type { ReportSheet } from '../reports';
-import type { RegisterStore } from '../state/store';
+import type { RegisterStore } from '../state';
 import { BulkDialog } from './BulkDialog';
 import { DailyMode } from './DailyMode';
 import { closeOrReopen, confirmProposals, deleteDay, runBulkFill, saveDay, type ActionEnvironment } from './dayActions';

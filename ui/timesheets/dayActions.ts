@@ -2,8 +2,7 @@
 import { closeMonth, replaceAbsenceWithWork, reopenMonth } from '../domain';
 import type { IsoDate, IsoMonth, InterfaceLanguage, WorkTimeEntry } from '../domain';
 import { confirmAction } from '../data';
-import { createOperationRunner } from '../state/operationRunner';
-import type { RegisterStore } from '../state/store';
+import { createOperationRunner, type RegisterStore } from '../state';
 import { translateText } from '../i18n';
 import { applyBulkFill, bulkDoneMessage, planBulkFill, type BulkInput } from './bulkFill';
 import { deleteConfirmation, deleteDayEntry, planDaySave, planProposals, storeDayEntry, storeProposals } from './daySave';

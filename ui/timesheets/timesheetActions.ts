@@ -1,10 +1,9 @@
 // The view's side effects: asking questions in turn, alerts, Excel, PDF and print of the month's sheet.
 import { companyDataProblem } from '../domain';
 import type { CompanyData, Confirmation, InterfaceLanguage } from '../domain';
-import { confirmAction, pageHost, type DovrikaHost } from '../data';
+import { confirmAction, hostPdfSaver } from '../data';
 import { translateText } from '../i18n';
-import type { ReportSheet } from '../reports';
-import { WORKBOOK_SAVE_FAILED, exportWorkbook } from '../reports/xlsx';
+import { WORKBOOK_SAVE_FAILED, exportWorkbook, type ReportSheet } from '../reports';
 
 const PDF_FAILED = 'PDF datoteku nije bilo moguće spremiti.';
 /** The root class under which only the timesheet's printable sheet prints. */
@@ -44,10 +43,6 @@ export async function exportSheet(company: CompanyData, fileName: string, sheet:
   }
 }
 
-interface PdfHost {
-  savePdf?(options: { suggestedName: string; landscape?: boolean; marginMillimetres?: number }): Promise<string | null>;
-}
-
 /** Lets the printable sheet render, then prints only it under the root class. */
 async function withPrintLayout<T>(run: () => T | Promise<T>): Promise<T> {
   const root = document.documentElement;
@@ -68,14 +63,14 @@ export async function printSheet(company: CompanyData, language: InterfaceLangua
 /** The desktop host saves the PDF itself (A4 landscape, 8 mm); a browser offers it in the print dialog. */
 export async function saveSheetPdf(company: CompanyData, fileName: string, language: InterfaceLanguage) {
   if (!ready(company, language)) return;
-  const host = pageHost() as (DovrikaHost & PdfHost) | undefined;
+  const savePdf = hostPdfSaver();
   await withPrintLayout(async () => {
-    if (!host?.savePdf) {
+    if (!savePdf) {
       window.print();
       return;
     }
     try {
-      await host.savePdf({ suggestedName: fileName, landscape: true, marginMillimetres: 8 });
+      await savePdf({ suggestedName: fileName, landscape: true, marginMillimetres: 8 });
     } catch {
       showAlert(PDF_FAILED, language);
     }

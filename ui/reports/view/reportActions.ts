@@ -1,18 +1,13 @@
 // The reports view's actions: the readiness check, printing, saving as PDF and the Excel export.
 import { companyDataProblem } from '../../domain';
 import type { CompanyData } from '../../domain';
-import { pageHost, type DovrikaHost } from '../../data';
+import { hostPdfSaver } from '../../data';
 import { buildReportSheets, exportFileName } from '../build';
 import type { ReportId } from '../catalogue';
 import type { ReportInputs } from '../inputs';
-import { exportWorkbook, WORKBOOK_SAVE_FAILED } from '../xlsx';
+import { exportWorkbook, WORKBOOK_SAVE_FAILED } from '../exportWorkbook';
 
 const PDF_FAILED = 'PDF datoteku nije bilo moguće spremiti.';
-
-/** The desktop host's way to a PDF: a native save dialog, then the page printed into the chosen file. */
-interface PdfHost {
-  savePdf?(options: { suggestedName: string }): Promise<string | null>;
-}
 
 /** Shows why reports cannot be made yet and answers false, or answers true. */
 function reportsReady(company: CompanyData, alert: (message: string) => void): boolean {
@@ -33,13 +28,13 @@ export function printReport(company: CompanyData): void {
 /** In the desktop app the host saves the PDF; in a browser the print dialog offers "Spremi kao PDF". */
 export async function saveReportPdf(id: ReportId, inputs: ReportInputs): Promise<void> {
   if (!reportsReady(inputs.company, (m) => window.alert(m))) return;
-  const host = pageHost() as (DovrikaHost & PdfHost) | undefined;
-  if (!host?.savePdf) {
+  const savePdf = hostPdfSaver();
+  if (!savePdf) {
     window.print();
     return;
   }
   try {
-    await host.savePdf({ suggestedName: pdfFileName(id, inputs) });
+    await savePdf({ suggestedName: pdfFileName(id, inputs) });
   } catch {
     window.alert(PDF_FAILED);
   }
