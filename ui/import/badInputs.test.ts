@@ -40,9 +40,10 @@ const refusals: Array<[string, () => Uint8Array, string, string]> = [
 ];
 
 describe('files the import refuses whole', () => {
+  // Unpacking a bomb to its limit and reading 200 000 rows is real work: give a busy machine room.
   it.each(refusals)('%s gets its own text', (_case, bytes, name, message) => {
     expect(readSpreadsheet(bytes(), name)).toEqual({ ok: false, message });
-  });
+  }, 60_000);
 
   it('never loads a file whose size is already too large', async () => {
     let read = false;

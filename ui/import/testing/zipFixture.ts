@@ -12,7 +12,8 @@ export interface FixturePart {
 /** A deflated stream of `megabytes` MB of the same byte, made without holding them. */
 export function deflatedRepeats(megabytes: number): Uint8Array {
   const chunks: Uint8Array[] = [];
-  const stream = new Deflate({ level: 9 }, (chunk) => chunks.push(chunk));
+  // The fastest level: a run of spaces packs just as tightly, and the test stays quick on a busy machine.
+  const stream = new Deflate({ level: 1 }, (chunk) => chunks.push(chunk));
   const block = new Uint8Array(1024 * 1024).fill(0x20);
   for (let i = 0; i < megabytes; i += 1) stream.push(block, i === megabytes - 1);
   const out = new Uint8Array(chunks.reduce((n, c) => n + c.length, 0));
