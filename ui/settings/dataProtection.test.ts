@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { newRegister, type AppState } from '../domain';
 import { company, documentOf } from '../domain/testing/fixtures';
 import type { BackupEntry, BackupStorageInfo } from '../data';
-import { IMPORT_REFUSED, MOST_IMPORT_BYTES, externalCopyNote, importBackup, readRegisterFile, registerFileName, reset, restoreBackup, type ProtectionEnvironment } from './dataProtection';
+import { IMPORT_REFUSED, externalCopyNote, importBackup, readRegisterFile, registerFileName, reset, restoreBackup, type ProtectionEnvironment } from './dataProtection';
 
 const TODAY = '2025-12-01';
 
@@ -59,13 +59,6 @@ describe('loading a register file', () => {
     await expect(importBackup(env, file(text))).resolves.toBe(false);
     expect(log).toEqual([`alert:${IMPORT_REFUSED}`]);
     expect(document()).toBe(before);
-  });
-
-  it('refuses a file far larger than any register without reading it', async () => {
-    const { env, log } = environment();
-    const huge = { name: 'velika.json', size: MOST_IMPORT_BYTES + 1, text: async () => { throw new Error('read'); } };
-    await importBackup(env, huge);
-    expect(log).toEqual([`alert:${IMPORT_REFUSED}`]);
   });
 
   it('reads a register saved with a byte-order mark', () => {

@@ -5,8 +5,12 @@ import type { AppState, IsoDate } from '../domain';
 import { MANUAL_REASON, type BackupReading, type BackupStorageInfo, type BackupSummary, type HostCaller } from '../data';
 
 export const IMPORT_REFUSED = 'Odabrana datoteka nije ispravna sigurnosna kopija ove aplikacije.';
-/** Far above any register an office keeps (20 MB is a large one); a bigger file is not read at all. */
-export const MOST_IMPORT_BYTES = 40 * 1024 * 1024;
+/**
+ * The page cannot hold a longer text at all (the web view's strings end near 512 MiB); a register
+ * of 100 MB, far beyond what an office keeps, downloads as about 180 MB and loads well below it.
+ */
+export const MOST_IMPORT_BYTES = 500 * 1024 * 1024;
+export const IMPORT_TOO_LARGE = 'Odabrana datoteka je prevelika za učitavanje: program može učitati datoteku do 500 MB.';
 
 export interface ProtectionEnvironment {
   getDocument(): AppState;
@@ -145,13 +149,15 @@ export interface ChosenFile {
 }
 
 export async function importBackup(env: ProtectionEnvironment, file: ChosenFile): Promise<boolean> {
+  if (file.size > MOST_IMPORT_BYTES) {
+    await env.alert(IMPORT_TOO_LARGE);
+    return false;
+  }
   let content: unknown;
-  if (file.size <= MOST_IMPORT_BYTES) {
-    try {
-      content = readRegisterFile(await file.text());
-    } catch {
-      content = undefined;
-    }
+  try {
+    content = readRegisterFile(await file.text());
+  } catch {
+    content = undefined;
   }
   if (content === undefined) {
     await env.alert(IMPORT_REFUSED);
