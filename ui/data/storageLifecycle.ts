@@ -1,6 +1,6 @@
 // The storage behaviour of the running page, driven by the shell: load at start, save on every
 // change, the saved indicator, the reference date and the automatic backup checks.
-import { dropPlaceholderCompanies, newRegister, readStoredDocument, today as localDay, wrapCompanies, type AppState, type IsoDate } from '../domain';
+import { NewerFormatError, dropPlaceholderCompanies, newRegister, readStoredDocument, today as localDay, wrapCompanies, type AppState, type IsoDate } from '../domain';
 import { createAutosave, type SaveStatus } from './autosave';
 import { createLocalCopy, type LocalCopy } from './localCopy';
 import { pageStorage, type StorageClient } from './storageClient';
@@ -245,8 +245,10 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
           try {
             register = readStoredDocument(copy, referenceDate);
             fromCopy = true;
-          } catch {
+          } catch (error) {
             register = undefined;
+            // A newer program's copy must not be overwritten by the empty register either.
+            if (error instanceof NewerFormatError) failure ??= error.message;
           }
         }
         if (failure !== undefined) autosave.hold(HELD_FOR_UNREADABLE_REASON, since);

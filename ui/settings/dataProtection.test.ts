@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { newRegister, type AppState } from '../domain';
+import { NEWER_FORMAT_MESSAGE, newRegister, type AppState } from '../domain';
 import { company, documentOf } from '../domain/testing/fixtures';
 import type { BackupEntry, BackupStorageInfo } from '../data';
 import { IMPORT_REFUSED, externalCopyNote, importBackup, readRegisterFile, registerFileName, reset, restoreBackup, type ProtectionEnvironment } from './dataProtection';
@@ -58,6 +58,15 @@ describe('loading a register file', () => {
     const before = document();
     await expect(importBackup(env, file(text))).resolves.toBe(false);
     expect(log).toEqual([`alert:${IMPORT_REFUSED}`]);
+    expect(document()).toBe(before);
+  });
+
+  it('refuses a file of a newer program version with a text that says so, before any question', async () => {
+    const { env, log, document } = environment();
+    const before = document();
+    const newer = { ...JSON.parse(validRegister), multiCompanyVersion: 2, activeCompanyId: 'a', companies: [{ id: 'a', data: {} }, { id: 'b', data: {} }] };
+    await expect(importBackup(env, file(JSON.stringify(newer)))).resolves.toBe(false);
+    expect(log).toEqual([`alert:${NEWER_FORMAT_MESSAGE}`]);
     expect(document()).toBe(before);
   });
 

@@ -1,6 +1,6 @@
 // The data-protection operations behind the backup panel and the reset: each with its
 // confirmation, its protective backup, its audit entry and its alert.
-import { formatDateTime, isImportableDocument, makeAuditEntry, mergeActiveCompany, newRegister, readStoredDocument } from '../domain';
+import { NEWER_FORMAT_MESSAGE, formatDateTime, isImportableDocument, isNewerFormat, makeAuditEntry, mergeActiveCompany, newRegister, readStoredDocument } from '../domain';
 import type { AppState, IsoDate } from '../domain';
 import { MANUAL_REASON, type BackupReading, type BackupStorageInfo, type BackupSummary, type HostCaller } from '../data';
 
@@ -136,7 +136,8 @@ export function readRegisterFile(text: string): unknown {
   try {
     // Editors that save as "UTF-8 with BOM" put one in front; it is not part of the register.
     const value: unknown = JSON.parse(text.charCodeAt(0) === 0xfeff ? text.slice(1) : text);
-    return isImportableDocument(value) ? value : undefined;
+    // A newer program's file is answered with its own text, whatever its shape.
+    return isImportableDocument(value) || isNewerFormat(value) ? value : undefined;
   } catch {
     return undefined;
   }
@@ -161,6 +162,10 @@ export async function importBackup(env: ProtectionEnvironment, file: ChosenFile)
   }
   if (content === undefined) {
     await env.alert(IMPORT_REFUSED);
+    return false;
+  }
+  if (isNewerFormat(content)) {
+    await env.alert(NEWER_FORMAT_MESSAGE);
     return false;
   }
   if (!(await env.confirm('Učitati podatke iz odabrane sigurnosne kopije? Trenutačni podaci bit će zamijenjeni.'))) return false;

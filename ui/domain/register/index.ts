@@ -15,6 +15,7 @@ export {
 } from './companies';
 export * from './companyDetails';
 export * from './document';
+export * from './formatVersion';
 export * from './ids';
 export { linkEnabled, linkedPairs, type LinkedPair } from './links';
 export { isValidOib } from './oib';

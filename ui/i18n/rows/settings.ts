@@ -91,6 +91,10 @@ export const settingsRows: ReadonlyArray<readonly [string, string]> = [
     'The stored data could not be loaded. Restore one of the backups or load a data file; before that the program stores a protective backup of the current state.',
   ],
   ['Odabrana datoteka nije ispravna sigurnosna kopija ove aplikacije.', 'The chosen file is not a valid backup of this application.'],
+  [
+    'Podatke je zapisala novija verzija programa Dovrika. Ova verzija ih ne može učitati bez gubitka podataka; otvorite ih u novijoj verziji programa.',
+    'The data was written by a newer version of Dovrika. This version cannot load it without losing data; open it in the newer version of the program.',
+  ],
   ['Odabrana datoteka je prevelika za učitavanje: program može učitati datoteku do 500 MB.', 'The chosen file is too large to load: the program can load a file of up to 500 MB.'],
   ['Odaberite mapu za sigurnosne kopije', 'Choose the backup folder'],
   ['Mapu nije moguće postaviti:', 'The folder cannot be set:'],
