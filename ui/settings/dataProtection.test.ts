@@ -70,6 +70,11 @@ describe('loading a register file', () => {
     expect(document()).toBe(before);
   });
 
+  it('reads half an emoji in a loaded file as U+FFFD, which every later save can write', () => {
+    const text = validRegister.replace('"ANA"', '"ANA \\ud83d"').replace('"Beta"', '"Beta \\udc00 \\ud83d\\ude00"');
+    expect(readRegisterFile(text)).toMatchObject({ company: 'Beta \ufffd \ud83d\ude00', employees: [{ name: 'ANA \ufffd' }] });
+  });
+
   it('reads a register saved with a byte-order mark', () => {
     expect(readRegisterFile(`\ufeff${validRegister}`)).toMatchObject({ company: 'Beta' });
   });

@@ -1,6 +1,6 @@
 // The data-protection operations behind the backup panel and the reset: each with its
 // confirmation, its protective backup, its audit entry and its alert.
-import { NEWER_FORMAT_MESSAGE, formatDateTime, isImportableDocument, isNewerFormat, makeAuditEntry, mergeActiveCompany, newRegister, readStoredDocument } from '../domain';
+import { NEWER_FORMAT_MESSAGE, formatDateTime, isImportableDocument, isNewerFormat, makeAuditEntry, mergeActiveCompany, newRegister, readStoredDocument, wellFormedValue } from '../domain';
 import type { AppState, IsoDate } from '../domain';
 import { MANUAL_REASON, type BackupReading, type BackupStorageInfo, type BackupSummary, type HostCaller } from '../data';
 
@@ -135,7 +135,9 @@ export async function exportBackup(env: ProtectionEnvironment): Promise<void> {
 export function readRegisterFile(text: string): unknown {
   try {
     // Editors that save as "UTF-8 with BOM" put one in front; it is not part of the register.
-    const value: unknown = JSON.parse(text.charCodeAt(0) === 0xfeff ? text.slice(1) : text);
+    const parsed: unknown = JSON.parse(text.charCodeAt(0) === 0xfeff ? text.slice(1) : text);
+    // Only an escape can bring a lone surrogate into a file read as UTF-8.
+    const value = /\\u[dD][89a-fA-F]/.test(text) ? wellFormedValue(parsed) : parsed;
     // A newer program's file is answered with its own text, whatever its shape.
     return isImportableDocument(value) || isNewerFormat(value) ? value : undefined;
   } catch {

@@ -16,6 +16,7 @@ export {
 export * from './companyDetails';
 export * from './document';
 export * from './formatVersion';
+export * from './wellFormed';
 export * from './ids';
 export { linkEnabled, linkedPairs, type LinkedPair } from './links';
 export { isValidOib } from './oib';
