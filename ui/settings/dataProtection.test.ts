@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { NEWER_FORMAT_MESSAGE, newRegister, type AppState } from '../domain';
 import { company, documentOf } from '../domain/testing/fixtures';
 import type { BackupEntry, BackupStorageInfo } from '../data';
-import { IMPORT_REFUSED, externalCopyNote, importBackup, readRegisterFile, registerFileName, reset, restoreBackup, type ProtectionEnvironment } from './dataProtection';
+import { IMPORT_REFUSED, MANUAL_BACKUP_FAILED, createBackup, externalCopyNote, importBackup, readRegisterFile, registerFileName, reset, restoreBackup, type ProtectionEnvironment } from './dataProtection';
 
 const TODAY = '2025-12-01';
 
@@ -103,6 +103,14 @@ describe('loading a register file', () => {
     const declined = environment({ confirm: false });
     await importBackup(declined.env, file(validRegister));
     expect(declined.log.filter((l) => l === 'backup')).toEqual([]);
+  });
+});
+
+describe('making a backup now', () => {
+  it('says so when the backup could not be made, and records nothing', async () => {
+    const { env, log } = environment({ backup: false });
+    await expect(createBackup(env)).resolves.toBe(false);
+    expect(log).toEqual(['backup', 'refresh', `alert:${MANUAL_BACKUP_FAILED}`]);
   });
 });
 

@@ -10,6 +10,8 @@ export const IMPORT_REFUSED = 'Odabrana datoteka nije ispravna sigurnosna kopija
  * of 100 MB, far beyond what an office keeps, downloads as about 180 MB and loads well below it.
  */
 export const MOST_IMPORT_BYTES = 500 * 1024 * 1024;
+export const MANUAL_BACKUP_FAILED =
+  'Sigurnosnu kopiju nije bilo moguće napraviti. Provjerite ima li na disku dovoljno mjesta i je li mapa kopija dostupna za spremanje.';
 export const IMPORT_TOO_LARGE = 'Odabrana datoteka je prevelika za učitavanje: program može učitati datoteku do 500 MB.';
 
 export interface ProtectionEnvironment {
@@ -55,7 +57,10 @@ function replace(env: ProtectionEnvironment, next: AppState): void {
 export async function createBackup(env: ProtectionEnvironment): Promise<boolean> {
   const stored = await env.backupDocument(env.getDocument(), MANUAL_REASON);
   await env.refreshBackups();
-  if (!stored) return false;
+  if (!stored) {
+    await env.alert(MANUAL_BACKUP_FAILED);
+    return false;
+  }
   const latest = env.getDocument();
   const entry = makeAuditEntry('Napravljena ručna sigurnosna kopija', formatDateTime(env.now().toISOString()), undefined, env.now());
   env.setDocument(mergeActiveCompany(latest, { ...latest, auditLog: [entry, ...(latest.auditLog ?? [])].slice(0, 1000) }));

@@ -1,5 +1,6 @@
-import type { SaveStatus } from '../data';
+import type { BackupStorageInfo, SaveStatus } from '../data';
 import { companyDisplayName, type AppState, type InterfaceLanguage } from '../domain';
+import { ExternalCopyWarning } from './ExternalCopyWarning';
 import { SaveIndicator } from './SaveIndicator';
 
 interface TopBarProps {
@@ -12,6 +13,7 @@ interface TopBarProps {
   saveStatus: SaveStatus;
   savedEmphasis: boolean;
   language: InterfaceLanguage;
+  storageInfo?: BackupStorageInfo | null;
 }
 
 export function TopBar(props: TopBarProps) {
@@ -48,6 +50,7 @@ export function TopBar(props: TopBarProps) {
           + Dodaj zaposlenika
         </button>
       </div>
+      <ExternalCopyWarning info={props.storageInfo} />
       <SaveIndicator status={props.saveStatus} emphasised={props.savedEmphasis} language={props.language} />
     </header>
   );

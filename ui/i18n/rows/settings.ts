@@ -95,6 +95,15 @@ export const settingsRows: ReadonlyArray<readonly [string, string]> = [
     'Podatke je zapisala novija verzija programa Dovrika. Ova verzija ih ne može učitati bez gubitka podataka; otvorite ih u novijoj verziji programa.',
     'The data was written by a newer version of Dovrika. This version cannot load it without losing data; open it in the newer version of the program.',
   ],
+  [
+    'Sigurnosnu kopiju nije bilo moguće napraviti. Provjerite ima li na disku dovoljno mjesta i je li mapa kopija dostupna za spremanje.',
+    'The backup could not be made. Check that the disk has enough space and that the backup folder can be written to.',
+  ],
+  ['Kopija u mapu sigurnosnih kopija nije napravljena:', 'The copy to the backup folder was not made:'],
+  // The host's own failure texts; those naming a path are translated by their fixed part.
+  ['Disk je pun', 'The disk is full'],
+  ['Mapa kopija je samo za čitanje', 'The backup folder is read-only'],
+  ['nije mapa', 'is not a folder'],
   ['Odabrana datoteka je prevelika za učitavanje: program može učitati datoteku do 500 MB.', 'The chosen file is too large to load: the program can load a file of up to 500 MB.'],
   ['Odaberite mapu za sigurnosne kopije', 'Choose the backup folder'],
   ['Mapu nije moguće postaviti:', 'The folder cannot be set:'],
