@@ -75,6 +75,20 @@ describe('loading a register file', () => {
     expect(readRegisterFile(text)).toMatchObject({ company: 'Beta \ufffd \ud83d\ude00', employees: [{ name: 'ANA \ufffd' }] });
   });
 
+  it('says before the question what of a damaged file could not be read', async () => {
+    const { env, log } = environment();
+    const staff = Array.from({ length: 12 }, (_, i) => ({ id: `e-${i}`, name: `R ${i}`, leaves: [], employmentStart: i === 0 ? '2026-02-30' : '2020-01-01' }));
+    const damaged = { company: 'Beta', year: 2025, holidays: [], employees: staff, multiCompanyVersion: 1, companies: [{ id: 'x', data: { company: 'Prazno', holidays: [], employees: [] } }, 'smeće'] };
+    await importBackup(env, file(JSON.stringify(damaged)));
+    expect(log[0]).toBe(
+      'confirm:U datoteci nije sve moguće pročitati:\n' +
+        '• Poduzeća u datoteci koja nije moguće pročitati: 1.\n' +
+        '• Zaposlenika na vrhu datoteke: 12; u učitanom registru: 0.\n' +
+        '• Neispravni datumi, koje nije moguće pročitati: 2026-02-30.\n\n' +
+        'Učitati podatke iz odabrane sigurnosne kopije? Trenutačni podaci bit će zamijenjeni.',
+    );
+  });
+
   it('reads a register saved with a byte-order mark', () => {
     expect(readRegisterFile(`\ufeff${validRegister}`)).toMatchObject({ company: 'Beta' });
   });

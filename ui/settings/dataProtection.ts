@@ -1,6 +1,6 @@
 // The data-protection operations behind the backup panel and the reset: each with its
 // confirmation, its protective backup, its audit entry and its alert.
-import { NEWER_FORMAT_MESSAGE, formatDateTime, isImportableDocument, isNewerFormat, makeAuditEntry, mergeActiveCompany, newRegister, readStoredDocument, wellFormedValue } from '../domain';
+import { NEWER_FORMAT_MESSAGE, fileReadingProblems, formatDateTime, loadQuestion, isImportableDocument, isNewerFormat, makeAuditEntry, mergeActiveCompany, newRegister, readStoredDocument, wellFormedValue } from '../domain';
 import type { AppState, IsoDate } from '../domain';
 import { MANUAL_REASON, type BackupReading, type BackupStorageInfo, type BackupSummary, type HostCaller } from '../data';
 
@@ -175,12 +175,14 @@ export async function importBackup(env: ProtectionEnvironment, file: ChosenFile)
     await env.alert(NEWER_FORMAT_MESSAGE);
     return false;
   }
-  if (!(await env.confirm('Učitati podatke iz odabrane sigurnosne kopije? Trenutačni podaci bit će zamijenjeni.'))) return false;
+  const read = readStoredDocument(content, env.today());
+  const question = 'Učitati podatke iz odabrane sigurnosne kopije? Trenutačni podaci bit će zamijenjeni.';
+  if (!(await env.confirm(loadQuestion(fileReadingProblems(content, read, env.getDocument()), question)))) return false;
   if (!(await env.backupDocument(env.getDocument(), MANUAL_REASON))) {
     await env.alert('Trenutačno stanje nije bilo moguće zaštitno spremiti. Uvoz je prekinut.');
     return false;
   }
-  replace(env, replacedBy(content, 'Vraćena sigurnosna kopija', file.name, env));
+  replace(env, replacedBy(read, 'Vraćena sigurnosna kopija', file.name, env));
   await env.refreshBackups();
   return true;
 }

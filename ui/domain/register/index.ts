@@ -15,6 +15,7 @@ export {
 } from './companies';
 export * from './companyDetails';
 export * from './document';
+export * from './fileProblems';
 export * from './formatVersion';
 export * from './wellFormed';
 export * from './ids';
