@@ -6,7 +6,7 @@ import { fileReadingProblems, isPossibleDate, loadQuestion } from './fileProblem
 const TODAY = '2025-12-01';
 const twelve = Array.from({ length: 12 }, (_, i) => employee({ id: `e-${i}`, name: `RADNIK ${i}` }));
 
-function problemsOf(content: Record<string, unknown>, current?: ReturnType<typeof readStoredDocument>) {
+function problemsOf(content: object, current?: ReturnType<typeof readStoredDocument>) {
   return fileReadingProblems(content, readStoredDocument(content, TODAY), current);
 }
 
