@@ -1,15 +1,18 @@
 // The register's JSON text, written in pieces and kept for the parts that did not change.
 import { describe, expect, it } from 'vitest';
 import { generateRegister } from '../../bench/generator';
-import { readStoredDocument, replaceEmployee, updateDocument, type AppState } from '../domain';
+import { readStoredDocument, replaceEmployee, updateDocument, wellFormedValue, type AppState } from '../domain';
 import { PIECE_CHARS, createRegisterTexts, joinedPieces, type RegisterTexts } from './registerText';
 
 const textOf = (texts: RegisterTexts, value: unknown): string => joinedPieces(texts.now(value));
 
-/** JSON.stringify's text, but with every character beyond ASCII escaped: the same value, read back. */
+/**
+ * JSON.stringify's text, but with every character beyond ASCII escaped: the same value, read back,
+ * its lone surrogates as U+FFFD.
+ */
 function expectJsonOf(text: string, value: unknown): void {
   expect(text).toMatch(/^\p{ASCII}*$/u);
-  expect(JSON.stringify(JSON.parse(text))).toBe(JSON.stringify(value));
+  expect(JSON.stringify(JSON.parse(text))).toBe(JSON.stringify(wellFormedValue(value)));
 }
 
 const TODAY = '2026-03-02';
@@ -50,6 +53,15 @@ describe('the register text', () => {
     const texts = createRegisterTexts();
     expect(textOf(texts, { a: [1, 'b "c"', null], d: { e: true } })).toBe('{"a":[1,"b \\"c\\"",null],"d":{"e":true}}');
     expect(textOf(texts, { ime: 'Đurđa 😀', 'ključ': 1 })).toBe('{"ime":"\\u0110ur\\u0111a \\ud83d\\ude00","klju\\u010d":1}');
+  });
+
+  it.each([
+    ['a cut emoji in a name', { name: 'ANA \ud83d' }, '{"name":"ANA \\ufffd"}'],
+    ['a lone low half', { name: '\ude00' }, '{"name":"\\ufffd"}'],
+    ['a backslash text that looks like an escape', { path: 'C:\\ud83d' }, '{"path":"C:\\\\ud83d"}'],
+  ])('never writes a lone surrogate, which the host refuses: %s', (_, value, expected) => {
+    expect(textOf(createRegisterTexts(), value)).toBe(expected);
+    expect(textOf(createRegisterTexts(), [value])).toBe(`[${expected}]`);
   });
 
   it('keeps a long text in pieces of bounded length', () => {

@@ -4,6 +4,7 @@
 // frozen: an object changed in place afterwards would otherwise be saved with its old text.
 // Characters beyond ASCII are written as JSON escapes: the same register in a one-byte string,
 // half the memory and half the bytes every copy on the way to the store has to move.
+import { wellFormedJson } from '../domain';
 
 /**
  * A JSON text in pieces of at most a few tens of kilobytes, in order. A register's text stays in
@@ -44,9 +45,12 @@ const escaped = (character: string): string => `\\u${character.charCodeAt(0).toS
 
 /** JSON.stringify's text of a value, every character beyond ASCII escaped. */
 function asciiJson(value: unknown): string {
-  const text = JSON.stringify(value);
-  // Only texts hold such characters, and JSON.stringify has escaped the lone surrogates already.
-  return text !== undefined && BEYOND_ASCII.test(text) ? text.replace(EVERY_BEYOND_ASCII, escaped) : text;
+  const raw = JSON.stringify(value);
+  if (raw === undefined) return raw;
+  // JSON.stringify escapes lone surrogates, which the host refuses: they are written as U+FFFD.
+  const text = wellFormedJson(raw);
+  // Only texts hold such characters.
+  return BEYOND_ASCII.test(text) ? text.replace(EVERY_BEYOND_ASCII, escaped) : text;
 }
 
 const KEY_TEXTS = new Map<string, string>();

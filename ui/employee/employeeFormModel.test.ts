@@ -185,6 +185,12 @@ describe('employee form values', () => {
 });
 
 describe('the saved record', () => {
+  it('saves half an emoji pasted into a text as U+FFFD', () => {
+    const values = newValues({ name: 'ana \ud83d', code: '\ude00a', oib: 'x\ud83d', annualAdjustment: '1', annualAdjustmentReason: 'razlog \ud83d' });
+    const record = buildEmployee(values, newContext, 1767225600000);
+    expect(record).toMatchObject({ name: 'ANA \ufffd', code: '\ufffdA', oib: 'X\ufffd', annualAdjustmentReason: 'razlog \ufffd' });
+  });
+
   it('normalises name, code and OIB', () => {
     const record = buildEmployee(newValues({ name: '  horvat  petar ', code: ' a 12 ', oib: ' hr 12 ab ' }), newContext, 1767225600000);
     expect(record).toMatchObject({ id: 'emp-1767225600000', name: 'HORVAT  PETAR', code: 'A12', oib: 'HR12AB' });

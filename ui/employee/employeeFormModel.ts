@@ -1,5 +1,5 @@
 // The employee form's view model: its values from a stored employee, their checks, and the employee they save.
-import { EMPLOYMENT_TYPE_TEXTS, closedFiguresMessage, closedMonthsAltered, fullAnnualDays, isDeparted, isHistoryInvalid, isHistoryRequired, isValidOib, lastDayOfMonth, listOf } from '../domain';
+import { EMPLOYMENT_TYPE_TEXTS, closedFiguresMessage, closedMonthsAltered, fullAnnualDays, isDeparted, isHistoryInvalid, isHistoryRequired, isValidOib, lastDayOfMonth, listOf, wellFormedText } from '../domain';
 import type { CompanyData, Employee, EmploymentType, InterfaceLanguage, IsoDate } from '../domain';
 import { formatNumber } from '../i18n';
 import type { Answer } from '../widgets/form';
@@ -138,7 +138,7 @@ export function plannedDailyHours(values: EmployeeFormValues): number {
 const INVISIBLE = /[\u00AD\u180E\u200B-\u200F\u202A-\u202E\u2060-\u2064\uFEFF]/g;
 
 function visible(text: string): string {
-  return text.replace(INVISIBLE, '');
+  return wellFormedText(text).replace(INVISIBLE, '');
 }
 
 export function normaliseCode(code: string): string {
@@ -306,13 +306,13 @@ export function buildEmployee(values: EmployeeFormValues, ctx: FormContext, nowM
     if (answer2 !== undefined) record.sixMonthWaitingApplies = answer2;
   }
   if (bonus !== 0) {
-    record.permanentAnnualBonusReason = values.permanentAnnualBonusReason.trim();
+    record.permanentAnnualBonusReason = wellFormedText(values.permanentAnnualBonusReason.trim());
     record.permanentAnnualBonusFrom = values.permanentAnnualBonusFrom as IsoDate;
   } else {
     delete record.permanentAnnualBonusReason;
     delete record.permanentAnnualBonusFrom;
   }
-  if (adjustment !== 0) record.annualAdjustmentReason = values.annualAdjustmentReason.trim();
+  if (adjustment !== 0) record.annualAdjustmentReason = wellFormedText(values.annualAdjustmentReason.trim());
   else delete record.annualAdjustmentReason;
   delete record.serviceYears;
   delete record.annualDays;

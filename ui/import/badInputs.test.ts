@@ -74,6 +74,19 @@ describe('files whose rows are refused one by one', () => {
     expect(applyPlan(plan.base, plan, NOW).employees[0]).toMatchObject({ code: '=1+2', name: '@SUM(A1:A9)', oib: '+38591234' });
   });
 
+  it('reads half an emoji in a cell as U+FFFD, so that the imported register can be saved', () => {
+    const workbook = {
+      fileName: 'polovica.xlsx',
+      sheets: [{ name: 'List1', rows: [
+        { number: 1, cells: ['Šifra', 'Ime i prezime', 'OIB', 'Datum zaposlenja'] },
+        { number: 2, cells: ['A\ud83d', 'ana \ude00 horvat \ud83d\ude00', '+385 91 234', '1.1.2019'] },
+      ] }],
+    };
+    const plan = planOf(register(), workbook);
+    expect(plan.rows.map((r) => r.outcome)).toEqual(['new']);
+    expect(applyPlan(plan.base, plan, NOW).employees[0]).toMatchObject({ code: 'A\ufffd', name: 'ANA \ufffd HORVAT \ud83d\ude00' });
+  });
+
   it('reads a negative number and a formula\'s cached value as written, never as a calculation', () => {
     const sheet = `<?xml version="1.0"?><worksheet xmlns="${SST}"><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>Šifra</t></is></c><c r="B1" t="inlineStr"><is><t>Prijenos</t></is></c></row><row r="2"><c r="A2" t="inlineStr"><is><t>A1</t></is></c><c r="B2"><f>1/0</f><v>3</v></c></row><row r="3"><c r="A3" t="str"><f>"A"&amp;"1"</f><v>A1</v></c><c r="B3"><v>-2</v></c></row></sheetData></worksheet>`;
     const plan = planOf(register({ employees: [ANA] }), workbookOf(zipOf(workbookParts(sheet)), 'formule.xlsx'));

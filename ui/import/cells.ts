@@ -1,5 +1,6 @@
 // What the readers hand on: sheets of rows of cell values, exactly as stored; nothing is evaluated.
 import type { IsoDate } from '../domain';
+import { wellFormedText } from '../domain/register/wellFormed';
 
 /** A number stored with a date format: the spreadsheet's own date. */
 export interface SpreadsheetDate {
@@ -34,7 +35,8 @@ export function isSpreadsheetDate(cell: Cell | undefined): cell is SpreadsheetDa
 /** The cell as the office sees it written: dates in the Croatian short form. */
 export function cellText(cell: Cell | undefined): string {
   if (cell === undefined) return '';
-  if (typeof cell === 'string') return cell;
+  // A cut emoji in a cell would stop every later save.
+  if (typeof cell === 'string') return wellFormedText(cell);
   if (typeof cell === 'number') return Number.isFinite(cell) ? String(cell).replace('.', ',') : '';
   const [y, m, d] = cell.date.split('-');
   return `${d}. ${m}. ${y}.`;

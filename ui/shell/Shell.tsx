@@ -91,6 +91,7 @@ export function Shell(props: ShellProps) {
             saveStatus={saveStatus}
             savedEmphasis={savedEmphasis}
             language={language}
+            storageInfo={storageInfo}
           />
           <main className="view" aria-label={VIEWS.find((v) => v.view === view)?.label}>
             {view === 'employees' && (

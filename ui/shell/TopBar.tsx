@@ -1,6 +1,7 @@
-// The top bar: the active company, the quick actions and the saved indicator.
-import type { SaveStatus } from '../data';
+// The top bar: the active company, the quick actions, the saved indicator and a failing external copy.
+import type { BackupStorageInfo, SaveStatus } from '../data';
 import { companyDisplayName, type AppState, type InterfaceLanguage } from '../domain';
+import { ExternalCopyWarning } from './ExternalCopyWarning';
 import { SaveIndicator } from './SaveIndicator';
 
 interface TopBarProps {
@@ -13,6 +14,7 @@ interface TopBarProps {
   saveStatus: SaveStatus;
   savedEmphasis: boolean;
   language: InterfaceLanguage;
+  storageInfo?: BackupStorageInfo | null;
 }
 
 export function TopBar(props: TopBarProps) {
@@ -49,6 +51,7 @@ export function TopBar(props: TopBarProps) {
           + Dodaj zaposlenika
         </button>
       </div>
+      <ExternalCopyWarning info={props.storageInfo} />
       <SaveIndicator status={props.saveStatus} emphasised={props.savedEmphasis} language={props.language} />
     </header>
   );

@@ -1,6 +1,6 @@
 // The storage behaviour of the running page over in-memory storages and a fake clock.
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { mergeActiveCompany, newRegister, type AppState, type CompanyData } from '../../domain';
+import { NEWER_FORMAT_MESSAGE, mergeActiveCompany, newRegister, type AppState, type CompanyData } from '../../domain';
 import { IDBFactory } from 'fake-indexeddb';
 import { createHeldChanges } from '../browser/heldChanges';
 import { createLocalCopy, LOCAL_COPY_KEY } from '../browser/localCopy';
@@ -434,6 +434,21 @@ describe('after the stored register could not be read', () => {
     expect(h.lifecycle.getSaveStatus()).toMatchObject({ kind: 'unsaved', reason: HELD_FOR_UNREADABLE_REASON });
     // The backups at the host stay listed, so that one can be restored.
     expect(h.lifecycle.getBackups().map((b) => b.id)).toEqual(['ručna-x']);
+  });
+
+  it.each<[string, 'stored' | 'copy']>([
+    ['stored at the host', 'stored'],
+    ['kept only in the key-value copy', 'copy'],
+  ])('keeps a register of a newer program version %s and says why', async (_, where) => {
+    const newer = { ...companyData('Nova'), multiCompanyVersion: 2, activeCompanyId: 'a', companies: [{ id: 'a', data: companyData('Nova') }, { id: 'b', data: companyData('Druga') }] };
+    const h = harness(where === 'stored' ? { stored: newer } : { copy: JSON.stringify(newer) });
+    await h.boot();
+    h.change('Promjena');
+    await vi.advanceTimersByTimeAsync(BACKUP_CHECK_INTERVAL_MS);
+    expect(h.lifecycle.isStoredRegisterHeld()).toBe(true);
+    expect(h.events.alerts[0]).toContain(`Razlog, za osobu koja održava računalo: ${NEWER_FORMAT_MESSAGE}`);
+    expect(h.storage.state.calls.filter((c) => c === 'save' || c.startsWith('backup:'))).toEqual([]);
+    if (where === 'stored') expect(h.storage.state.document).toEqual(newer);
   });
 
   it.each<[string, unknown]>([

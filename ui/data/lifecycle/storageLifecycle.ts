@@ -1,6 +1,6 @@
 // The storage behaviour of the running page, driven by the shell: load at start, save on every
 // change, the saved indicator, the reference date and the automatic backup checks.
-import { newRegister, type AppState, type IsoDate } from '../../domain';
+import { NewerFormatError, newRegister, type AppState, type IsoDate } from '../../domain';
 import { createLocalCopy, type LocalCopy } from '../browser/localCopy';
 import { createAutosave } from '../save/autosave';
 import type { SaveStatus } from '../save/saveStatus';
@@ -106,13 +106,21 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
     const outcome = await client.loadStoredDocument();
     performance.mark('dovrika:load-answered');
     await list.readStorageInfo();
-    const { register, failure } = readLoaded(outcome, day);
+    const loaded = readLoaded(outcome, day);
+    const { register } = loaded;
+    let { failure } = loaded;
     if (register) {
       await unsaved.keep({ isStopped: () => stopped, alert: options.alert, freezeCopy: () => autosave.freezeCopy() });
       return register;
     }
     const since = failure !== undefined ? await client.held.since() : null;
-    const fallback = await unsaved.fallback(since, day);
+    let fallback: AppState | undefined;
+    try {
+      fallback = await unsaved.fallback(since, day);
+    } catch (error) {
+      if (!(error instanceof NewerFormatError)) throw error;
+      failure ??= error.message;
+    }
     if (failure !== undefined) {
       autosave.hold(HELD_FOR_UNREADABLE_REASON, since);
       held = true;

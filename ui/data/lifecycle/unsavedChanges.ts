@@ -1,6 +1,6 @@
 // Changes of an earlier session that never reached the host (an unreadable register, failed
 // saves): the register to go on from, and a backup of them before the first save overwrites them.
-import { readStoredDocument, type AppState, type IsoDate } from '../../domain';
+import { NewerFormatError, readStoredDocument, type AppState, type IsoDate } from '../../domain';
 import type { LocalCopy } from '../browser/localCopy';
 import type { StorageClient } from '../storageClient';
 import { MANUAL_REASON } from '../types';
@@ -54,7 +54,9 @@ export function createUnsavedChanges(client: StorageClient, localCopy: LocalCopy
       if (copy === undefined) return undefined;
       try {
         return readStoredDocument(copy, day);
-      } catch {
+      } catch (error) {
+        // A newer program's copy must be held like an unreadable stored register, not replaced.
+        if (error instanceof NewerFormatError) throw error;
         return undefined;
       }
     },

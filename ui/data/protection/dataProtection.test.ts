@@ -1,9 +1,9 @@
 // The data-protection operations over a scripted environment: questions, backups, alerts and the register replaced.
 import { describe, expect, it } from 'vitest';
-import { newRegister, type AppState } from '../../domain';
+import { NEWER_FORMAT_MESSAGE, newRegister, type AppState } from '../../domain';
 import { company, documentOf } from '../../domain/testing/fixtures';
 import type { BackupEntry, BackupStorageInfo } from '../types';
-import { IMPORT_REFUSED, MOST_IMPORT_BYTES, externalCopyNote, importBackup, readRegisterFile, registerFileName, reset, restoreBackup, type ProtectionEnvironment } from './dataProtection';
+import { IMPORT_REFUSED, MANUAL_BACKUP_FAILED, createBackup, externalCopyNote, importBackup, readRegisterFile, registerFileName, reset, restoreBackup, type ProtectionEnvironment } from './dataProtection';
 
 const TODAY = '2025-12-01';
 
@@ -62,11 +62,32 @@ describe('loading a register file', () => {
     expect(document()).toBe(before);
   });
 
-  it('refuses a file far larger than any register without reading it', async () => {
+  it('refuses a file of a newer program version with a text that says so, before any question', async () => {
+    const { env, log, document } = environment();
+    const before = document();
+    const newer = { ...JSON.parse(validRegister), multiCompanyVersion: 2, activeCompanyId: 'a', companies: [{ id: 'a', data: {} }, { id: 'b', data: {} }] };
+    await expect(importBackup(env, file(JSON.stringify(newer)))).resolves.toBe(false);
+    expect(log).toEqual([`alert:${NEWER_FORMAT_MESSAGE}`]);
+    expect(document()).toBe(before);
+  });
+
+  it('reads half an emoji in a loaded file as U+FFFD, which every later save can write', () => {
+    const text = validRegister.replace('"ANA"', '"ANA \\ud83d"').replace('"Beta"', '"Beta \\udc00 \\ud83d\\ude00"');
+    expect(readRegisterFile(text)).toMatchObject({ company: 'Beta \ufffd \ud83d\ude00', employees: [{ name: 'ANA \ufffd' }] });
+  });
+
+  it('says before the question what of a damaged file could not be read', async () => {
     const { env, log } = environment();
-    const huge = { name: 'velika.json', size: MOST_IMPORT_BYTES + 1, text: async () => { throw new Error('read'); } };
-    await importBackup(env, huge);
-    expect(log).toEqual([`alert:${IMPORT_REFUSED}`]);
+    const staff = Array.from({ length: 12 }, (_, i) => ({ id: `e-${i}`, name: `R ${i}`, leaves: [], employmentStart: i === 0 ? '2026-02-30' : '2020-01-01' }));
+    const damaged = { company: 'Beta', year: 2025, holidays: [], employees: staff, multiCompanyVersion: 1, companies: [{ id: 'x', data: { company: 'Prazno', holidays: [], employees: [] } }, 'smeće'] };
+    await importBackup(env, file(JSON.stringify(damaged)));
+    expect(log[0]).toBe(
+      'confirm:U datoteci nije sve moguće pročitati:\n' +
+        '• Poduzeća u datoteci koja nije moguće pročitati: 1.\n' +
+        '• Zaposlenika na vrhu datoteke: 12; u učitanom registru: 0.\n' +
+        '• Neispravni datumi, koje nije moguće pročitati: 2026-02-30.\n\n' +
+        'Učitati podatke iz odabrane sigurnosne kopije? Trenutačni podaci bit će zamijenjeni.',
+    );
   });
 
   it('reads a register saved with a byte-order mark', () => {
@@ -97,6 +118,14 @@ describe('loading a register file', () => {
     const declined = environment({ confirm: false });
     await importBackup(declined.env, file(validRegister));
     expect(declined.log.filter((l) => l === 'backup')).toEqual([]);
+  });
+});
+
+describe('making a backup now', () => {
+  it('says so when the backup could not be made, and records nothing', async () => {
+    const { env, log } = environment({ backup: false });
+    await expect(createBackup(env)).resolves.toBe(false);
+    expect(log).toEqual(['backup', 'refresh', `alert:${MANUAL_BACKUP_FAILED}`]);
   });
 });
 

@@ -1,13 +1,19 @@
 // The data-protection operations behind the backup panel and the reset: each with its
 // confirmation, its protective backup, its audit entry and its alert.
-import { formatDateTime, isImportableDocument, makeAuditEntry, mergeActiveCompany, newRegister, readStoredDocument } from '../../domain';
+import { NEWER_FORMAT_MESSAGE, fileReadingProblems, formatDateTime, loadQuestion, isImportableDocument, isNewerFormat, makeAuditEntry, mergeActiveCompany, newRegister, readStoredDocument, wellFormedValue } from '../../domain';
 import type { AppState, IsoDate } from '../../domain';
 import type { HostCaller } from '../host/hostBridge';
 import { failureText, MANUAL_REASON, type BackupReading, type BackupStorageInfo, type BackupSummary } from '../types';
 
 export const IMPORT_REFUSED = 'Odabrana datoteka nije ispravna sigurnosna kopija ove aplikacije.';
-/** Far above any register an office keeps (20 MB is a large one); a bigger file is not read at all. */
-export const MOST_IMPORT_BYTES = 40 * 1024 * 1024;
+/**
+ * The page cannot hold a longer text at all (the web view's strings end near 512 MiB); a register
+ * of 100 MB, far beyond what an office keeps, downloads as about 180 MB and loads well below it.
+ */
+export const MOST_IMPORT_BYTES = 500 * 1024 * 1024;
+export const MANUAL_BACKUP_FAILED =
+  'Sigurnosnu kopiju nije bilo moguće napraviti. Provjerite ima li na disku dovoljno mjesta i je li mapa kopija dostupna za spremanje.';
+export const IMPORT_TOO_LARGE = 'Odabrana datoteka je prevelika za učitavanje: program može učitati datoteku do 500 MB.';
 
 export interface ProtectionEnvironment {
   getDocument(): AppState;
@@ -50,7 +56,10 @@ function replace(env: ProtectionEnvironment, next: AppState): void {
 export async function createBackup(env: ProtectionEnvironment): Promise<boolean> {
   const stored = await env.backupDocument(env.getDocument(), MANUAL_REASON);
   await env.refreshBackups();
-  if (!stored) return false;
+  if (!stored) {
+    await env.alert(MANUAL_BACKUP_FAILED);
+    return false;
+  }
   const latest = env.getDocument();
   const entry = makeAuditEntry('Napravljena ručna sigurnosna kopija', formatDateTime(env.now().toISOString()), undefined, env.now());
   env.setDocument(mergeActiveCompany(latest, { ...latest, auditLog: [entry, ...(latest.auditLog ?? [])].slice(0, 1000) }));
@@ -130,8 +139,11 @@ export async function exportBackup(env: ProtectionEnvironment): Promise<void> {
 export function readRegisterFile(text: string): unknown {
   try {
     // Editors that save as "UTF-8 with BOM" put one in front; it is not part of the register.
-    const value: unknown = JSON.parse(text.charCodeAt(0) === 0xfeff ? text.slice(1) : text);
-    return isImportableDocument(value) ? value : undefined;
+    const parsed: unknown = JSON.parse(text.charCodeAt(0) === 0xfeff ? text.slice(1) : text);
+    // Only an escape can bring a lone surrogate into a file read as UTF-8.
+    const value = /\\u[dD][89a-fA-F]/.test(text) ? wellFormedValue(parsed) : parsed;
+    // A newer program's file is answered with its own text, whatever its shape.
+    return isImportableDocument(value) || isNewerFormat(value) ? value : undefined;
   } catch {
     return undefined;
   }
@@ -144,24 +156,32 @@ export interface ChosenFile {
 }
 
 export async function importBackup(env: ProtectionEnvironment, file: ChosenFile): Promise<boolean> {
+  if (file.size > MOST_IMPORT_BYTES) {
+    await env.alert(IMPORT_TOO_LARGE);
+    return false;
+  }
   let content: unknown;
-  if (file.size <= MOST_IMPORT_BYTES) {
-    try {
-      content = readRegisterFile(await file.text());
-    } catch {
-      content = undefined;
-    }
+  try {
+    content = readRegisterFile(await file.text());
+  } catch {
+    content = undefined;
   }
   if (content === undefined) {
     await env.alert(IMPORT_REFUSED);
     return false;
   }
-  if (!(await env.confirm('Učitati podatke iz odabrane sigurnosne kopije? Trenutačni podaci bit će zamijenjeni.'))) return false;
+  if (isNewerFormat(content)) {
+    await env.alert(NEWER_FORMAT_MESSAGE);
+    return false;
+  }
+  const read = readStoredDocument(content, env.today());
+  const question = 'Učitati podatke iz odabrane sigurnosne kopije? Trenutačni podaci bit će zamijenjeni.';
+  if (!(await env.confirm(loadQuestion(fileReadingProblems(content, read, env.getDocument()), question)))) return false;
   if (!(await env.backupDocument(env.getDocument(), MANUAL_REASON))) {
     await env.alert('Trenutačno stanje nije bilo moguće zaštitno spremiti. Uvoz je prekinut.');
     return false;
   }
-  replace(env, replacedBy(content, 'Vraćena sigurnosna kopija', file.name, env));
+  replace(env, replacedBy(read, 'Vraćena sigurnosna kopija', file.name, env));
   await env.refreshBackups();
   return true;
 }

@@ -1,6 +1,7 @@
 // The register document: a new register, reading a stored one, and the change of the active company.
 import { makeAuditEntry, withAudit } from './audit';
 import { INITIAL_COMPANY_ID, dropPlaceholderCompanies, mergeActiveCompany, stripWrapper, wrapCompanies } from './companies';
+import { NewerFormatError, isNewerFormat } from './formatVersion';
 import { normaliseCompanyData } from './normalise';
 import { isObject } from './values';
 import { withPublicHolidays } from '../calendar/holidays';
@@ -57,12 +58,13 @@ function parseIfText(stored: unknown): unknown {
 }
 
 /**
- * Any stored or imported document as a normalised multi-company register. Never throws:
- * what cannot be read at all becomes a new register.
+ * Any stored or imported document as a normalised multi-company register: what cannot be read
+ * at all becomes a new register. Throws `NewerFormatError` for a newer program's document.
  */
 export function readStoredDocument(stored: unknown, today: IsoDate): AppState {
   const document = parseIfText(stored);
   if (!isObject(document)) return newRegister(today);
+  if (isNewerFormat(document)) throw new NewerFormatError();
   if (document.multiCompanyVersion === 1 && Array.isArray(document.companies) && document.companies.length > 0) {
     const entries: CompanyEntry[] = [];
     const taken = new Set(document.companies.map((entry: unknown) => (isObject(entry) ? entry.id : undefined)));

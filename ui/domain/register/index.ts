@@ -15,6 +15,9 @@ export {
 } from './companies';
 export * from './companyDetails';
 export * from './document';
+export * from './fileProblems';
+export * from './formatVersion';
+export * from './wellFormed';
 export * from './ids';
 export { linkEnabled, linkedPairs, type LinkedPair } from './links';
 export { isValidOib } from './oib';

@@ -1,4 +1,5 @@
 // A labelled one-line text input with an optional warning read with it.
+import { wellFormedText } from '../../domain';
 import { Field } from './Field';
 
 interface TextFieldProps {
@@ -21,7 +22,7 @@ export function TextField({ label, wide, placeholder, hint, value, onChange }: T
           value={value}
           placeholder={placeholder}
           aria-describedby={hint ? `${id}-hint` : undefined}
-          onChange={(e) => onChange(e.target.value)}
+          onChange={(e) => onChange(wellFormedText(e.target.value))}
         />
       )}
       {(id) =>
