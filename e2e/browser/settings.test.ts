@@ -60,8 +60,8 @@ afterAll(async () => {
 });
 
 /** A page of its own on `document`, in the settings. */
-async function begin(document = register()) {
-  opened = await openPage(session, { register: document, now: fixedNow, acceptDownloads: true });
+async function begin(document = register(), locale?: string) {
+  opened = await openPage(session, { register: document, now: fixedNow, acceptDownloads: true, locale });
   page = opened.page;
   await page.getByRole('tab', { name: /^Postavke/ }).click();
   await page.locator('.settings-view').waitFor();
@@ -111,6 +111,18 @@ it('stores a rule when the field is left, and the annual-leave dialog warns by i
   await page.waitForFunction(() => document.querySelector('.absence-dialog')?.textContent?.includes('2 dana ne zadovoljava pravilo minimalne prisutnosti.'));
   await dialog.getByRole('button', { name: 'Odustani' }).click();
   await dialog.waitFor({ state: 'detached' });
+});
+
+it('reads "7,5" hours a day with the interface\'s comma on an English system', async () => {
+  await begin(register(), 'en-US');
+  const hours = page.getByLabel('Standardni broj sati dnevno');
+  await hours.click();
+  await hours.press('ControlOrMeta+a');
+  await hours.pressSequentially('7,5');
+  await hours.press('Tab');
+  const doc = await storedBrowserRegister(page, (d) => d.auditLog[0]?.action === 'Promijenjen standard radnog dana', 'the daily hours stored');
+  expect(doc.standardDailyHours).toBe(7.5);
+  expect(await hours.inputValue()).toBe('7,5');
 });
 
 it('refuses to switch annual leave off while a closed payroll month holds leave hours', async () => {

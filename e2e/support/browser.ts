@@ -109,6 +109,8 @@ export interface PageOptions {
   acceptDownloads?: boolean;
   /** How the page's alerts and questions of the browser itself are answered. */
   dialogs?: 'accept' | 'dismiss';
+  /** The system language the browser reports, such as "en-US"; the browser's own by default. */
+  locale?: string;
 }
 
 export interface OpenedPage {
@@ -125,6 +127,7 @@ export async function openPage(session: BrowserSession, options: PageOptions = {
   const context = await session.browser.newContext({
     viewport: options.viewport ?? { width: 1440, height: 900 },
     timezoneId: 'Europe/Zagreb',
+    ...(options.locale ? { locale: options.locale } : {}),
     acceptDownloads: options.acceptDownloads ?? false,
   });
   const errors: string[] = [];

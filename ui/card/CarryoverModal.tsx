@@ -98,7 +98,7 @@ export function CarryoverModal({ employee, calc, year, today, language, actions,
             </p>
             <div className="form-grid">
               <Field label="Točan broj prenesenih dana">
-                {(id) => <input id={id} className="field-input" type="number" min={0} step={1} value={state.days} onChange={(e) => set({ days: e.target.value })} />}
+                {(id) => <input id={id} className="field-input" type="text" inputMode="numeric" autoComplete="off" value={state.days} onChange={(e) => set({ days: e.target.value })} />}
               </Field>
               <ReasonField label="Razlog ispravka — obavezno" placeholder="Npr. ispravak prema službenoj evidenciji" value={state.reason} onChange={(reason) => set({ reason })} />
             </div>

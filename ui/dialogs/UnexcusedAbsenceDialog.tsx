@@ -43,9 +43,6 @@ export function UnexcusedAbsenceDialog({ ctx, request, actions, onClose }: Dialo
         <SelectField label="Opseg izostanka" value={values.scope} options={SCOPE_OPTIONS} onChange={(scope) => setValues((v) => withScope(v, scope as UnexcusedScope))} />
         <NumberField
           label="Broj sati"
-          min={0.5}
-          max={24}
-          step={0.5}
           value={partOfDay ? values.hours : ''}
           placeholder={partOfDay ? 'Upišite sate' : 'Cijeli dan'}
           disabled={!partOfDay}

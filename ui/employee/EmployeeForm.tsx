@@ -166,7 +166,7 @@ export function EmployeeForm({ company, employeeId, today, onClose, onSave, now 
                 value={storedCarryover(stored)}
                 title="Prijenos nastaje samo automatskim otvaranjem nove godine kod iste firme."
               />
-              <NumberField label="Trajni dodatak — dana godišnje" min={0} step={1} {...text('permanentAnnualBonus')} />
+              <NumberField label="Trajni dodatak — dana godišnje" {...text('permanentAnnualBonus')} />
               {bonus > 0 && (
                 <>
                   <DateInput label="Vrijedi od" {...date('permanentAnnualBonusFrom')} />
@@ -174,7 +174,7 @@ export function EmployeeForm({ company, employeeId, today, onClose, onSave, now 
                   <TextField label="Razlog trajnog dodatka" wide placeholder="Npr. ugovor, pravilnik ili odluka uprave" {...text('permanentAnnualBonusReason')} />
                 </>
               )}
-              <NumberField label="Godišnja korekcija — dodatni dani" min={0} step={1} {...text('annualAdjustment')} />
+              <NumberField label="Godišnja korekcija — dodatni dani" {...text('annualAdjustment')} />
               {adjustment > 0 && (
                 <TextField label="Razlog godišnje korekcije" wide placeholder="Vrijedi samo za trenutačnu godinu" {...text('annualAdjustmentReason')} />
               )}

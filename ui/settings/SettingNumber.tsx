@@ -1,6 +1,7 @@
 // A number setting that is stored when the field is left or Enter is pressed, not at every key:
 // clamping while typing would turn 25 typed over 20 into "2" → 20 → "205".
 import { useEffect, useId, useState } from 'react';
+import { formatNumber, getInterfaceLanguage } from '../i18n';
 import { storedNumber, type NumberSetting } from './settingsValues';
 
 interface SettingNumberProps {
@@ -13,13 +14,14 @@ interface SettingNumberProps {
 
 export function SettingNumber({ label, setting, value, onStore }: SettingNumberProps) {
   const id = useId();
-  const [text, setText] = useState(String(value));
+  const shown = (n: number) => formatNumber(n, getInterfaceLanguage());
+  const [text, setText] = useState(shown(value));
   // A stored value changed elsewhere (another company, a restore) replaces what the field shows.
-  useEffect(() => setText(String(value)), [value]);
+  useEffect(() => setText(formatNumber(value, getInterfaceLanguage())), [value]);
   const commit = () => {
     const n = storedNumber(setting, text);
-    setText(String(n));
-    if (n !== value && onStore(n) === false) setText(String(value));
+    setText(shown(n));
+    if (n !== value && onStore(n) === false) setText(shown(value));
   };
   return (
     <div className="form-field">
@@ -27,10 +29,11 @@ export function SettingNumber({ label, setting, value, onStore }: SettingNumberP
       <input
         id={id}
         className="field-input"
-        type="number"
-        min={setting.min}
-        max={setting.max}
-        step={setting.step}
+        // A number input reads the system's decimal mark, not the interface's: in English
+        // Windows it drops the comma of "7,5" and hands over 75. As text both marks arrive.
+        type="text"
+        inputMode="decimal"
+        autoComplete="off"
         value={text}
         onChange={(e) => setText(e.target.value)}
         onBlur={commit}

@@ -1,11 +1,10 @@
 // A labelled number input; without onChange it only shows a worked-out figure.
+// It is a text input: a number input reads the system's decimal mark and drops the interface's
+// comma ("7,5" becomes 75 on an English system); the forms read both marks themselves.
 import { Field } from './Field';
 
 interface NumberFieldProps {
   label: string;
-  min?: number;
-  step?: number;
-  max?: number;
   title?: string;
   value: string | number;
   placeholder?: string;
@@ -15,17 +14,16 @@ interface NumberFieldProps {
   onChange?(value: string): void;
 }
 
-export function NumberField({ label, min, step, max, title, value, placeholder, disabled = false, onChange }: NumberFieldProps) {
+export function NumberField({ label, title, value, placeholder, disabled = false, onChange }: NumberFieldProps) {
   return (
     <Field label={label}>
       {(id) => (
         <input
           id={id}
           className="field-input"
-          type="number"
-          min={min}
-          step={step}
-          max={max}
+          type="text"
+          inputMode="decimal"
+          autoComplete="off"
           disabled={disabled || !onChange}
           placeholder={placeholder}
           value={value}
