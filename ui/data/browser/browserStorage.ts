@@ -18,6 +18,15 @@ function newestFirst<T extends { createdAt: string }>(entries: T[]): T[] {
   return entries.slice().sort((a, b) => (a.createdAt < b.createdAt ? 1 : a.createdAt > b.createdAt ? -1 : 0));
 }
 
+function hasDatabase(source: IndexedDbSource): boolean {
+  try {
+    return source() !== undefined;
+  } catch {
+    // Reading the property itself throws where storage is disabled.
+    return false;
+  }
+}
+
 export function createBrowserStorage(options: BrowserStorageOptions = {}): RegisterStorage {
   const source = options.indexedDb ?? pageIndexedDb;
   const now = options.now ?? (() => new Date());
@@ -43,11 +52,14 @@ export function createBrowserStorage(options: BrowserStorageOptions = {}): Regis
     kind: 'browser',
 
     async load() {
+      // A page without a database has nothing stored; a read that fails may hide a stored
+      // register, which the page must then hold rather than start empty and save over it.
+      if (!hasDatabase(source)) return { kind: 'nothing' };
       try {
         const value = await inLocalStore<unknown>(APP_DATA_STORE, 'readonly', (store) => store.get(CURRENT_KEY), source);
         return value === undefined || value === null ? { kind: 'nothing' } : { kind: 'document', document: value };
-      } catch {
-        return { kind: 'nothing' };
+      } catch (error) {
+        return { kind: 'failed', failure: failureText(error) };
       }
     },
 
