@@ -7,7 +7,7 @@ import type { AppState, CompanyData } from '../../ui/domain/types';
 import { publicHolidays } from '../../ui/domain/calendar/holidays';
 import { company, documentOf, employee } from '../../ui/domain/testing/fixtures';
 import { closePage, openBrowserSession, openPage, savesSettled, type BrowserSession, type OpenedPage } from '../support/browser';
-import { storedBrowserRegister } from '../support/storedRegister';
+import { readBrowserBackups, storedBrowserRegister } from '../support/storedRegister';
 import { waitFor } from '../support/waitFor';
 
 let session: BrowserSession;
@@ -237,6 +237,27 @@ it('makes a backup now and restores it', async () => {
   const doc = await storedBrowserRegister(page, (d) => d.auditLog[0]?.action === 'Vraćena lokalna sigurnosna kopija', 'the restored register stored');
   expect(doc.maxAbsentEmployees).toBe(1);
   expect(await presence.inputValue()).toBe('1');
+});
+
+it('tells the office\'s backup from the protective one made by restoring it', async () => {
+  // The page's own clock: each backup gets the moment it was made.
+  opened = await openPage(session, { register: register() });
+  page = opened.page;
+  await page.getByRole('tab', { name: /^Postavke/ }).click();
+  const backups = panel('Sigurno spremanje podataka');
+  await backups.getByRole('button', { name: 'Napravi kopiju sada' }).click();
+  const items = backups.locator('.backup-list li', { hasText: 'ručna' });
+  await items.first().waitFor();
+  await items.first().getByRole('button', { name: 'Vrati ovu kopiju' }).click();
+  await question().getByRole('button', { name: 'Potvrdi' }).click();
+  await backups.locator('.backup-list li', { hasText: 'prije vraćanja kopije' }).waitFor();
+
+  const shown = (await items.allTextContents()).map((text) => text.replace('Vrati ovu kopiju', ''));
+  expect(shown).toHaveLength(2);
+  expect(shown[0]).toMatch(/^ručnaprije vraćanja kopije\d\d\. \d\d\. \d{4}\. \d\d:\d\d:\d\d$/);
+  expect(shown[1]).toMatch(/^ručna\d\d\. \d\d\. \d{4}\. \d\d:\d\d:\d\d$/);
+  const stored = await waitFor(() => readBrowserBackups(page), (list) => list.length >= 2, 'both backups stored');
+  expect(stored.filter((b) => b.reason === 'ručna')).toHaveLength(2);
 });
 
 it('opens the next business year on 1 December, with the amounts carried', async () => {

@@ -54,6 +54,18 @@ function clock(start: string) {
 }
 
 describe('without the host', () => {
+  it('keeps what a protective backup protects beside its reason, and lists backups without it as before', async () => {
+    const indexedDb = new IDBFactory();
+    let time = Date.parse('2025-03-14T09:00:00.000Z');
+    const client = createStorageClient({ host: () => undefined, indexedDb: () => indexedDb, now: () => new Date(time++) });
+    await client.backupDocument(register('A'), 'ručna');
+    await client.backupDocument(register('A'), 'ručna', 'prije vraćanja kopije');
+    expect(await client.listBackups()).toEqual([
+      { id: 'ručna-2025-03-14T09:00:00.001Z', createdAt: '2025-03-14T09:00:00.001Z', reason: 'ručna', label: 'prije vraćanja kopije' },
+      { id: 'ručna-2025-03-14T09:00:00.000Z', createdAt: '2025-03-14T09:00:00.000Z', reason: 'ručna' },
+    ]);
+  });
+
   it('keeps the register under "current" and clears it', async () => {
     const indexedDb = new IDBFactory();
     const client = createStorageClient({ host: () => undefined, indexedDb: () => indexedDb });

@@ -29,7 +29,7 @@ export interface StorageClient {
   listBackups(): Promise<BackupSummary[]>;
   /** One backup with its document, read only when it is to be restored. */
   readBackup(id: string): Promise<BackupReading>;
-  backupDocument(document: unknown, reason: BackupReason): Promise<boolean>;
+  backupDocument(document: unknown, reason: BackupReason, label?: string): Promise<boolean>;
   /** The one daily check: calls run one at a time; `today` defaults to the client's clock. */
   ensureDailyBackup(document: unknown, today?: IsoDate): Promise<boolean>;
   /** The host's storage information; nothing without the host or when it could not be read. */
@@ -69,7 +69,7 @@ export function storageClientOver(
       return listing.ok ? listing.entries : [];
     },
     readBackup: (id) => current().readBackup(id),
-    backupDocument: (document, reason) => current().backup(document, reason),
+    backupDocument: (document, reason, label) => current().backup(document, reason, label),
     ensureDailyBackup,
     async readStorageInfo() {
       const outcome = await current().storageInfo();

@@ -19,6 +19,11 @@ export interface BackupSummary {
   id: string;
   createdAt: string;
   reason: string;
+  /**
+   * What a protective backup protects, in the office's words ("prije brisanja"); a backup the
+   * page stores itself carries it beside the reason, which stays the stored enumeration.
+   */
+  label?: string;
 }
 
 /** One backup's document, or why it cannot be restored. */
@@ -73,8 +78,8 @@ export interface RegisterStorage {
   readBackups(): Promise<BackupListing>;
   /** One backup with its document, to restore it. Never fails. */
   readBackup(id: string): Promise<BackupReading>;
-  /** Yes only when a backup that this setting can restore was stored. */
-  backup(document: unknown, reason: BackupReason): Promise<boolean>;
+  /** Yes only when a backup that this setting can restore was stored; `label` where it can be kept. */
+  backup(document: unknown, reason: BackupReason, label?: string): Promise<boolean>;
   /** Never fails. */
   storageInfo(): Promise<StorageInfoOutcome>;
   /** Never fails. */
@@ -99,5 +104,7 @@ export function isSummary(value: unknown): value is BackupSummary {
 
 /** Only the summary's own members, so that no document rides along in a list. */
 export function summaryOf(entry: BackupSummary): BackupSummary {
-  return { id: entry.id, createdAt: entry.createdAt, reason: entry.reason };
+  const summary: BackupSummary = { id: entry.id, createdAt: entry.createdAt, reason: entry.reason };
+  if (typeof entry.label === 'string' && entry.label !== '') summary.label = entry.label;
+  return summary;
 }

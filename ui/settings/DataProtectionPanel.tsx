@@ -122,7 +122,9 @@ export function DataProtectionPanel({ backups, storageInfo, language, storedRegi
           {backups.slice(0, 6).map((entry) => (
             <li key={entry.id}>
               <span className="backup-list__reason">{entry.reason}</span>
-              <span>{formatDateTime(entry.createdAt, language)}</span>
+              {entry.label && <span className="backup-list__label">{entry.label}</span>}
+              {/* Seconds: a protective backup and the one before it often fall in the same minute. */}
+              <span>{formatDateTime(entry.createdAt, language, true)}</span>
               <button type="button" className="button button--small" onClick={() => actions.restoreBackup(entry)}>
                 Vrati ovu kopiju
               </button>

@@ -79,10 +79,10 @@ export function createBrowserStorage(options: BrowserStorageOptions = {}): Regis
 
     readBackups,
 
-    async backup(document, reason) {
+    async backup(document, reason, label) {
       try {
         const createdAt = now().toISOString();
-        const summary: BackupSummary = { id: `${reason}-${createdAt}`, createdAt, reason };
+        const summary: BackupSummary = { id: `${reason}-${createdAt}`, createdAt, reason, ...(label ? { label } : {}) };
         const offThread = worker();
         const stored = offThread ? await offThread.backup(await texts.soon(document), summary) : undefined;
         if (stored && !stored.ok) return false;

@@ -32,7 +32,7 @@ export interface StorageLifecycle {
   /** One backup with its document, to restore it. */
   readBackup(id: string): Promise<BackupReading>;
   /** A backup the office asked for, or a protective one before a change that replaces much. */
-  backupDocument(document: AppState, reason: string): Promise<boolean>;
+  backupDocument(document: AppState, reason: string, label?: string): Promise<boolean>;
   /** Whether the register stored at the host could not be read at start and is being kept from being overwritten. */
   isStoredRegisterHeld(): boolean;
   /**
@@ -167,7 +167,7 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
     getStorageInfo: () => list.storageInfo(),
     refreshBackups: () => list.refresh(),
     readBackup: (id) => client.readBackup(id),
-    backupDocument: (document, reason) => client.backupDocument(document, reason),
+    backupDocument: (document, reason, label) => client.backupDocument(document, reason, label),
     isStoredRegisterHeld: () => held,
 
     releaseStoredRegister() {

@@ -10,6 +10,7 @@ const TODAY = '2025-12-01';
 function environment(options: { confirm?: boolean; backup?: boolean; backups?: BackupEntry[] } = {}) {
   let document: AppState = documentOf({ id: 'alfa', data: company({ company: 'Alfa', year: 2025 }) });
   const log: string[] = [];
+  const labels: Array<string | undefined> = [];
   const env: ProtectionEnvironment = {
     getDocument: () => document,
     setDocument: (next) => {
@@ -26,8 +27,9 @@ function environment(options: { confirm?: boolean; backup?: boolean; backups?: B
     hostPresent: () => false,
     callHost: (async () => null) as never,
     chooseFolder: async () => null,
-    backupDocument: async () => {
+    backupDocument: async (_document, _reason, label) => {
       log.push('backup');
+      labels.push(label);
       return options.backup ?? true;
     },
     readBackup: async (id) => {
@@ -42,7 +44,7 @@ function environment(options: { confirm?: boolean; backup?: boolean; backups?: B
     saveFile: async () => undefined,
     onReplaced: () => void log.push('replaced'),
   };
-  return { env, log, document: () => document };
+  return { env, log, labels, document: () => document };
 }
 
 const file = (text: string, name = 'kopija.json', size = text.length) => ({ name, size, text: async () => text });
@@ -149,6 +151,14 @@ describe('restoring a backup and resetting', () => {
     await expect(restoreBackup(env, backup)).resolves.toBe(false);
     expect(log).not.toContain('backup');
     expect(log.at(-1)).toBe('alert:Kopiju nije moguće vratiti: Sigurnosna kopija nije pronađena.');
+  });
+
+  it('says what each protective backup protects, beside its reason', async () => {
+    const { env, labels } = environment({ backups: [backup] });
+    await restoreBackup(env, backup);
+    await importBackup(env, file(validRegister));
+    await reset(env);
+    expect(labels).toEqual(['prije vraćanja kopije', 'prije učitavanja datoteke', 'prije brisanja']);
   });
 
   it('resets to an empty register only after its backup', async () => {

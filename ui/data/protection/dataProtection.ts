@@ -25,7 +25,7 @@ export interface ProtectionEnvironment {
   hostPresent(): boolean;
   callHost: HostCaller;
   chooseFolder(title: string): Promise<string | null>;
-  backupDocument(document: AppState, reason: string): Promise<boolean>;
+  backupDocument(document: AppState, reason: string, label?: string): Promise<boolean>;
   readBackup(id: string): Promise<BackupReading>;
   /** Reads the backup list and the storage information again. */
   refreshBackups(): Promise<void>;
@@ -95,6 +95,13 @@ export async function openStorageDirectory(env: ProtectionEnvironment, target: '
   }
 }
 
+/** What each protective backup protects, shown beside its reason in the backup list. */
+export const PROTECTS = {
+  restore: 'prije vraćanja kopije',
+  load: 'prije učitavanja datoteke',
+  reset: 'prije brisanja',
+} as const;
+
 export async function restoreBackup(env: ProtectionEnvironment, entry: BackupSummary): Promise<boolean> {
   const when = formatDateTime(entry.createdAt);
   if (!(await env.confirm(`Vratiti podatke iz kopije ${when}? Trenutačno stanje bit će zamijenjeno.`))) return false;
@@ -104,7 +111,7 @@ export async function restoreBackup(env: ProtectionEnvironment, entry: BackupSum
     await env.alert(`Kopiju nije moguće vratiti: ${reading.failure}`);
     return false;
   }
-  if (!(await env.backupDocument(env.getDocument(), MANUAL_REASON))) {
+  if (!(await env.backupDocument(env.getDocument(), MANUAL_REASON, PROTECTS.restore))) {
     await env.alert('Trenutačno stanje nije bilo moguće zaštitno spremiti. Vraćanje kopije je prekinuto.');
     return false;
   }
@@ -177,7 +184,7 @@ export async function importBackup(env: ProtectionEnvironment, file: ChosenFile)
   const read = readStoredDocument(content, env.today());
   const question = 'Učitati podatke iz odabrane sigurnosne kopije? Trenutačni podaci bit će zamijenjeni.';
   if (!(await env.confirm(loadQuestion(fileReadingProblems(content, read, env.getDocument()), question)))) return false;
-  if (!(await env.backupDocument(env.getDocument(), MANUAL_REASON))) {
+  if (!(await env.backupDocument(env.getDocument(), MANUAL_REASON, PROTECTS.load))) {
     await env.alert('Trenutačno stanje nije bilo moguće zaštitno spremiti. Uvoz je prekinut.');
     return false;
   }
@@ -190,7 +197,7 @@ export async function reset(env: ProtectionEnvironment): Promise<boolean> {
   const question =
     'Izbrisati sve unesene podatke i vratiti program na prazno početno stanje? Prije brisanja izradit će se sigurnosna kopija.';
   if (!(await env.confirm(question))) return false;
-  if (!(await env.backupDocument(env.getDocument(), MANUAL_REASON))) {
+  if (!(await env.backupDocument(env.getDocument(), MANUAL_REASON, PROTECTS.reset))) {
     await env.alert('Sigurnosnu kopiju nije bilo moguće napraviti, pa podaci nisu izbrisani.');
     return false;
   }

@@ -37,7 +37,7 @@ export function createProtectionEnvironment(options: {
     hostPresent: isHostPresent,
     callHost,
     chooseFolder,
-    backupDocument: (document, reason) => (storage ? storage.backupDocument(document, reason) : pageStorage.backupDocument(document, reason)),
+    backupDocument: (document, reason, label) => (storage ? storage.backupDocument(document, reason, label) : pageStorage.backupDocument(document, reason, label)),
     readBackup: (id) => (storage ? storage.readBackup(id) : pageStorage.readBackup(id)),
     refreshBackups: async () => {
       await storage?.refreshBackups();

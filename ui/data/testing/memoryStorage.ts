@@ -1,6 +1,6 @@
 // An in-memory storage for tests of the page: behaves as the host does, and can be made to fail.
 import { joinedPieces } from '../registerText';
-import type { BackupEntry, BackupStorageInfo, LoadOutcome, RegisterStorage } from '../types';
+import { summaryOf, type BackupEntry, type BackupStorageInfo, type LoadOutcome, type RegisterStorage } from '../types';
 
 interface MemoryStorageState {
   document: unknown;
@@ -58,18 +58,18 @@ export function createMemoryStorage(options: { now?: () => Date; document?: unkn
     async readBackups() {
       state.calls.push('list');
       if (state.failures.list) return { ok: false, failure: state.failures.list };
-      return { ok: true, entries: state.backups.map(({ id, createdAt, reason }) => ({ id, createdAt, reason })) };
+      return { ok: true, entries: state.backups.map(summaryOf) };
     },
     async readBackup(id) {
       state.calls.push(`read:${id}`);
       const entry = state.backups.find((b) => b.id === id);
       return entry ? { ok: true, entry: copy(entry) } : { ok: false, failure: 'Sigurnosna kopija nije pronađena.' };
     },
-    async backup(document, reason) {
+    async backup(document, reason, label) {
       state.calls.push(`backup:${reason}`);
       if (state.failures.backup) return false;
       const createdAt = now().toISOString();
-      state.backups = [{ id: `${reason}-${createdAt}`, createdAt, reason, data: copy(document) }, ...state.backups]
+      state.backups = [{ id: `${reason}-${createdAt}`, createdAt, reason, ...(label ? { label } : {}), data: copy(document) }, ...state.backups]
         .sort((a, b) => (a.createdAt < b.createdAt ? 1 : -1))
         .slice(0, 12);
       if (state.info?.backupDirectory) {

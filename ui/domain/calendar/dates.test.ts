@@ -116,4 +116,9 @@ describe('moment formats', () => {
     expect(formatDateTime(local.toISOString(), 'en')).toBe('05/08/2025 09:07');
     expect(formatDateTime(undefined)).toBe('—');
   });
+
+  it('adds the seconds where two moments of one minute must be told apart', () => {
+    const local = new Date(2025, 7, 5, 9, 7, 4);
+    expect(formatDateTime(local.toISOString(), 'hr', true)).toBe('05. 08. 2025. 09:07:04');
+  });
 });

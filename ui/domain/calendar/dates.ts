@@ -222,11 +222,12 @@ export function formatDate(date: IsoDate | null | undefined, language: Interface
   return language === 'en' ? `${dd}/${mm}/${yyyy}` : `${dd}. ${mm}. ${yyyy}.`;
 }
 
-/** Short date followed by local hours and minutes. */
-export function formatDateTime(moment: Moment | null | undefined, language: InterfaceLanguage = 'hr'): string {
+/** Short date followed by local hours and minutes, and seconds where two moments must be told apart. */
+export function formatDateTime(moment: Moment | null | undefined, language: InterfaceLanguage = 'hr', withSeconds = false): string {
   if (!moment) return '—';
   const time = Date.parse(moment);
   if (Number.isNaN(time)) return moment;
   const d = new Date(time);
-  return `${formatDate(formatIsoDate(d), language)} ${pad2(d.getHours())}:${pad2(d.getMinutes())}`;
+  const seconds = withSeconds ? `:${pad2(d.getSeconds())}` : '';
+  return `${formatDate(formatIsoDate(d), language)} ${pad2(d.getHours())}:${pad2(d.getMinutes())}${seconds}`;
 }

@@ -36,4 +36,8 @@ export const dataRows: ReadonlyArray<readonly [string, string]> = [
   ['Sačuvane su u lokalnoj pohrani programa i bit će ponuđene pri sljedećem pokretanju.', "They are kept in the program's local storage and will be offered at the next start."],
   ['Nisu sačuvane ni u lokalnoj pohrani programa: zatvaranjem programa bit će izgubljene.', "They are not kept in the program's local storage either: closing the program loses them."],
   ['Zatvoriti program?', 'Close the program?'],
+  // what a protective backup protects, in the backup list
+  ['prije vraćanja kopije', 'before restoring a backup'],
+  ['prije učitavanja datoteke', 'before loading a file'],
+  ['prije brisanja', 'before deleting'],
 ];
