@@ -1,7 +1,8 @@
 import { afterAll, beforeAll, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import type { AppState } from '../../ui/domain';
-import { dailyBackupChecked, openBrowserSession, savesSettled, type BrowserSession } from '../support/browser';
+import { generateRegister } from '../../bench/generator';
+import { closePage, dailyBackupChecked, openBrowserSession, openPage, savesSettled, type BrowserSession } from '../support/browser';
 import { readBrowserBackups, readKeyValueCopy, storedBrowserRegister, storedRegister } from '../support/storedRegister';
 import { waitFor } from '../support/waitFor';
 
@@ -57,4 +58,31 @@ it('saves the first register at once, and a change is there after a reload', asy
   expect(await reasons(page)).toEqual(['automatska']);
   expect(errors).toEqual([]);
   await context.close();
+});
+
+it('keeps a change made just before a reload, and stores it after the reload', async () => {
+  // A register of some megabytes: its save takes longer than the reload.
+  const register = generateRegister({ employees: 10, years: 1, endYear: 2026, seed: 7, targetBytes: 4_000_000 });
+  const opened = await openPage(session, { register, now: new Date('2026-06-15T08:30:00.000Z') });
+  const { page } = opened;
+  await savesSettled(page);
+  await page.getByRole('tab', { name: /^Postavke/ }).click();
+  const track = page.getByRole('switch', { name: /Voditi početak i završetak rada/ });
+  expect(await track.isChecked()).toBe(false);
+
+  // The reload is asked in the task of the change itself, so no part of its save can finish first.
+  const reloaded = page.waitForEvent('load');
+  await page.evaluate(() => {
+    const switches = [...document.querySelectorAll<HTMLLabelElement>('.setting-switch')];
+    switches.find((s) => s.textContent?.includes('Voditi početak'))!.querySelector('input')!.click();
+    location.reload();
+  });
+  await reloaded;
+
+  const stored = await storedBrowserRegister(page, (r) => r.trackWorkStartEnd === true, 'the change stored after the reload');
+  expect(stored.auditLog[0]?.action).toBe('Promijenjena evidencija početka i završetka');
+  await savesSettled(page);
+  await page.getByRole('tab', { name: /^Postavke/ }).click();
+  expect(await page.getByRole('switch', { name: /Voditi početak i završetak rada/ }).isChecked()).toBe(true);
+  await closePage(opened);
 });

@@ -30,6 +30,16 @@ export function readLoaded(outcome: LoadOutcome, day: IsoDate): { register?: App
   }
 }
 
+/** The register in the key-value copy's text, or nothing when none can be read from it. */
+export function readAhead(text: string | null, day: IsoDate): AppState | undefined {
+  if (text === null || !isRegisterShaped(text)) return undefined;
+  try {
+    return readStoredDocument(JSON.parse(text), day);
+  } catch {
+    return undefined;
+  }
+}
+
 /** Drops untouched placeholder companies once after loading, keeping the active one when it survives. */
 export function withoutPlaceholders(register: AppState, day: IsoDate): AppState {
   const companies = register.companies ?? [];

@@ -2,6 +2,7 @@
 // change, the saved indicator, the reference date and the automatic backup checks.
 import { NewerFormatError, newRegister, type AppState, type IsoDate } from '../../domain';
 import { createLocalCopy, type LocalCopy } from '../browser/localCopy';
+import { createUnstoredCopyMark, onPageLeaving, type UnstoredCopyMark } from '../browser/unstoredCopy';
 import { createAutosave } from '../save/autosave';
 import type { SaveStatus } from '../save/saveStatus';
 import { pageStorage, type StorageClient } from '../storageClient';
@@ -10,7 +11,7 @@ import { createBackupChecks } from './backupChecks';
 import { createBackupList } from './backupList';
 import { createReferenceDate } from './referenceDate';
 import { createSavedEmphasis } from './savedEmphasis';
-import { readLoaded, withoutPlaceholders } from './startRegister';
+import { isRegisterShaped, readAhead, readLoaded, withoutPlaceholders } from './startRegister';
 import { HELD_FOR_UNREADABLE_REASON, storedRegisterUnreadableMessage } from './storageMessages';
 import { createUnsavedChanges } from './unsavedChanges';
 
@@ -57,12 +58,16 @@ export interface StorageLifecycleOptions {
   onStorageInfoChange?(info: BackupStorageInfo): void;
   client?: StorageClient;
   localCopy?: LocalCopy;
+  unstoredCopy?: UnstoredCopyMark;
 }
 
 export function createStorageLifecycle(options: StorageLifecycleOptions): StorageLifecycle {
   const now = options.now ?? (() => new Date());
   const client = options.client ?? pageStorage;
   const localCopy = options.localCopy ?? createLocalCopy();
+  const unstoredCopy = options.unstoredCopy ?? createUnstoredCopyMark();
+  let stopListening = (): void => undefined;
+  let going = false;
 
   let loaded = false;
   let stopped = false;
@@ -78,7 +83,10 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
     onStatus(status) {
       if (stopped) return;
       options.onSaveStatus(status);
-      if (status.kind === 'saved') emphasis.saved();
+      if (status.kind !== 'saved') return;
+      // The database has the latest register: the copy is no longer ahead of it.
+      if (client.current().kind === 'browser') unstoredCopy.clear();
+      emphasis.saved();
     },
   });
   const list = createBackupList(client, {
@@ -99,6 +107,20 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
   });
   const unsaved = createUnsavedChanges(client, localCopy);
 
+  const inBrowser = (): boolean => client.current().kind === 'browser';
+
+  /** Without the host, a change the database has not stored yet survives a reload in the copy. */
+  const markCopyAhead = (): void => {
+    if (!inBrowser()) return;
+    if (autosave.leaving() && unstoredCopy.since() === null) unstoredCopy.set(now().toISOString());
+  };
+
+  /** The key-value copy's register, when the page left before the database stored it. */
+  const copyAhead = (day: IsoDate): AppState | undefined => {
+    if (!inBrowser() || unstoredCopy.since() === null) return undefined;
+    return readAhead(localCopy.read(), day);
+  };
+
   /** The register of the start, and whether the stored one must be kept from being overwritten. */
   const firstRegister = async (day: IsoDate): Promise<AppState> => {
     // Marks for the start benchmark, which reads where the time goes.
@@ -106,7 +128,12 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
     const outcome = await client.loadStoredDocument();
     performance.mark('dovrika:load-answered');
     await list.readStorageInfo();
-    const loaded = readLoaded(outcome, day);
+    let loaded = readLoaded(outcome, day);
+    // A stored record that is no register is held all the same; otherwise the copy ahead of the
+    // database is the newer register, stored by the first save like any register of the start.
+    const unshaped = outcome.kind === 'document' && !isRegisterShaped(outcome.document);
+    const ahead = outcome.kind === 'failed' || unshaped ? undefined : copyAhead(day);
+    if (ahead) loaded = { register: ahead };
     const { register } = loaded;
     let { failure } = loaded;
     if (register) {
@@ -138,6 +165,19 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
       const document = withoutPlaceholders(first, day);
       performance.mark('dovrika:start-done');
       loaded = true;
+      stopListening();
+      // A lifecycle stopped while starting listens no more.
+      if (!stopped)
+        stopListening = onPageLeaving(
+          () => {
+            going = true;
+            markCopyAhead();
+          },
+          () => {
+            going = false;
+            autosave.back();
+          },
+        );
       referenceDate.watch();
       return document;
     },
@@ -147,6 +187,8 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
       // The register of the start is no change of the office's.
       autosave.changed(document, changes > 0);
       changes += 1;
+      // A change handed over while the page leaves (the save queue's last one).
+      if (going) markCopyAhead();
       checks.daily(document, referenceDate.current());
       if (loaded) checks.changed();
     },
@@ -156,6 +198,7 @@ export function createStorageLifecycle(options: StorageLifecycleOptions): Storag
 
     stop() {
       stopped = true;
+      stopListening();
       autosave.stop();
       referenceDate.stop();
       checks.stop();

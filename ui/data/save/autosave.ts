@@ -31,6 +31,13 @@ interface Autosave {
   release(): void;
   /** Leaves the key-value copy as it is (it holds changes that are safe nowhere else). */
   freezeCopy(): void;
+  /**
+   * The page may be going: until `back`, every change writes its key-value copy at once, and the
+   * latest register's copy is written now when it is not stored. Answers whether the copy holds a
+   * register the storage has not confirmed.
+   */
+  leaving(): boolean;
+  back(): void;
   /** Resolves once nothing is under way; a failed change is tried once more first. */
   settle(): Promise<SaveStatus>;
   status(): SaveStatus;
@@ -123,6 +130,8 @@ export function createAutosave(options: AutosaveOptions): Autosave {
     },
 
     freezeCopy: () => copies.freeze(),
+    leaving: () => !stopped && copies.leaving(),
+    back: () => copies.back(),
 
     async settle() {
       await saves.settle();

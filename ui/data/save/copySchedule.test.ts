@@ -104,4 +104,41 @@ describe('the key-value copy schedule', () => {
     stopped.flush();
     expect(log).toEqual([]);
   });
+
+  it('writes a waiting copy when the page leaves, and every change at once until it is back', () => {
+    const log: string[] = [];
+    const { state, saves } = progress();
+    const copies = createCopySchedule(recordingCopy(log), createRegisterTexts(), saves);
+    state.latest = { seq: 1, document: { n: 1 } };
+    copies.changed(state.latest, false);
+    state.busy = true;
+    expect(copies.leaving()).toBe(true);
+    expect(log).toEqual(['write 1']);
+    // Already copied: not written again.
+    expect(copies.leaving()).toBe(true);
+    state.latest = { seq: 2, document: { n: 2 } };
+    copies.changed(state.latest, false);
+    expect(log).toEqual(['write 1', 'write 2']);
+    copies.back();
+    state.latest = { seq: 3, document: { n: 3 } };
+    copies.changed(state.latest, false);
+    expect(log).toEqual(['write 1', 'write 2']);
+  });
+
+  it('answers that the copy is not ahead when the latest register is stored, did not fit, or the copy is frozen', () => {
+    const log: string[] = [];
+    const { state, saves } = progress();
+    const stored = createCopySchedule(recordingCopy(log), createRegisterTexts(), saves);
+    state.latest = { seq: 1, document: { n: 1 } };
+    state.stored = 1;
+    expect(stored.leaving()).toBe(false);
+    state.stored = 0;
+    const tooLong = createCopySchedule(recordingCopy(log, 5), createRegisterTexts(), saves);
+    tooLong.changed(state.latest, false);
+    expect(tooLong.leaving()).toBe(false);
+    const frozen = createCopySchedule(recordingCopy(log), createRegisterTexts(), saves);
+    frozen.freeze();
+    expect(frozen.leaving()).toBe(false);
+    expect(log).toEqual(['write 1 (too long)']);
+  });
 });

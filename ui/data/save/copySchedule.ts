@@ -17,12 +17,22 @@ export interface CopySchedule {
   flush(): void;
   /** Leaves the copy as it is from now on. */
   freeze(): void;
+  /**
+   * The page may be going: until `back`, every change writes its copy at once, and the latest
+   * register's copy is written now when it is not stored. Answers whether the copy holds a
+   * register the storage has not confirmed.
+   */
+  leaving(): boolean;
+  back(): void;
   stop(): void;
 }
 
 export function createCopySchedule(localCopy: LocalCopy, texts: RegisterTexts, saves: SaveProgress): CopySchedule {
   let frozen = false;
   let stopped = false;
+  let going = false;
+  // The register the copy holds, by its number.
+  let copiedSeq = 0;
   // A register that did not fit the copy: the older copy goes once it is stored.
   let behind: Pending | null = null;
   // The register whose copy is written once its own save has been tried.
@@ -50,7 +60,10 @@ export function createCopySchedule(localCopy: LocalCopy, texts: RegisterTexts, s
     if (stopped || frozen || !written) return;
     const text = textNow(written.document);
     if (!text) return;
-    if (localCopy.write(text)) behind = null;
+    if (localCopy.write(text)) {
+      behind = null;
+      copiedSeq = written.seq;
+    }
     // Stored meanwhile: the older copy must not outlive it.
     else if (saves.isStored(written)) localCopy.makeRoom(text);
     else behind = written;
@@ -59,7 +72,7 @@ export function createCopySchedule(localCopy: LocalCopy, texts: RegisterTexts, s
   return {
     changed(latest, atOnce) {
       if (frozen) return;
-      if (atOnce) writeNow();
+      if (atOnce || going) writeNow();
       else wanted = latest;
     },
 
@@ -89,6 +102,18 @@ export function createCopySchedule(localCopy: LocalCopy, texts: RegisterTexts, s
       frozen = true;
       behind = null;
       cancel();
+    },
+
+    leaving() {
+      going = true;
+      const latest = saves.latest();
+      if (stopped || frozen || !latest || saves.isStored(latest)) return false;
+      if (copiedSeq !== latest.seq) writeNow();
+      return copiedSeq === latest.seq;
+    },
+
+    back() {
+      going = false;
     },
 
     stop() {
