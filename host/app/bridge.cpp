@@ -6,6 +6,7 @@
 #include <QJsonObject>
 
 #include "core/json.h"
+#include "core/utf16.h"
 #include "host_log.h"
 
 namespace dovrika::app {
@@ -14,17 +15,18 @@ namespace {
 // simdjson reads past the end of its input; room for that saves a copy of the register.
 constexpr qsizetype kParserPadding = 64;
 
-std::string toUtf8(const QString& text) {
-  const QByteArray bytes = text.toUtf8();
-  std::string out;
-  out.reserve(static_cast<size_t>(bytes.size() + kParserPadding));
-  out.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
-  return out;
+std::u16string_view unitsOf(const QString& text) {
+  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())};
 }
 
-void appendUtf8(std::string& out, const QString& text) {
-  const QByteArray bytes = text.toUtf8();
-  out.append(bytes.constData(), static_cast<size_t>(bytes.size()));
+// Not QString::toUtf8, which writes '?' for half a surrogate pair where the page writes U+FFFD.
+std::string toUtf8(const QString& text) {
+  std::string out;
+  out.reserve(static_cast<size_t>(text.size() + kParserPadding));
+  char16_t carried = 0;
+  core::appendUtf16(out, unitsOf(text), carried);
+  core::finishUtf16(out, carried);
+  return out;
 }
 
 QString optionText(const QJsonObject& options, const char* key) {
@@ -108,6 +110,8 @@ struct Bridge::Transfer {
   QString command;
   std::function<void()> done;
   std::string text;
+  // A high surrogate that ended a slice, for the low one that may begin the next.
+  char16_t carried = 0;
   bool over = false;
 };
 
@@ -125,10 +129,11 @@ void Bridge::takeTransfer(std::shared_ptr<Transfer> transfer) {
     const QString slice = taken.toString();
     if (slice.isEmpty()) {
       transfer->over = true;
+      core::finishUtf16(transfer->text, transfer->carried);
       runCommand(transfer->id, transfer->command, std::move(transfer->text), std::move(transfer->done));
       return;
     }
-    appendUtf8(transfer->text, slice);
+    core::appendUtf16(transfer->text, unitsOf(slice), transfer->carried);
     takeTransfer(transfer);
   });
 }

@@ -117,6 +117,27 @@ TEST_F(BridgeTest, LeavesLargeAnswersForTheLoaderToFetchOnce) {
   EXPECT_EQ(answers.take("/__answer/unknown", nullptr), nullptr);
 }
 
+// Half a surrogate pair in the page's text (a cut emoji) is stored as U+FFFD, inline and in
+// slices; a whole pair that a slice boundary splits stays one character.
+TEST_F(BridgeTest, StoresHalfASurrogatePairAsTheReplacementCharacterAndKeepsSplitPairsWhole) {
+  const QString lone = QStringLiteral("{\"data\":{\"ime\":\"Ana ") + QChar(0xD83D) + QStringLiteral("\"}}");
+  bridge.invoke(1, "save_app_state", lone, false);
+  ASSERT_EQ(answered.count(), 1);
+  EXPECT_TRUE(answered.at(0).at(1).toBool()) << answered.at(0).at(2).toString().toStdString();
+  EXPECT_EQ(test::queryText(host.database(), "SELECT data_json FROM app_state"), "{\"ime\":\"Ana \xEF\xBF\xBD\"}");
+
+  QString large = QStringLiteral("{\"data\":{\"a\":\"") + QString(99999 - 14, u'x') + QString::fromUtf16(u"\U0001F600") +
+                  QString(1000, u'y') + QChar(0xDE00) + QStringLiteral("\"}}");
+  ASSERT_EQ(large.indexOf(QChar(0xD83D)), 99999);  // the pair's halves in two slices of 100 000
+  bridge.invoke(2, "save_app_state", "", true);
+  handOver(large, 100000);
+  ASSERT_EQ(answered.count(), 2);
+  EXPECT_TRUE(answered.at(1).at(1).toBool()) << answered.at(1).at(2).toString().toStdString();
+  const std::string expected = "{\"a\":\"" + std::string(99999 - 14, 'x') + "\xF0\x9F\x98\x80" + std::string(1000, 'y') +
+                               "\xEF\xBF\xBD\"}";
+  EXPECT_EQ(test::queryText(host.database(), "SELECT data_json FROM app_state"), expected);
+}
+
 TEST_F(BridgeTest, GoesOnWhenThePageLeftBeforeItsArgumentsWereTaken) {
   bridge.invoke(1, "save_app_state", "", true);
   bridge.invoke(2, "database_info", "{}", false);
