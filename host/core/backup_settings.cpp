@@ -36,6 +36,8 @@ Result<BackupConfig> readBackupConfig(const std::filesystem::path& file) {
   if (!present) return BackupConfig{};
   auto text = platform::readFile(file);
   if (!text) return text.failure();
+  // The same texts as the register's reader: half a surrogate pair reads as U+FFFD.
+  if (auto replaced = withLoneSurrogatesReplaced(*text)) *text = std::move(*replaced);
   try {
     const auto parsed = nlohmann::json::parse(*text);
     // Throws the reader's type error when the text is not an object.

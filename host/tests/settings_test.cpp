@@ -90,6 +90,14 @@ TEST(BackupSettings, ReadsMissingFilesAndMembersAsNullAndIgnoresOthers) {
   EXPECT_EQ(core::readBackupConfig(file).value(), (core::BackupConfig{"/k", std::nullopt, std::nullopt, std::nullopt}));
 }
 
+TEST(BackupSettings, ReadsHalfASurrogatePairAsTheReplacementCharacter) {
+  test::TempDir temp;
+  const auto file = temp.path() / "backup-settings.json";
+  test::writeText(file, R"({"backupDirectory":"/k","lastError":"Mapa \ud83d"})");
+  EXPECT_EQ(core::readBackupConfig(file).value(),
+            (core::BackupConfig{"/k", std::nullopt, std::nullopt, "Mapa \xEF\xBF\xBD"}));
+}
+
 TEST(BackupSettings, RefusesFilesThatAreNotSettingsWithTheReadersMessage) {
   const struct {
     const char* content;
