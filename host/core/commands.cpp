@@ -59,6 +59,13 @@ Result<std::string> databaseInfoJson(StateDatabase& database, const std::filesys
   return info->toJson();
 }
 
+// Right after a write, so that the database file alone holds it: the office may copy just
+// "lumeta.sqlite3" the moment the page says it is saved. The write itself stands either way.
+void checkpointAfterWrite(StateDatabase& database, const std::filesystem::path& path) {
+  if (auto done = database.checkpoint(); !done)
+    logWarning("checkpoint after a write of " + platform::pathText(path) + " failed: " + done.error());
+}
+
 Result<std::string> loadAppState(Call& call) {
   auto database = openDatabase(call);
   if (!database) return database.failure();
@@ -83,6 +90,7 @@ Result<std::string> saveAppState(Call& call) {
   if (!database) return database.failure();
   auto revision = (*database)->saveRegister(text, updatedAt);
   if (!revision) return revision.failure();
+  checkpointAfterWrite(**database, path);
   return DatabaseInfo{platform::pathText(path), updatedAt, *revision}.toJson();
 }
 
@@ -174,9 +182,11 @@ Result<std::string> createBackup(Call& call) {
   backup.reason = std::string(*reason);
   backup.id = backup.reason + "-" + backup.createdAt;
   data->writeCompact(backup.dataJson);
-  auto database = openDatabase(call);
+  std::filesystem::path path;
+  auto database = openDatabase(call, &path);
   if (!database) return database.failure();
   if (auto stored = (*database)->addBackup(backup); !stored) return stored.failure();
+  checkpointAfterWrite(**database, path);
   makeExternalCopy(call.services.dataDirectory, *data, backup.reason, backup.createdAt);
   return withoutDocuments ? listBackupSummariesJson(**database) : listBackupsJson(**database);
 }

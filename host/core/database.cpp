@@ -240,8 +240,13 @@ Result<std::vector<StoredBackup>> StateDatabase::listBackups() {
 }
 
 Status StateDatabase::checkpoint() {
-  if (sqlite3_wal_checkpoint_v2(connection_.handle(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
+  int logged = 0;
+  int copied = 0;
+  if (sqlite3_wal_checkpoint_v2(connection_.handle(), "main", SQLITE_CHECKPOINT_PASSIVE, &logged, &copied) != SQLITE_OK)
     return connection_.failure();
+  // Another program reading an older state keeps its pages in the log; the next checkpoint takes them.
+  if (copied < logged)
+    return fail("only " + std::to_string(copied) + " of " + std::to_string(logged) + " pages of the log reached the file");
   return Done{};
 }
 

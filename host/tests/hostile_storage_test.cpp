@@ -108,7 +108,7 @@ TEST(KeptConnection, ACrashAfterASaveLosesNothing) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 #endif
-  EXPECT_TRUE(std::filesystem::exists(dataDir / "lumeta.sqlite3-wal"));  // the save is in the log only
+  EXPECT_TRUE(std::filesystem::exists(dataDir / "lumeta.sqlite3-wal"));  // left behind by the crash
   test::FixedClock clock(test::at(2025, 3, 14, 9, 1, 0));
   core::CommandTable table(core::HostServices{core::DataDirectory(dataDir), &clock, nullptr, nullptr,
                                               core::Durability::Full});
@@ -129,6 +129,25 @@ TEST(KeptConnection, IdleTimeMovesTheLogIntoTheFileAndThenClosesIt) {
   host.table.closeWhenIdle();
   EXPECT_FALSE(std::filesystem::exists(host.dataDir / "lumeta.sqlite3-wal"));
   EXPECT_EQ(host.ok("load_app_state"), document);
+}
+
+// The office copies "lumeta.sqlite3" alone the moment the page says "Spremljeno": the copy must
+// hold that save, and the last backup, not only the log file beside it.
+TEST(KeptConnection, TheDatabaseFileAloneHoldsEveryWriteOnceItIsAnswered) {
+  test::Host host;
+  const auto copy = host.temp.path() / "kopija.sqlite3";
+  int lacking = 0;
+  for (int n = 1; n <= 16; ++n) {
+    const std::string document = registerOf(20'000 + 3'000 * n, "Ana " + std::to_string(n));
+    host.ok("save_app_state", saveArguments(document));
+    host.ok("create_backup", "{\"reason\":\"ručna\",\"data\":" + document + "}");
+    std::filesystem::copy_file(host.database(), copy, std::filesystem::copy_options::overwrite_existing);
+    if (queryText(copy, "SELECT data_json FROM app_state") != document ||
+        queryText(copy, "SELECT count(*) FROM backups") != std::to_string(std::min(n, 12)))
+      ++lacking;
+    host.clock.advance(std::chrono::seconds(1));
+  }
+  EXPECT_EQ(lacking, 0) << "of 16 copies of the file alone";
 }
 
 // The file is moved aside and something else put at its name; then it is put back.

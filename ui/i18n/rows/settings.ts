@@ -1,5 +1,10 @@
 // English renderings of texts the settings views render that no earlier row covers.
 export const settingsRows: ReadonlyArray<readonly [string, string]> = [
+  // the data panel: how to copy the data safely
+  [
+    'Podatke najsigurnije kopirate iz mape sigurnosnih kopija ili tako da kopirate cijelu mapu podataka dok je program zatvoren.',
+    'The safest way to copy the data is from the backup folder, or by copying the whole data folder while the program is closed.',
+  ],
   // company data and links
   ['Puni naziv iz registra', 'Full name from the register'],
   ['11 znamenki', '11 digits'],
