@@ -2,6 +2,7 @@
 #include <memory>
 
 #include <QMainWindow>
+#include <QWebEnginePage>
 
 #include "core/clock.h"
 #include "core/commands.h"
@@ -39,6 +40,8 @@ class MainWindow final : public QMainWindow {
 
  private:
   void askPageToClose();
+  void pageProcessEnded(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode);
+  void pageLoaded(bool ok);
   void print();
   void download(QWebEngineDownloadRequest* request);
 
@@ -56,6 +59,8 @@ class MainWindow final : public QMainWindow {
   std::unique_ptr<QPrinter> printer_;
   bool askingPage_ = false;
   bool closeAgreed_ = false;
+  // The page's process died and the page is being loaded again.
+  bool reloadingAfterCrash_ = false;
   QTimer* silence_ = nullptr;
   int silentTicks_ = 0;
 };

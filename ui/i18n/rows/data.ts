@@ -36,4 +36,9 @@ export const dataRows: ReadonlyArray<readonly [string, string]> = [
   ['Sačuvane su u lokalnoj pohrani programa i bit će ponuđene pri sljedećem pokretanju.', "They are kept in the program's local storage and will be offered at the next start."],
   ['Nisu sačuvane ni u lokalnoj pohrani programa: zatvaranjem programa bit će izgubljene.', "They are not kept in the program's local storage either: closing the program loses them."],
   ['Zatvoriti program?', 'Close the program?'],
+  // the host's notice after the page's process died and the page was loaded again
+  [
+    'Prikaz programa neočekivano se prekinuo pa je ponovno učitan. Provjerite je li zadnja promjena spremljena; ako nije, unesite je ponovno.',
+    "The program's display stopped unexpectedly and has been loaded again. Check that the latest change was saved; if it was not, enter it again.",
+  ],
 ];
