@@ -12,6 +12,9 @@
 namespace dovrika::app {
 namespace {
 
+// Told to a caller whose large answer waited too long unfetched and made room for newer ones.
+constexpr char kAnswerDropped[] = "Odgovor programa odbačen je jer ga prikaz nije preuzeo na vrijeme";
+
 // simdjson reads past the end of its input; room for that saves a copy of the register.
 constexpr qsizetype kParserPadding = 64;
 
@@ -90,7 +93,12 @@ void Bridge::answer(int id, bool ok, std::string text, std::function<void()> don
     done();
     return;
   }
-  emit answerWaiting(id, ok, answers_.put(std::move(text)));
+  AnswerStore::Kept kept = answers_.put(std::move(text), id);
+  for (int dropped : kept.droppedRequests) {
+    qCWarning(hostLog) << "the answer to request" << dropped << "was dropped, the page did not fetch it";
+    emit answered(dropped, false, QString::fromUtf8(kAnswerDropped));
+  }
+  emit answerWaiting(id, ok, kept.url);
   done();
 }
 

@@ -138,6 +138,43 @@ TEST_F(BridgeTest, StoresHalfASurrogatePairAsTheReplacementCharacterAndKeepsSpli
   EXPECT_EQ(test::queryText(host.database(), "SELECT data_json FROM app_state"), expected);
 }
 
+// A page that asks for large answers and never fetches them (a loop, say) must not grow the host
+// without end: the oldest answers are dropped, their callers told, the newest kept.
+TEST_F(BridgeTest, DropsTheOldestUnfetchedAnswersAndTellsTheirCallers) {
+  bridge.invoke(1, "save_app_state", "", true);
+  handOver(largeDocumentArguments(), 300000);
+  const int asked = static_cast<int>(app::AnswerStore::kMostAnswers) + 4;
+  for (int id = 100; id < 100 + asked; ++id) bridge.invoke(id, "load_app_state", "{}", false);
+  settleEvents();
+  ASSERT_EQ(waiting.count(), asked);
+  EXPECT_EQ(answers.size(), app::AnswerStore::kMostAnswers);
+  // The first answer (the save's) and the four oldest waiting ones were told they are gone.
+  ASSERT_EQ(answered.count(), 1 + 4);
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(answeredId(i), 99 + i);
+    EXPECT_FALSE(answered.at(i).at(1).toBool());
+    EXPECT_EQ(answered.at(i).at(2).toString(), "Odgovor programa odbačen je jer ga prikaz nije preuzeo na vrijeme");
+  }
+  const QUrl dropped(waiting.at(0).at(2).toString());
+  EXPECT_EQ(answers.take(dropped.path(), nullptr), nullptr);
+  const QUrl newest(waiting.at(asked - 1).at(2).toString());
+  std::unique_ptr<app::JsonReply> reply{answers.take(newest.path(), nullptr)};
+  ASSERT_NE(reply, nullptr);
+  EXPECT_TRUE(reply->readAll().startsWith("{\"zapisi\":["));
+}
+
+TEST(AnswerStore, KeepsItsBytesBoundedButAlwaysTheNewestAnswer) {
+  app::AnswerStore store;
+  const size_t third = app::AnswerStore::kMostBytes / 3 + 1;
+  EXPECT_TRUE(store.put(std::string(third, ' '), 1).droppedRequests.empty());
+  EXPECT_TRUE(store.put(std::string(third, ' '), 2).droppedRequests.empty());
+  EXPECT_EQ(store.put(std::string(third, ' '), 3).droppedRequests, std::vector<int>{1});
+  EXPECT_LE(store.bytes(), app::AnswerStore::kMostBytes);
+  // One answer larger than the bound on its own is still kept.
+  EXPECT_EQ(store.put(std::string(app::AnswerStore::kMostBytes + 1, ' '), 4).droppedRequests, (std::vector<int>{2, 3}));
+  EXPECT_EQ(store.size(), 1u);
+}
+
 TEST_F(BridgeTest, GoesOnWhenThePageLeftBeforeItsArgumentsWereTaken) {
   bridge.invoke(1, "save_app_state", "", true);
   bridge.invoke(2, "database_info", "{}", false);

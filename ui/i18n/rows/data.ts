@@ -41,4 +41,6 @@ export const dataRows: ReadonlyArray<readonly [string, string]> = [
     'Prikaz programa neočekivano se prekinuo pa je ponovno učitan. Provjerite je li zadnja promjena spremljena; ako nije, unesite je ponovno.',
     "The program's display stopped unexpectedly and has been loaded again. Check that the latest change was saved; if it was not, enter it again.",
   ],
+  // a large answer of the host that the page did not fetch in time
+  ['Odgovor programa odbačen je jer ga prikaz nije preuzeo na vrijeme', "The program's answer was dropped because the display did not fetch it in time"],
 ];
