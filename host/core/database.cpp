@@ -191,6 +191,15 @@ Result<std::int64_t> StateDatabase::saveRegister(const std::string& compactJson,
   return revision;
 }
 
+Result<RegisterStamp> StateDatabase::stamp() {
+  auto statement = connection_.prepare("SELECT revision, updated_at FROM app_state WHERE id = 1");
+  if (!statement) return statement.failure();
+  auto row = statement->step();
+  if (!row) return row.failure();
+  if (!*row) return RegisterStamp{};
+  return RegisterStamp{statement->integer(0), statement->text(1).value_or("")};
+}
+
 Result<DatabaseInfo> StateDatabase::info(const std::string& path) {
   auto statement = connection_.prepare("SELECT updated_at, revision FROM app_state WHERE id = 1");
   if (!statement) return statement.failure();

@@ -188,7 +188,21 @@ TEST_P(ReplacedFile, FailsClearlyLosesNothingAndRecovers) {
 INSTANTIATE_TEST_SUITE_P(ByADirectoryOrAFile, ReplacedFile, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Directory" : "NotADatabase"; });
 
-TEST(KeptConnection, ADeletedFileIsCreatedAnewNotWrittenIntoTheDeletedOne) {
+std::string deletedText(const test::Host& host) {
+  return "Datoteka baze podataka " + test::textOf(host.database()) +
+         " uklonjena je dok je program radio. Vratite je na njezino mjesto ili ponovno pokrenite program";
+}
+
+// The program started again over the same data directory.
+core::CommandTable startedAgain(test::Host& host) {
+  return core::CommandTable(
+      core::HostServices{core::DataDirectory(host.dataDir), &host.clock, nullptr, nullptr, core::Durability::Full});
+}
+
+// A file deleted under the running program took its internal backups with it: a new empty one is
+// not made in its place without a word, nor is anything written into the deleted one. The next
+// start makes the new one.
+TEST(KeptConnection, ADeletedFileIsNotCreatedAnewWhileRunningNorWrittenIntoTheDeletedOne) {
   test::Host host;
   host.ok("save_app_state", saveArguments(R"({"v":"A"})"));
   host.table.checkpointWhenIdle();
@@ -196,9 +210,43 @@ TEST(KeptConnection, ADeletedFileIsCreatedAnewNotWrittenIntoTheDeletedOne) {
     auto file = host.database();
     std::filesystem::remove(file += suffix);
   }
-  EXPECT_EQ(host.ok("load_app_state"), "null");
-  host.ok("save_app_state", saveArguments(R"({"v":"B"})"));
+  EXPECT_EQ(host.failure("load_app_state"), deletedText(host));
+  EXPECT_EQ(host.failure("save_app_state", saveArguments(R"({"v":"B"})")), deletedText(host));
+  EXPECT_EQ(host.failure("create_backup", R"({"reason":"ručna","data":{"v":"B"}})"), deletedText(host));
+  EXPECT_FALSE(std::filesystem::exists(host.database()));
+  auto next = startedAgain(host);
+  EXPECT_EQ(next.invoke("load_app_state", "{}").value(), "null");
+  ASSERT_TRUE(next.invoke("save_app_state", saveArguments(R"({"v":"B"})")).ok());
   EXPECT_EQ(queryText(host.database(), "SELECT data_json || '|' || revision FROM app_state"), R"({"v":"B"}|1)");
+}
+
+// An older copy put in place of the file (while the host is idle, as Windows lets only then):
+// neither its register loaded nor the page's saved into it; it stays as it was.
+TEST(KeptConnection, AnOlderCopyPutInPlaceOfTheFileIsLeftAsItIsAndTheOfficeTold) {
+  test::Host host;
+  host.ok("save_app_state", saveArguments(R"({"v":"A"})"));
+  host.table.closeWhenIdle();
+  const auto older = host.temp.path() / "starija.sqlite3";
+  std::filesystem::copy_file(host.database(), older);
+  host.clock.advance(std::chrono::seconds(1));
+  host.ok("save_app_state", saveArguments(R"({"v":"B"})"));
+  host.ok("create_backup", R"({"reason":"ručna","data":{"v":"B"}})");
+  host.table.closeWhenIdle();
+  // Copied over it: the same file on the disk, with the older content.
+  std::filesystem::copy_file(older, host.database(), std::filesystem::copy_options::overwrite_existing);
+
+  const std::string replaced = "Datoteka baze podataka " + test::textOf(host.database()) +
+                               " zamijenjena je drugom datotekom dok je program radio (možda starijom kopijom) i "
+                               "ostavljena je kakva jest. Vratite izvornu datoteku na njezino mjesto ili ponovno "
+                               "pokrenite program";
+  EXPECT_EQ(host.failure("load_app_state"), replaced);
+  EXPECT_EQ(host.failure("save_app_state", saveArguments(R"({"v":"C"})")), replaced);
+  EXPECT_EQ(host.failure("list_backup_summaries"), replaced);
+  EXPECT_EQ(queryText(host.database(), "SELECT data_json || '|' || revision FROM app_state"), R"({"v":"A"}|1)");
+  EXPECT_EQ(queryText(host.database(), "SELECT count(*) FROM backups"), "0");
+  // Started again, the program takes the file it finds.
+  auto next = startedAgain(host);
+  EXPECT_EQ(next.invoke("load_app_state", "{}").value(), R"({"v":"A"})");
 }
 
 // What an idle host leaves the office free to do with the file (on Windows the kept connection
@@ -220,7 +268,7 @@ TEST(KeptConnection, AfterTheIdleCheckpointTheFileCanBeCopiedRenamedAndDeleted) 
   EXPECT_EQ(host.ok("load_app_state"), document);
   host.table.checkpointWhenIdle();
   EXPECT_TRUE(std::filesystem::remove(host.database(), error)) << core::platform::systemErrorText(error);
-  EXPECT_EQ(host.ok("load_app_state"), "null");
+  EXPECT_EQ(host.failure("load_app_state"), deletedText(host));
 }
 
 #ifdef _WIN32

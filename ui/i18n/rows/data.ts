@@ -43,4 +43,11 @@ export const dataRows: ReadonlyArray<readonly [string, string]> = [
   ],
   // a large answer of the host that the page did not fetch in time
   ['Odgovor programa odbačen je jer ga prikaz nije preuzeo na vrijeme', "The program's answer was dropped because the display did not fetch it in time"],
+  // the host's texts for a database file deleted or replaced under the running program, around its path
+  ['Datoteka baze podataka', 'The database file'],
+  ['uklonjena je dok je program radio. Vratite je na njezino mjesto ili ponovno pokrenite program', 'was removed while the program was running. Put it back in its place or start the program again'],
+  [
+    'zamijenjena je drugom datotekom dok je program radio (možda starijom kopijom) i ostavljena je kakva jest. Vratite izvornu datoteku na njezino mjesto ili ponovno pokrenite program',
+    'was replaced by another file while the program was running (an older copy, perhaps) and has been left as it is. Put the original file back in its place or start the program again',
+  ],
 ];
