@@ -137,7 +137,7 @@ void makeExternalCopy(const DataDirectory& dataDirectory, const JsonValue& data,
   const std::filesystem::path folder = platform::pathFromText(*config->backupDirectory);
   if (auto absolute = requireAbsoluteFolder(*config->backupDirectory); !absolute) {
     config->lastError = absolute.error();
-  } else if (auto status = ensureDirectory(folder); !status) {
+  } else if (auto status = ensureBackupFolder(folder); !status) {
     config->lastError = status.error();
   } else {
     const std::filesystem::path target = folder / platform::pathFromText(externalCopyFileName(createdAt, reason));
@@ -159,6 +159,18 @@ void makeExternalCopy(const DataDirectory& dataDirectory, const JsonValue& data,
   if (config->lastError) logWarning("external backup copy: " + *config->lastError);
   if (auto written = writeBackupConfig(*settingsPath, *config); !written)
     logWarning("backup settings not written after a backup: " + written.error());
+}
+
+Status ensureBackupFolder(const std::filesystem::path& folder) {
+  if (auto volume = platform::checkVolume(folder); !volume) return volume;
+  std::error_code error;
+  if (std::filesystem::symlink_status(folder, error).type() == std::filesystem::file_type::not_found) {
+    const std::filesystem::path parent = folder.parent_path();
+    std::error_code parentError;
+    if (std::filesystem::symlink_status(parent, parentError).type() == std::filesystem::file_type::not_found)
+      return fail(std::string(kBackupFolderParentMissing) + " " + platform::pathText(parent));
+  }
+  return ensureDirectory(folder);
 }
 
 Status requireAbsoluteFolder(std::string_view folderText) {

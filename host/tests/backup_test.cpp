@@ -200,6 +200,29 @@ TEST(Backups, RecreatesADeletedFolderAndRecordsACopyThatFails) {
   EXPECT_TRUE(nlohmann::json::parse(host.ok("backup_storage_info"))["lastError"].is_null());
 }
 
+// The backup folder on a drive or mount that was removed: its path is not made anew on the local
+// disk; once the drive is back, a missing backup folder on it is made again.
+TEST(Backups, NeverMakesTheFoldersAboveAMissingBackupFolder) {
+  test::Host host;
+  const auto drive = host.temp.path() / "usb";
+  const auto folder = drive / "kopije";
+  chooseFolder(host, folder);
+  std::filesystem::remove_all(drive);
+  host.ok("create_backup", R"({"data":{},"reason":"ručna"})");
+  EXPECT_FALSE(std::filesystem::exists(drive));
+  auto storage = nlohmann::json::parse(host.ok("backup_storage_info"));
+  EXPECT_EQ(storage["lastError"],
+            "Mapa kopija ne može se napraviti jer nema mape iznad nje (je li vanjski disk ili mrežna mapa priključena?): " +
+                test::textOf(drive));
+  EXPECT_TRUE(storage["lastExternalBackupAt"].is_null());
+
+  std::filesystem::create_directory(drive);
+  host.clock.advance(seconds(1));
+  host.ok("create_backup", R"({"data":{},"reason":"ručna"})");
+  EXPECT_EQ(namesIn(folder).size(), 1u);
+  EXPECT_TRUE(nlohmann::json::parse(host.ok("backup_storage_info"))["lastError"].is_null());
+}
+
 TEST(Backups, RemovesOnlyStaleTemporaryFilesOfOurOwn) {
   test::Host host;
   const auto folder = host.temp.path() / "kopije";

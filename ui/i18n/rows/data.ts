@@ -50,4 +50,9 @@ export const dataRows: ReadonlyArray<readonly [string, string]> = [
     'zamijenjena je drugom datotekom dok je program radio (možda starijom kopijom) i ostavljena je kakva jest. Vratite izvornu datoteku na njezino mjesto ili ponovno pokrenite program',
     'was replaced by another file while the program was running (an older copy, perhaps) and has been left as it is. Put the original file back in its place or start the program again',
   ],
+  // the host's text for a backup folder whose parent is missing (a drive not connected), before its path
+  [
+    'Mapa kopija ne može se napraviti jer nema mape iznad nje (je li vanjski disk ili mrežna mapa priključena?):',
+    'The backup folder cannot be made because the folder above it is missing (is the external drive or network folder connected?):',
+  ],
 ];
