@@ -7,6 +7,7 @@
 #include "core/files.h"
 #include "core/log.h"
 #include "core/platform.h"
+#include "core/texts.h"
 
 namespace dovrika::core {
 namespace {
@@ -44,6 +45,17 @@ struct OwnCopy {
   std::string time;
   std::filesystem::path path;
 };
+
+// A failure at the backup folder in the office's words where the system's would be unclear there
+// ("Read-only file system", "Not a directory").
+std::string backupFolderFailure(const Failure& failure, const std::filesystem::path& folder) {
+  switch (platform::kindOf(failure.code)) {
+    case platform::FileFailure::ReadOnly: return std::string(kBackupFolderReadOnlyText);
+    case platform::FileFailure::NotADirectory:
+      return "Mapa kopija " + platform::pathText(folder) + std::string(kNotAFolderText);
+    default: return failure.text;
+  }
+}
 
 bool newerFirst(const OwnCopy& a, const OwnCopy& b) {
   if (a.time != b.time) return a.time > b.time;
@@ -138,14 +150,14 @@ void makeExternalCopy(const DataDirectory& dataDirectory, const JsonValue& data,
   if (auto absolute = requireAbsoluteFolder(*config->backupDirectory); !absolute) {
     config->lastError = absolute.error();
   } else if (auto status = ensureBackupFolder(folder); !status) {
-    config->lastError = status.error();
+    config->lastError = backupFolderFailure(status.failure(), folder);
   } else {
     const std::filesystem::path target = folder / platform::pathFromText(externalCopyFileName(createdAt, reason));
     removeLeftoverTemporaries(folder);
     std::string text;
     data.writeIndented(text);
     if (auto written = replaceFileContent(target, text); !written) {
-      config->lastError = written.error();
+      config->lastError = backupFolderFailure(written.failure(), folder);
     } else {
       config->lastExternalBackupAt = createdAt;
       config->lastExternalBackupFile = platform::pathText(target);
@@ -179,10 +191,10 @@ Status requireAbsoluteFolder(std::string_view folderText) {
 }
 
 Status checkBackupFolder(const std::filesystem::path& folder) {
-  if (auto status = ensureDirectory(folder); !status) return status;
+  if (auto status = ensureDirectory(folder); !status) return fail(backupFolderFailure(status.failure(), folder));
   const std::filesystem::path probe = folder / ".orventa-dovrika-write-test";
   if (auto written = platform::writeFile(probe, "ok"); !written)
-    return fail("Mapa nije dostupna za spremanje: " + written.error());
+    return fail("Mapa nije dostupna za spremanje: " + backupFolderFailure(written.failure(), folder));
   std::error_code removeError;
   std::filesystem::remove(probe, removeError);
   if (removeError) logWarning("write test file left in the backup folder: " + platform::systemErrorText(removeError));

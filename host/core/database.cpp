@@ -64,7 +64,7 @@ Status refuseForeignDatabase(sqlite::Connection& connection, const std::filesyst
   if (!others) return others.failure();
   if (*others == 0) return Done{};
   return fail("Datoteka " + platform::pathText(path) +
-              " nije baza podataka ove aplikacije (sadrži tablice drugog programa); ostavljena je kakva jest.");
+              " nije baza podataka ove aplikacije (sadrži tablice drugog programa); ostavljena je kakva jest");
 }
 
 // A table of the first layout, the text before the revision, is rebuilt in the new one within

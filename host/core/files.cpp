@@ -15,7 +15,12 @@ namespace {
 constexpr std::string_view kTemporaryPrefix = ".dovrika-partial-";
 constexpr std::string_view kTemporarySuffix = ".tmp";
 
-Failure notADirectory() { return fail(platform::systemErrorText(std::make_error_code(std::errc::not_a_directory))); }
+Failure notADirectory() {
+  const std::error_code error = std::make_error_code(std::errc::not_a_directory);
+  return fail(error, platform::systemErrorText(error));
+}
+
+Failure systemFailure(const std::error_code& error) { return fail(error, platform::systemErrorText(error)); }
 
 }  // namespace
 
@@ -40,7 +45,7 @@ Status ensureDirectory(const std::filesystem::path& folder) {
     if (std::filesystem::is_directory(status)) break;
     if (status.type() != std::filesystem::file_type::not_found) {
       if (std::filesystem::exists(status)) return notADirectory();
-      return fail(platform::systemErrorText(error));
+      return systemFailure(error);
     }
     missing.push_back(at);
     std::filesystem::path parent = at.parent_path();
@@ -51,7 +56,7 @@ Status ensureDirectory(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directory(*it, error);
     // Another instance may have made it meanwhile.
-    if (error && !std::filesystem::is_directory(*it)) return fail(platform::systemErrorText(error));
+    if (error && !std::filesystem::is_directory(*it)) return systemFailure(error);
   }
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error)) return notADirectory();

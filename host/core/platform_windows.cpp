@@ -1,5 +1,7 @@
 #include "core/platform.h"
 
+#include "core/texts.h"
+
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
@@ -36,7 +38,10 @@ std::string windowsErrorText(DWORD code) {
   return systemErrorText(std::error_code(static_cast<int>(code), std::system_category()));
 }
 
-Failure lastErrorFailure(DWORD code = GetLastError()) { return fail(windowsErrorText(code)); }
+Failure lastErrorFailure(DWORD code = GetLastError()) {
+  const std::error_code error(static_cast<int>(code), std::system_category());
+  return fail(error, systemErrorText(error));
+}
 
 bool isSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 bool isDriveLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
@@ -255,7 +260,28 @@ std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path) {
                       (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
 }
 
+FileFailure kindOf(const std::error_code& error) {
+  DWORD code = ERROR_SUCCESS;
+  if (error.category() == std::system_category())
+    code = static_cast<DWORD>(error.value());
+  else if (error.category() == std::generic_category())
+    code = windowsCodeOf(error.value());
+  switch (code) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+    case ERROR_DISK_QUOTA_EXCEEDED: return FileFailure::DiskFull;
+    case ERROR_WRITE_PROTECT: return FileFailure::ReadOnly;
+    case ERROR_DIRECTORY: return FileFailure::NotADirectory;
+    default: return FileFailure::Other;
+  }
+}
+
+std::error_code engineSystemError(int systemErrno) {
+  return {systemErrno, std::system_category()};
+}
+
 std::string systemErrorText(const std::error_code& error) {
+  if (kindOf(error) == FileFailure::DiskFull) return std::string(kDiskFullText);
   DWORD code = ERROR_SUCCESS;
   if (error.category() == std::system_category())
     code = static_cast<DWORD>(error.value());

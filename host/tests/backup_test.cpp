@@ -191,7 +191,7 @@ TEST(Backups, RecreatesADeletedFolderAndRecordsACopyThatFails) {
   const auto list = nlohmann::json::parse(host.ok("create_backup", R"({"data":{},"reason":"automatska"})"));
   EXPECT_EQ(list.size(), 2u);
   const auto storage = nlohmann::json::parse(host.ok("backup_storage_info"));
-  EXPECT_EQ(storage["lastError"], test::systemText(test::SystemFailure::NotADirectory));
+  EXPECT_EQ(storage["lastError"], "Mapa kopija " + test::textOf(folder) + " nije mapa");
   EXPECT_EQ(storage["lastExternalBackupAt"], "2025-03-14T09:26:53.589+00:00");
 
   std::filesystem::remove(folder);

@@ -15,6 +15,9 @@
 
 #include <cstring>
 
+#include <nlohmann/json.hpp>
+
+#include "core/json.h"
 #include "core/platform.h"
 #include "test_support.h"
 
@@ -22,6 +25,8 @@ namespace dovrika {
 namespace {
 
 using test::queryText;
+
+const std::string kDiskFull = "Disk je pun, pa se podaci ne mogu zapisati; oslobodite prostor na disku i pokušajte ponovno";
 
 std::string saveArguments(const std::string& document) { return "{\"data\":" + document + "}"; }
 
@@ -278,6 +283,8 @@ class SmallFileSystem : public ::testing::Test {
   void SetUp() override { GTEST_SKIP() << "no tmpfs or mount namespace on Windows to fill or make read-only"; }
   void remount(const std::string&) {}
   void remountReadOnly(const std::string&) {}
+  void mountElsewhere(const std::filesystem::path&, const std::string&, unsigned long = 0) {}
+  static void fill(const std::filesystem::path&) {}
 
   test::Host host;
 };
@@ -302,6 +309,26 @@ class SmallFileSystem : public ::testing::Test {
         << std::strerror(errno);
   }
   void remountReadOnly(const std::string& options) { remount(options, MS_RDONLY); }
+  // Another small file system, for a backup folder; unmounted with the namespace.
+  void mountElsewhere(const std::filesystem::path& at, const std::string& options, unsigned long flags = 0) {
+    std::filesystem::create_directories(at);
+    ASSERT_EQ(::mount("tmpfs", at.c_str(), "tmpfs", flags, options.c_str()), 0) << std::strerror(errno);
+  }
+  // Fills the file system that holds `folder` to the last byte.
+  static void fill(const std::filesystem::path& folder) {
+    std::FILE* filler = std::fopen((folder / "filler").c_str(), "wb");
+    ASSERT_NE(filler, nullptr);
+    const std::string block(4096, 'x');
+    while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
+    }
+    std::fclose(filler);
+    std::FILE* rest = std::fopen((folder / "filler-rest").c_str(), "wb");
+    if (rest) {
+      while (std::fputc('x', rest) != EOF && std::fflush(rest) == 0) {
+      }
+      std::fclose(rest);
+    }
+  }
 
   test::Host host;
 };
@@ -311,8 +338,8 @@ TEST_F(SmallFileSystem, AFullDiskFailsTheSaveKeepsTheRegisterAndRecovers) {
   const std::string small = registerOf(100'000, "Mali");
   const std::string large = registerOf(3'000'000, "Veliki");
   host.ok("save_app_state", saveArguments(small));
-  EXPECT_EQ(host.failure("save_app_state", saveArguments(large)), "database or disk is full");
-  EXPECT_EQ(host.failure("create_backup", "{\"reason\":\"ručna\",\"data\":" + large + "}"), "database or disk is full");
+  EXPECT_EQ(host.failure("save_app_state", saveArguments(large)), kDiskFull);
+  EXPECT_EQ(host.failure("create_backup", "{\"reason\":\"ručna\",\"data\":" + large + "}"), kDiskFull);
   EXPECT_EQ(host.ok("load_app_state"), small);
   EXPECT_EQ(host.ok("list_backup_summaries"), "[]");
   remount("size=32m");
@@ -341,6 +368,50 @@ TEST_F(SmallFileSystem, AReadOnlyDiskBeforeTheFirstStartFailsEveryDatabaseComman
     EXPECT_EQ(host.failure(command), "unable to open database file") << command;
   remount("size=2m");
   EXPECT_EQ(host.ok("load_app_state"), "null");
+}
+
+// A full disk in the office's words, whichever of the engine's failures it gives: "database or
+// disk is full" for a write, "disk I/O error" for its shared memory file at a start.
+TEST_F(SmallFileSystem, AFullDiskIsSaidInTheOfficesWordsAlsoAtAStart) {
+  host.ok("save_app_state", saveArguments(R"({"v":"A"})"));
+  host.table.closeWhenIdle();
+  for (const char* suffix : {"-wal", "-shm"}) {
+    auto file = host.database();
+    std::filesystem::remove(file += suffix);
+  }
+  fill(host.dataDir);
+  test::FixedClock clock(test::at(2025, 3, 14, 10, 0, 0));
+  core::CommandTable started(core::HostServices{core::DataDirectory(host.dataDir), &clock, nullptr, nullptr,
+                                                core::Durability::Full});
+  auto loaded = started.invoke("load_app_state", "{}");
+  ASSERT_FALSE(loaded.ok());
+  EXPECT_EQ(loaded.error(), kDiskFull);
+  auto saved = started.invoke("save_app_state", saveArguments(registerOf(200'000, "Puno")));
+  ASSERT_FALSE(saved.ok());
+  EXPECT_EQ(saved.error(), kDiskFull);
+  std::filesystem::remove(host.dataDir / "filler");
+  EXPECT_EQ(started.invoke("load_app_state", "{}").value(), R"({"v":"A"})");
+}
+
+TEST_F(SmallFileSystem, AnExternalCopyOnAFullOrReadOnlyDiskIsSaidInTheOfficesWords) {
+  const auto disk = host.temp.path() / "usb";
+  mountElsewhere(disk, "size=1m");
+  const auto folder = disk / "kopije";
+  host.ok("set_backup_directory", "{\"path\":" + core::quoteJson(test::textOf(folder)) + "}");
+  fill(disk);
+  host.ok("create_backup", "{\"reason\":\"ručna\",\"data\":" + registerOf(100'000, "Kopija") + "}");
+  const auto lastError = [&] { return nlohmann::json::parse(host.ok("backup_storage_info"))["lastError"]; };
+  EXPECT_EQ(lastError(), kDiskFull);
+
+  std::filesystem::remove(disk / "filler");
+  std::filesystem::remove(disk / "filler-rest");
+  ASSERT_EQ(::mount("tmpfs", disk.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=1m"), 0) << std::strerror(errno);
+  host.clock.advance(std::chrono::seconds(1));
+  host.ok("create_backup", R"({"reason":"ručna","data":{}})");
+  const std::string readOnly = "Mapa kopija je samo za čitanje, pa se kopija u nju ne može zapisati; odaberite drugu mapu";
+  EXPECT_EQ(lastError(), readOnly);
+  EXPECT_EQ(host.failure("set_backup_directory", "{\"path\":" + core::quoteJson(test::textOf(folder)) + "}"),
+            "Mapa nije dostupna za spremanje: " + readOnly);
 }
 
 }  // namespace

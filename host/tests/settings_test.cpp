@@ -174,13 +174,13 @@ TEST(SetBackupDirectory, AFolderThatCannotBeUsedKeepsThePreviousOne) {
 
   const auto aFile = host.temp.path() / "datoteka";
   test::writeText(aFile, "x");
-  const std::string notADirectory = test::systemText(test::SystemFailure::NotADirectory);
+  const auto notAFolder = [](const std::filesystem::path& folder) { return "Mapa kopija " + test::textOf(folder) + " nije mapa"; };
   const struct {
     std::filesystem::path folder;
     std::string failure;
   } cases[] = {
-      {aFile, notADirectory},
-      {aFile / "ispod", notADirectory},
+      {aFile, notAFolder(aFile)},
+      {aFile / "ispod", notAFolder(aFile / "ispod")},
       {unwritableFolder(host.temp), "Mapa nije dostupna za spremanje: " + test::systemText(test::SystemFailure::AccessDenied)},
   };
   for (const auto& c : cases) {

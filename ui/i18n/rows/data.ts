@@ -55,4 +55,16 @@ export const dataRows: ReadonlyArray<readonly [string, string]> = [
     'Mapa kopija ne može se napraviti jer nema mape iznad nje (je li vanjski disk ili mrežna mapa priključena?):',
     'The backup folder cannot be made because the folder above it is missing (is the external drive or network folder connected?):',
   ],
+  // the host's texts for a full disk and for a backup folder it cannot write (before or after its path)
+  ['Disk je pun, pa se podaci ne mogu zapisati; oslobodite prostor na disku i pokušajte ponovno', 'The disk is full, so the data cannot be written; free some space on the disk and try again'],
+  ['Mapa kopija je samo za čitanje, pa se kopija u nju ne može zapisati; odaberite drugu mapu', 'The backup folder is read-only, so no copy can be written into it; choose another folder'],
+  ['Mapa kopija', 'The backup folder'],
+  ['nije mapa', 'is not a folder'],
+  ['Mapa nije dostupna za spremanje:', 'The folder is not available for saving:'],
+  // the host's text for another program's database in its place, after its path
+  ['Datoteka', 'The file'],
+  [
+    "nije baza podataka ove aplikacije (sadrži tablice drugog programa); ostavljena je kakva jest",
+    "is not a database of this application (it holds another program's tables); it has been left as it is",
+  ],
 ];
