@@ -122,6 +122,8 @@ MainWindow::MainWindow(const TestSeams& seams) : seams_(seams), dialogs_(this, s
 
   view_->load(QUrl(QString::fromLatin1(kStartUrl)));
   view_->setFocus();
+  // This window holds the data directory: what a killed write of an earlier run left goes now.
+  QTimer::singleShot(0, this, [this] { commands_->removeLeftoversOfEarlierRuns(); });
 }
 
 MainWindow::~MainWindow() {

@@ -156,7 +156,7 @@ void makeExternalCopy(const DataDirectory& dataDirectory, const JsonValue& data,
     removeLeftoverTemporaries(folder);
     std::string text;
     data.writeIndented(text);
-    if (auto written = replaceFileContent(target, text); !written) {
+    if (auto written = replaceFileContent(target, text, temporaryOwnerOf(settingsPath->parent_path())); !written) {
       config->lastError = backupFolderFailure(written.failure(), folder);
     } else {
       config->lastExternalBackupAt = createdAt;

@@ -61,7 +61,8 @@ std::string backupConfigText(const BackupConfig& config) {
 
 Status writeBackupConfig(const std::filesystem::path& file, const BackupConfig& config) {
   removeLeftoverTemporaries(file.parent_path());
-  return replaceFileContent(file, backupConfigText(config));
+  // The settings live in the data directory itself.
+  return replaceFileContent(file, backupConfigText(config), temporaryOwnerOf(file.parent_path()));
 }
 
 }  // namespace dovrika::core

@@ -285,7 +285,9 @@ Result<std::string> saveExportFile(Call& call) {
   std::filesystem::path path = platform::pathFromText(*chosen);
   if (!path.has_extension()) path += platform::pathFromText("." + request.extension);
   // Never in place: a crash or a full disk must leave the previous file as it was.
-  if (auto written = replaceFileContent(path, *bytes); !written) return written.failure();
+  auto dataFolder = call.services.dataDirectory.ensure();
+  const std::string owner = dataFolder ? temporaryOwnerOf(*dataFolder) : std::string("0");
+  if (auto written = replaceFileContent(path, *bytes, owner); !written) return written.failure();
   return quoteJson(platform::pathText(path));
 }
 
@@ -318,6 +320,24 @@ CommandTable::CommandTable(HostServices services)
   }
   if (!services_.openFolder) services_.openFolder = platform::openInFileManager;
   if (!services_.saveDialog) services_.saveDialog = [](const SaveDialogRequest&) { return std::nullopt; };
+}
+
+void CommandTable::removeLeftoversOfEarlierRuns() {
+  auto settingsPath = services_.dataDirectory.settingsPath();
+  if (!settingsPath) {
+    logWarning("temporary files of earlier runs not looked for, no data directory: " + settingsPath.error());
+    return;
+  }
+  const std::filesystem::path dataFolder = settingsPath->parent_path();
+  const std::string owner = temporaryOwnerOf(dataFolder);
+  removeOwnEarlierTemporaries(dataFolder, owner);
+  auto config = readBackupConfig(*settingsPath);
+  if (!config) {
+    logWarning("backup folder not cleaned of temporary files, the settings cannot be read: " + config.error());
+    return;
+  }
+  if (config->backupDirectory && requireAbsoluteFolder(*config->backupDirectory).ok())
+    removeOwnEarlierTemporaries(platform::pathFromText(*config->backupDirectory), owner);
 }
 
 void CommandTable::checkpointWhenIdle() {

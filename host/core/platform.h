@@ -12,6 +12,10 @@
 
 namespace dovrika::core::platform {
 
+// This computer's name as the system gives it, and this process's number.
+std::string machineName();
+std::uint64_t processId();
+
 // An environment variable as UTF-8 text; nothing when it is not set.
 std::optional<std::string> environmentText(const char* name);
 

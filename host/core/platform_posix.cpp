@@ -45,6 +45,14 @@ Status writeWith(const std::filesystem::path& path, std::string_view content, in
 
 }  // namespace
 
+std::string machineName() {
+  char name[256] = {};
+  if (::gethostname(name, sizeof name - 1) != 0) return {};
+  return name;
+}
+
+std::uint64_t processId() { return static_cast<std::uint64_t>(::getpid()); }
+
 std::optional<std::string> environmentText(const char* name) {
   const char* value = std::getenv(name);
   if (!value) return std::nullopt;

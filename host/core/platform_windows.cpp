@@ -134,6 +134,15 @@ Status writeWith(const std::filesystem::path& path, std::string_view content, DW
 
 }  // namespace
 
+std::string machineName() {
+  wchar_t name[MAX_COMPUTERNAME_LENGTH + 1] = {};
+  DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
+  if (!GetComputerNameW(name, &size)) return {};
+  return utf8(std::wstring_view(name, size));
+}
+
+std::uint64_t processId() { return GetCurrentProcessId(); }
+
 std::optional<std::string> environmentText(const char* name) {
   const std::wstring wideName = wide(name);
   const DWORD size = GetEnvironmentVariableW(wideName.c_str(), nullptr, 0);

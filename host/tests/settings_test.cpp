@@ -211,14 +211,14 @@ TEST(Files, NamesTheTemporaryFileAfterItsTargetBesideIt) {
   test::TempDir temp;
   const std::string name = "Evidencija ručna Đurđa 😀.json";
   const auto target = temp.path() / test::pathOf(name);
-  const auto temporary = core::temporaryPathFor(target);
+  const auto temporary = core::temporaryPathFor(target, "0123456789abcdef");
   EXPECT_EQ(temporary.parent_path(), temp.path());
   const std::string temporaryName = test::textOf(temporary.filename());
   EXPECT_TRUE(core::isTemporaryName(temporaryName)) << temporaryName;
   EXPECT_TRUE(temporaryName.ends_with("-" + name + ".tmp")) << temporaryName;
-  EXPECT_NE(test::textOf(core::temporaryPathFor(target).filename()), temporaryName);
+  EXPECT_NE(test::textOf(core::temporaryPathFor(target, "0123456789abcdef").filename()), temporaryName);
 
-  ASSERT_TRUE(core::replaceFileContent(target, "{}").ok());
+  ASSERT_TRUE(core::replaceFileContent(target, "{}", "0123456789abcdef").ok());
   EXPECT_EQ(test::readText(target), "{}");
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
