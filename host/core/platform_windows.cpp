@@ -277,8 +277,7 @@ FileFailure kindOf(const std::error_code& error) {
     code = windowsCodeOf(error.value());
   switch (code) {
     case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-    case ERROR_DISK_QUOTA_EXCEEDED: return FileFailure::DiskFull;
+    case ERROR_HANDLE_DISK_FULL: return FileFailure::DiskFull;
     case ERROR_WRITE_PROTECT: return FileFailure::ReadOnly;
     case ERROR_DIRECTORY: return FileFailure::NotADirectory;
     default: return FileFailure::Other;

@@ -146,7 +146,8 @@ TEST(KeptConnection, TheDatabaseFileAloneHoldsEveryWriteOnceItIsAnswered) {
     const std::string document = registerOf(20'000 + 3'000 * n, "Ana " + std::to_string(n));
     host.ok("save_app_state", saveArguments(document));
     host.ok("create_backup", "{\"reason\":\"ručna\",\"data\":" + document + "}");
-    std::filesystem::copy_file(host.database(), copy, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(copy);
+    std::filesystem::copy_file(host.database(), copy);
     if (queryText(copy, "SELECT data_json FROM app_state") != document ||
         queryText(copy, "SELECT count(*) FROM backups") != std::to_string(std::min(n, 12)))
       ++lacking;
@@ -238,7 +239,7 @@ TEST(KeptConnection, AnOlderCopyPutInPlaceOfTheFileIsLeftAsItIsAndTheOfficeTold)
   host.ok("create_backup", R"({"reason":"ručna","data":{"v":"B"}})");
   host.table.closeWhenIdle();
   // Copied over it: the same file on the disk, with the older content.
-  std::filesystem::copy_file(older, host.database(), std::filesystem::copy_options::overwrite_existing);
+  test::writeText(host.database(), test::readText(older));
 
   const std::string replaced = "Datoteka baze podataka " + test::textOf(host.database()) +
                                " zamijenjena je drugom datotekom dok je program radio (možda starijom kopijom) i "
@@ -283,7 +284,8 @@ class SmallFileSystem : public ::testing::Test {
   void SetUp() override { GTEST_SKIP() << "no tmpfs or mount namespace on Windows to fill or make read-only"; }
   void remount(const std::string&) {}
   void remountReadOnly(const std::string&) {}
-  void mountElsewhere(const std::filesystem::path&, const std::string&, unsigned long = 0) {}
+  void mountElsewhere(const std::filesystem::path&, const std::string&) {}
+  void remountElsewhereReadOnly(const std::filesystem::path&, const std::string&) {}
   static void fill(const std::filesystem::path&) {}
 
   test::Host host;
@@ -310,9 +312,12 @@ class SmallFileSystem : public ::testing::Test {
   }
   void remountReadOnly(const std::string& options) { remount(options, MS_RDONLY); }
   // Another small file system, for a backup folder; unmounted with the namespace.
-  void mountElsewhere(const std::filesystem::path& at, const std::string& options, unsigned long flags = 0) {
+  void mountElsewhere(const std::filesystem::path& at, const std::string& options) {
     std::filesystem::create_directories(at);
-    ASSERT_EQ(::mount("tmpfs", at.c_str(), "tmpfs", flags, options.c_str()), 0) << std::strerror(errno);
+    ASSERT_EQ(::mount("tmpfs", at.c_str(), "tmpfs", 0, options.c_str()), 0) << std::strerror(errno);
+  }
+  void remountElsewhereReadOnly(const std::filesystem::path& at, const std::string& options) {
+    ASSERT_EQ(::mount("tmpfs", at.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, options.c_str()), 0) << std::strerror(errno);
   }
   // Fills the file system that holds `folder` to the last byte.
   static void fill(const std::filesystem::path& folder) {
@@ -405,7 +410,7 @@ TEST_F(SmallFileSystem, AnExternalCopyOnAFullOrReadOnlyDiskIsSaidInTheOfficesWor
 
   std::filesystem::remove(disk / "filler");
   std::filesystem::remove(disk / "filler-rest");
-  ASSERT_EQ(::mount("tmpfs", disk.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=1m"), 0) << std::strerror(errno);
+  remountElsewhereReadOnly(disk, "size=1m");
   host.clock.advance(std::chrono::seconds(1));
   host.ok("create_backup", R"({"reason":"ručna","data":{}})");
   const std::string readOnly = "Mapa kopija je samo za čitanje, pa se kopija u nju ne može zapisati; odaberite drugu mapu";
