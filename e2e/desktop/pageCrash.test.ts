@@ -46,10 +46,11 @@ const messages = (): string[] =>
         .map((entry) => entry.text ?? '')
     : [];
 
+const revision = () => Number(queryDesktopDatabase(desktop.dataDir, 'SELECT revision FROM app_state'));
+
 it('loads the page again after its process is killed and tells the office', async () => {
   const stored = () => JSON.parse(queryDesktopDatabase(desktop.dataDir, 'SELECT data_json FROM app_state')) as { activeCompanyId: string; companies: { id: string }[] };
   const before = stored();
-  const revision = () => Number(queryDesktopDatabase(desktop.dataDir, 'SELECT revision FROM app_state'));
   const revisionBefore = revision();
   await desktop.evaluate(`(window.__before = true)`);
   const renderers = await rendererPids();
@@ -67,4 +68,19 @@ it('loads the page again after its process is killed and tells the office', asyn
   expect(after.companies.map((c) => c.id)).toEqual(before.companies.map((c) => c.id));
   expect(revision()).toBeGreaterThan(revisionBefore);
   expect(desktop.output()).toContain("the page's process ended");
+});
+
+it('answers the reloaded page when the killed one was handing over a large text', async () => {
+  const renderers = await rendererPids();
+  // Far larger than one slice: the host is still taking it when the process dies.
+  await desktop.client.Runtime.evaluate({ expression: `window.dovrikaHost.invoke('create_backup', { reason: 'ručna', data: { x: 'y'.repeat(30000000) } }); true` });
+  for (const pid of renderers) process.kill(pid, 'SIGKILL');
+  await waitFor(
+    () => desktop.output(),
+    (output) => output.split('the page was loaded again after its process ended').length === 3,
+    'the second reload',
+  );
+  await desktop.reconnect();
+  await storageSettled(desktop);
+  expect(await desktop.evaluate<{ revision: number }>(`window.dovrikaHost.invoke('database_info', {})`)).toMatchObject({ revision: revision() });
 });

@@ -130,6 +130,7 @@ void Bridge::takeTransfer(std::shared_ptr<Transfer> transfer) {
     if (taken.typeId() != QMetaType::QString) {
       // The page was reloaded meanwhile; nobody waits for this answer.
       transfer->over = true;
+      transfer_.reset();
       qCInfo(hostLog) << "request" << transfer->id << transfer->command << "dropped, the page was reloaded";
       transfer->done();
       return;
@@ -137,6 +138,7 @@ void Bridge::takeTransfer(std::shared_ptr<Transfer> transfer) {
     const QString slice = taken.toString();
     if (slice.isEmpty()) {
       transfer->over = true;
+      transfer_.reset();
       core::finishUtf16(transfer->text, transfer->carried);
       runCommand(transfer->id, transfer->command, std::move(transfer->text), std::move(transfer->done));
       return;
@@ -153,9 +155,19 @@ void Bridge::invoke(int id, const QString& command, const QString& arguments, bo
       return;
     }
     auto transfer = std::make_shared<Transfer>(Transfer{id, command, std::move(done), {}});
+    transfer_ = transfer;
     // Several takes are asked at once: the page copies out one slice while the last one crosses.
     for (int ahead = 0; ahead < kTransferTakesAhead; ++ahead) takeTransfer(transfer);
   });
+}
+
+void Bridge::pageGone() {
+  std::shared_ptr<Transfer> transfer = std::move(transfer_);
+  if (!transfer || transfer->over) return;
+  // Takes still asked of the dead page may answer nothing, or never.
+  transfer->over = true;
+  qCInfo(hostLog) << "request" << transfer->id << transfer->command << "dropped, the page's process ended";
+  transfer->done();
 }
 
 void Bridge::chooseFolder(int id, const QString& title) {

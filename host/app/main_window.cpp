@@ -178,6 +178,7 @@ void MainWindow::askPageToClose() {
 void MainWindow::pageProcessEnded(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
   qCWarning(hostLog) << "the page's process ended:" << status << "exit code" << exitCode;
   answers_.clear();
+  bridge_->pageGone();
   if (askingPage_) {
     // Closing: nobody is left to answer the close question.
     silence_->stop();

@@ -192,6 +192,27 @@ TEST_F(BridgeTest, GoesOnWhenThePageLeftBeforeItsArgumentsWereTaken) {
   EXPECT_EQ(test::queryText(host.database(), "SELECT count(*) FROM app_state"), "0");
 }
 
+// The page's process killed while it hands over a large text: its takes may never answer, yet
+// the reloaded page's requests must be answered.
+TEST_F(BridgeTest, GoesOnWhenThePagesProcessDiesDuringAHandOver) {
+  bridge.invoke(1, "save_app_state", "", true);
+  answerOldest(largeDocumentArguments().left(5000));
+  bridge.invoke(2, "database_info", "{}", false);
+  EXPECT_EQ(answered.count(), 0);
+  bridge.pageGone();
+  settleEvents();
+  ASSERT_EQ(answered.count(), 1);
+  EXPECT_EQ(answeredId(0), 2);
+  // Late answers of the dead page's takes change nothing.
+  while (!scripts.empty()) answerOldest(QString("x"));
+  settleEvents();
+  EXPECT_EQ(answered.count(), 1);
+  EXPECT_EQ(test::queryText(host.database(), "SELECT count(*) FROM app_state"), "0");
+  bridge.invoke(3, "load_app_state", "{}", false);
+  ASSERT_EQ(answered.count(), 2);
+  EXPECT_EQ(answered.at(1).at(2).toString(), "null");
+}
+
 TEST_F(BridgeTest, KeepsLaterRequestsWaitingWhileAPdfIsWritten) {
   QString asked;
   std::function<void(bool, const std::string&)> finish;
