@@ -133,7 +133,8 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (closeAgreed_) {
+  // A page without its process answers no question.
+  if (closeAgreed_ || pageLost_) {
     event->accept();
     return;
   }
@@ -188,6 +189,7 @@ void MainWindow::pageProcessEnded(QWebEnginePage::RenderProcessTerminationStatus
   }
   if (reloadingAfterCrash_) {
     qCWarning(hostLog) << "the page's process ended again before the page came back; not loaded once more";
+    pageLost_ = true;
     QTimer::singleShot(0, this, [this] {
       dialogs_.message(QString::fromUtf8(kPageLostNotice), MessageOptions{{}, QStringLiteral("warning"), {}, {}});
     });

@@ -61,6 +61,8 @@ class MainWindow final : public QMainWindow {
   bool closeAgreed_ = false;
   // The page's process died and the page is being loaded again.
   bool reloadingAfterCrash_ = false;
+  // It died again before the page came back: nothing is loaded any more.
+  bool pageLost_ = false;
   QTimer* silence_ = nullptr;
   int silentTicks_ = 0;
 };
