@@ -105,6 +105,7 @@ struct Row {
   double megabytes;
   double read, parse, minify, durableWrite, floor;
   double save, saveNormal, saveAfterClose, idleCheckpoint, load, parseAndWrite, nlSave, nlLoad;
+  double commit, commitAndCheckpoint;
 };
 
 Row measure(const std::filesystem::path& work, const SizeClass& size) {
@@ -163,6 +164,25 @@ Row measure(const std::filesystem::path& work, const SizeClass& size) {
     out.clear();
     parsed->root().member("data")->writeCompact(out);
   });
+
+  // What the checkpoint after every save costs: the commit of the compact text alone, and with
+  // the checkpoint that makes the database file whole on its own.
+  {
+    const auto plain = work / (size.name + "-commit");
+    std::filesystem::create_directories(plain);
+    auto database = core::StateDatabase::open(plain / "lumeta.sqlite3");
+    check(database.ok(), "open for the commit");
+    std::vector<std::string> compact;
+    for (const auto& text : size.documents) compact.push_back(nlohmann::json::parse(text).dump());
+    const auto commitRun = [&](int run) {
+      check(database->saveRegister(compact[run % compact.size()], "2025-01-01T00:00:00+00:00").ok(), "commit");
+    };
+    row.commit = medianMs(commitRun, [&] { check(database->checkpoint().ok(), "checkpoint between"); });
+    row.commitAndCheckpoint = medianMs([&](int run) {
+      commitRun(run);
+      check(database->checkpoint().ok(), "checkpoint");
+    });
+  }
 
   // The same work with nlohmann/json alone: its object map keeps members sorted by key.
   const auto baseline = work / (size.name + "-nlohmann");
@@ -246,13 +266,19 @@ int main(int argc, char** argv) {
                 cell(r.save, r.floor).c_str(), cell(r.saveNormal, r.floor).c_str(),
                 cell(r.saveAfterClose, r.floor).c_str(), cell(r.idleCheckpoint, r.floor).c_str(), cell(r.load, r.floor).c_str(),
                 cell(r.parseAndWrite, r.floor).c_str(), r.nlSave, r.nlLoad, r.nlSave / r.save);
+  std::printf("\nThe checkpoint after every save (the database file alone holds the save), median of %d runs, ms\n", kRuns);
+  std::printf("%-14s %6s | %8s %12s %8s\n", "register", "MB", "commit", "commit+ckpt", "ckpt");
+  for (const Row& r : rows)
+    std::printf("%-14s %6.2f | %8.1f %12.1f %8.1f\n", r.name.c_str(), r.megabytes, r.commit, r.commitAndCheckpoint,
+                r.commitAndCheckpoint - r.commit);
   std::printf(
       "floor = simdjson parse + simdjson minify + one pwrite and fdatasync of the document over a file of its size;\n"
       "read = pread of the document from the page cache; save = the save_app_state command (parse, sorted compact\n"
-      "write, SQLite commit, answer) with the host's idle checkpoint between saves; after close = the same\n"
+      "write, SQLite commit, checkpoint, answer) with the host's idle checkpoint between saves; after close = the same\n"
       "save when the host has closed its connection after a long pause; idle ckpt = that idle checkpoint after\n"
       "a save; parse+write = simdjson parse + our sorted compact write;\n"
-      "nl. = the same save or load with nlohmann/json (FULL); nl./us = nlohmann's save / ours.\n");
+      "nl. = the same save or load with nlohmann/json (FULL); nl./us = nlohmann's save / ours;\n"
+      "commit = the compact text's SQLite commit alone (FULL), commit+ckpt = with the checkpoint after it.\n");
   rusage usage{};
   ::getrusage(RUSAGE_SELF, &usage);
   std::printf("peak memory of the benchmark process: %.0f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);

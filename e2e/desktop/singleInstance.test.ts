@@ -1,7 +1,7 @@
 // One window per data directory: a second start brings the first window forward and ends; a
 // crashed instance's lock is taken over; other data directories run side by side.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterEach, expect, it } from 'vitest';
@@ -81,6 +81,19 @@ it('takes over the data directory of an instance that crashed', async () => {
   expect(await next.evaluate<{ path: string }>(`window.dovrikaHost.invoke('database_info', {})`)).toMatchObject({
     path: join(dataDir, 'lumeta.sqlite3'),
   });
+});
+
+it('takes over a lock that came with a data folder copied from another computer', async () => {
+  const dataDir = join(ownFolder(), 'podaci');
+  mkdirSync(dataDir, { recursive: true });
+  const lock = join(dataDir, 'dovrika.lock');
+  writeFileSync(lock, '4242\ndovrika\ndrugo-racunalo\n0123456789abcdef0123456789abcdef\nboot\n');
+  const copiedAt = new Date(Date.now() - 3_600_000);
+  utimesSync(lock, copiedAt, copiedAt);
+  const app = await open(dataDir);
+  await storageSettled(app);
+  expect(app.output()).toContain('took over the lock of an instance that does not answer');
+  expect(revision(dataDir)).not.toBe('');
 });
 
 it('runs instances on different data directories side by side', async () => {

@@ -16,6 +16,7 @@ declare module 'chrome-remote-interface' {
   interface CDP {
     (options?: Options): Promise<Client>;
     List(options?: Options): Promise<Target[]>;
+    Version(options?: Options): Promise<{ webSocketDebuggerUrl: string }>;
   }
   const CDP: CDP;
   export default CDP;

@@ -10,6 +10,8 @@ import { waitFor, type WaitOptions } from './waitFor';
 
 export interface Desktop {
   dataDir: string;
+  /** The DevTools port, for the browser-wide endpoint (its processes, say). */
+  port: number;
   /** Evaluates an expression in the page, awaits it and returns its value; throws with the page's error message. */
   evaluate<T>(expression: string): Promise<T>;
   // eslint-disable-next-line @typescript-eslint/no-explicit-any
@@ -20,6 +22,8 @@ export interface Desktop {
   output(): string;
   screenshot(path: string): Promise<void>;
   reload(): Promise<void>;
+  /** Connects anew to the app:// page, e.g. after its process was killed and the host loaded it again. */
+  reconnect(): Promise<void>;
   close(): Promise<void>;
 }
 
@@ -111,7 +115,7 @@ export async function startDesktop(options: DesktopOptions = {}): Promise<Deskto
       () => exited,
     );
 
-  try {
+  const connect = async () => {
     const target = await until(
       'waiting for the app:// page',
       async () => (await CDP.List({ host: '127.0.0.1', port })).find((t) => t.type === 'page' && t.url.startsWith('app://')),
@@ -122,6 +126,10 @@ export async function startDesktop(options: DesktopOptions = {}): Promise<Deskto
     await client.Runtime.enable();
     await client.Page.enable();
     await pageReady();
+  };
+
+  try {
+    await connect();
   } catch (error) {
     child.kill('SIGKILL');
     throw error;
@@ -130,7 +138,10 @@ export async function startDesktop(options: DesktopOptions = {}): Promise<Deskto
   let closed = false;
   return {
     dataDir,
-    client,
+    port,
+    get client() {
+      return client;
+    },
     process: child,
     output: () => stderr,
     evaluate,
@@ -143,6 +154,14 @@ export async function startDesktop(options: DesktopOptions = {}): Promise<Deskto
       await client.Page.reload();
       await loaded;
       await pageReady();
+    },
+    async reconnect() {
+      try {
+        await client.close();
+      } catch {
+        // the old connection may be gone with the page's process
+      }
+      await until('connecting to the page again', async () => (await connect(), true), 60_000, () => exited);
     },
     async close() {
       if (closed) return;

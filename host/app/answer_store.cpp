@@ -25,19 +25,41 @@ qint64 JsonReply::readData(char* data, qint64 maxSize) {
   return static_cast<qint64>(json_->read(data, static_cast<size_t>(maxSize)));
 }
 
-QString AnswerStore::put(std::string json) {
+AnswerStore::Kept AnswerStore::put(std::string json, int requestId) {
   const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  waiting_.emplace(token, std::make_unique<core::AsciiJsonReader>(std::move(json)));
-  return QStringLiteral("app://dovrika") + kPathPrefix + token;
+  const size_t bytes = json.size();
+  Kept kept{QStringLiteral("app://dovrika") + kPathPrefix + token, {}};
+  while (!order_.empty() && (waiting_.size() + 1 > kMostAnswers || bytes_ + bytes > kMostBytes)) {
+    const QString oldest = order_.front();
+    order_.pop_front();
+    auto found = waiting_.find(oldest);
+    if (found == waiting_.end()) continue;  // fetched meanwhile
+    kept.droppedRequests.push_back(found->second.requestId);
+    bytes_ -= found->second.bytes;
+    waiting_.erase(found);
+  }
+  waiting_.emplace(token, Waiting{std::make_unique<core::AsciiJsonReader>(std::move(json)), requestId, bytes});
+  order_.push_back(token);
+  bytes_ += bytes;
+  return kept;
 }
 
 JsonReply* AnswerStore::take(const QString& path, QObject* parent) {
   if (!path.startsWith(kPathPrefix)) return nullptr;
   auto found = waiting_.find(path.mid(kPathPrefix.size()));
   if (found == waiting_.end()) return nullptr;
-  std::unique_ptr<core::AsciiJsonReader> json = std::move(found->second);
+  std::unique_ptr<core::AsciiJsonReader> json = std::move(found->second.json);
+  bytes_ -= found->second.bytes;
   waiting_.erase(found);
+  // Fetched tokens leave the order once no older answer still waits before them.
+  while (!order_.empty() && !waiting_.contains(order_.front())) order_.pop_front();
   return new JsonReply(std::move(json), parent);
+}
+
+void AnswerStore::clear() {
+  waiting_.clear();
+  order_.clear();
+  bytes_ = 0;
 }
 
 }  // namespace dovrika::app

@@ -2,9 +2,12 @@
 // Large answers wait here until the page fetches them from app://dovrika/__answer/<token>:
 // a fetch carries the bytes as they are, where a channel message or a script would escape and
 // parse them again. Each answer can be fetched once.
+#include <cstddef>
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <QIODevice>
 #include <QString>
@@ -29,20 +32,40 @@ class JsonReply final : public QIODevice {
   std::unique_ptr<core::AsciiJsonReader> json_;
 };
 
+// Bounded: a page that asks and never fetches (a loop, a page gone without a reload) must not
+// grow the host without end. Past the bounds the oldest answers are dropped and their callers
+// told; the newest answer is always kept, whatever its size.
 class AnswerStore {
  public:
   inline static const QString kPathPrefix = QStringLiteral("/__answer/");
+  static constexpr size_t kMostAnswers = 16;
+  static constexpr size_t kMostBytes = 256u * 1024 * 1024;
 
-  // Keeps a JSON text; answers the URL under which the page fetches it.
-  QString put(std::string json);
+  struct Kept {
+    QString url;                       // where the page fetches the answer
+    std::vector<int> droppedRequests;  // the requests whose answers made room for it
+  };
+
+  // Keeps the JSON answer to a request.
+  Kept put(std::string json, int requestId);
   // The answer for the path as a readable device owned by `parent`, removed from the store;
   // nothing when there is none.
   JsonReply* take(const QString& path, QObject* parent);
   // Answers nobody fetched: the page that waited for them is gone.
-  void clear() { waiting_.clear(); }
+  void clear();
+
+  size_t size() const { return waiting_.size(); }
+  size_t bytes() const { return bytes_; }
 
  private:
-  std::unordered_map<QString, std::unique_ptr<core::AsciiJsonReader>> waiting_;
+  struct Waiting {
+    std::unique_ptr<core::AsciiJsonReader> json;
+    int requestId;
+    size_t bytes;
+  };
+  std::unordered_map<QString, Waiting> waiting_;
+  std::deque<QString> order_;  // tokens, oldest first; fetched ones are skipped when met
+  size_t bytes_ = 0;
 };
 
 }  // namespace dovrika::app

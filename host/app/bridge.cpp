@@ -6,26 +6,31 @@
 #include <QJsonObject>
 
 #include "core/json.h"
+#include "core/utf16.h"
 #include "host_log.h"
 #include "pdf_request.h"
 
 namespace dovrika::app {
 namespace {
 
+// Told to a caller whose large answer waited too long unfetched and made room for newer ones.
+constexpr char kAnswerDropped[] = "Odgovor programa odbačen je jer ga prikaz nije preuzeo na vrijeme";
+
 // simdjson reads past the end of its input; room for that saves a copy of the register.
 constexpr qsizetype kParserPadding = 64;
 
-std::string toUtf8(const QString& text) {
-  const QByteArray bytes = text.toUtf8();
-  std::string out;
-  out.reserve(static_cast<size_t>(bytes.size() + kParserPadding));
-  out.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
-  return out;
+std::u16string_view unitsOf(const QString& text) {
+  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())};
 }
 
-void appendUtf8(std::string& out, const QString& text) {
-  const QByteArray bytes = text.toUtf8();
-  out.append(bytes.constData(), static_cast<size_t>(bytes.size()));
+// Not QString::toUtf8, which writes '?' for half a surrogate pair where the page writes U+FFFD.
+std::string toUtf8(const QString& text) {
+  std::string out;
+  out.reserve(static_cast<size_t>(text.size() + kParserPadding));
+  char16_t carried = 0;
+  core::appendUtf16(out, unitsOf(text), carried);
+  core::finishUtf16(out, carried);
+  return out;
 }
 
 QString optionText(const QJsonObject& options, const char* key) {
@@ -89,7 +94,12 @@ void Bridge::answer(int id, bool ok, std::string text, std::function<void()> don
     done();
     return;
   }
-  emit answerWaiting(id, ok, answers_.put(std::move(text)));
+  AnswerStore::Kept kept = answers_.put(std::move(text), id);
+  for (int dropped : kept.droppedRequests) {
+    qCWarning(hostLog) << "the answer to request" << dropped << "was dropped, the page did not fetch it";
+    emit answered(dropped, false, QString::fromUtf8(kAnswerDropped));
+  }
+  emit answerWaiting(id, ok, kept.url);
   done();
 }
 
@@ -109,6 +119,8 @@ struct Bridge::Transfer {
   QString command;
   std::function<void()> done;
   std::string text;
+  // A high surrogate that ended a slice, for the low one that may begin the next.
+  char16_t carried = 0;
   bool over = false;
 };
 
@@ -119,6 +131,7 @@ void Bridge::takeTransfer(std::shared_ptr<Transfer> transfer) {
     if (taken.typeId() != QMetaType::QString) {
       // The page was reloaded meanwhile; nobody waits for this answer.
       transfer->over = true;
+      transfer_.reset();
       qCInfo(hostLog) << "request" << transfer->id << transfer->command << "dropped, the page was reloaded";
       transfer->done();
       return;
@@ -126,10 +139,12 @@ void Bridge::takeTransfer(std::shared_ptr<Transfer> transfer) {
     const QString slice = taken.toString();
     if (slice.isEmpty()) {
       transfer->over = true;
+      transfer_.reset();
+      core::finishUtf16(transfer->text, transfer->carried);
       runCommand(transfer->id, transfer->command, std::move(transfer->text), std::move(transfer->done));
       return;
     }
-    appendUtf8(transfer->text, slice);
+    core::appendUtf16(transfer->text, unitsOf(slice), transfer->carried);
     takeTransfer(transfer);
   });
 }
@@ -141,9 +156,19 @@ void Bridge::invoke(int id, const QString& command, const QString& arguments, bo
       return;
     }
     auto transfer = std::make_shared<Transfer>(Transfer{id, command, std::move(done), {}});
+    transfer_ = transfer;
     // Several takes are asked at once: the page copies out one slice while the last one crosses.
     for (int ahead = 0; ahead < kTransferTakesAhead; ++ahead) takeTransfer(transfer);
   });
+}
+
+void Bridge::pageGone() {
+  std::shared_ptr<Transfer> transfer = std::move(transfer_);
+  if (!transfer || transfer->over) return;
+  // Takes still asked of the dead page may answer nothing, or never.
+  transfer->over = true;
+  qCInfo(hostLog) << "request" << transfer->id << transfer->command << "dropped, the page's process ended";
+  transfer->done();
 }
 
 void Bridge::chooseFolder(int id, const QString& title) {

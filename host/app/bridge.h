@@ -48,6 +48,10 @@ class Bridge final : public QObject {
     pdfPrintBound_ = bound;
   }
 
+  // The page's process died: the argument text it was handing over never comes, and nobody waits
+  // for that request's answer. The queue goes on with the next request.
+  void pageGone();
+
  public slots:
   // `arguments` is the JSON text, or empty when the page left it with the transfer object.
   void invoke(int id, const QString& command, const QString& arguments, bool leftWithTransfer);
@@ -85,6 +89,8 @@ class Bridge final : public QObject {
   AnswerStore& answers_;
   ScriptRunner runScript_;
   std::deque<Job> queue_;
+  // The argument text being handed over, while its request runs.
+  std::shared_ptr<Transfer> transfer_;
   bool busy_ = false;
   PdfSaver savePdf_;
   std::chrono::milliseconds pdfPrintBound_ = kPdfPrintBound;

@@ -18,6 +18,7 @@
 
 #include "bridge.h"
 #include "pdf_export.h"
+#include "core/json.h"
 #include "core/platform.h"
 #include "host_log.h"
 #include "scheme_handler.h"
@@ -67,6 +68,15 @@ constexpr int kClosePollMs = 100;
 constexpr int kSilenceTickMs = 500;
 constexpr int kMostSilentTicks = 20;
 
+// Told after the page's process died and the page was loaded again; the page's alert shows it in
+// the interface language.
+constexpr char kPageReloadedNotice[] =
+    "Prikaz programa neočekivano se prekinuo pa je ponovno učitan. Provjerite je li zadnja promjena spremljena; "
+    "ako nije, unesite je ponovno.";
+// When the page's process dies again before the page came back.
+constexpr char kPageLostNotice[] =
+    "Prikaz programa neočekivano se prekinuo i ne može se ponovno učitati. Zatvorite program i pokrenite ga ponovno.";
+
 }  // namespace
 
 MainWindow::MainWindow(const TestSeams& seams, const core::DataDirectory& dataDirectory, const QString& bridgeScript)
@@ -102,6 +112,8 @@ MainWindow::MainWindow(const TestSeams& seams, const core::DataDirectory& dataDi
   view_->setPage(page_);
   connect(page_, &QWebEnginePage::printRequested, this, &MainWindow::print);
   connect(page_, &QWebEnginePage::loadStarted, this, [this] { answers_.clear(); });
+  connect(page_, &QWebEnginePage::renderProcessTerminated, this, &MainWindow::pageProcessEnded);
+  connect(page_, &QWebEnginePage::loadFinished, this, &MainWindow::pageLoaded);
   setCentralWidget(view_);
 
   setMinimumSize(1050, 700);
@@ -111,6 +123,8 @@ MainWindow::MainWindow(const TestSeams& seams, const core::DataDirectory& dataDi
 
   view_->load(QUrl(QString::fromLatin1(kStartUrl)));
   view_->setFocus();
+  // This window holds the data directory: what a killed write of an earlier run left goes now.
+  QTimer::singleShot(0, this, [this] { commands_->removeLeftoversOfEarlierRuns(); });
 }
 
 MainWindow::~MainWindow() {
@@ -120,7 +134,8 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (closeAgreed_) {
+  // A page without its process answers no question.
+  if (closeAgreed_ || pageLost_) {
     event->accept();
     return;
   }
@@ -158,6 +173,39 @@ void MainWindow::askPageToClose() {
     closeAgreed_ = true;
     close();
   });
+}
+
+// Without its process the page is blank, answers no question and stores nothing: it is loaded
+// again, and brings the register back from the host and its own held changes.
+void MainWindow::pageProcessEnded(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
+  qCWarning(hostLog) << "the page's process ended:" << status << "exit code" << exitCode;
+  answers_.clear();
+  bridge_->pageGone();
+  if (askingPage_) {
+    // Closing: nobody is left to answer the close question.
+    silence_->stop();
+    closeAgreed_ = true;
+    QTimer::singleShot(0, this, &MainWindow::close);
+    return;
+  }
+  if (reloadingAfterCrash_) {
+    qCWarning(hostLog) << "the page's process ended again before the page came back; not loaded once more";
+    pageLost_ = true;
+    QTimer::singleShot(0, this, [this] {
+      dialogs_.message(QString::fromUtf8(kPageLostNotice), MessageOptions{{}, QStringLiteral("warning"), {}, {}});
+    });
+    return;
+  }
+  reloadingAfterCrash_ = true;
+  QTimer::singleShot(0, this, [this] { view_->load(QUrl(QString::fromLatin1(kStartUrl))); });
+}
+
+void MainWindow::pageLoaded(bool ok) {
+  if (!reloadingAfterCrash_ || !ok) return;
+  reloadingAfterCrash_ = false;
+  qCInfo(hostLog) << "the page was loaded again after its process ended";
+  page_->runJavaScript(QStringLiteral("window.alert(%1)").arg(QString::fromStdString(core::quoteJson(kPageReloadedNotice))),
+                       QWebEngineScript::MainWorld);
 }
 
 void MainWindow::print() {

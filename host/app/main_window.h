@@ -2,6 +2,7 @@
 #include <memory>
 
 #include <QMainWindow>
+#include <QWebEnginePage>
 
 #include "core/clock.h"
 #include "core/commands.h"
@@ -40,6 +41,8 @@ class MainWindow final : public QMainWindow {
 
  private:
   void askPageToClose();
+  void pageProcessEnded(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode);
+  void pageLoaded(bool ok);
   void print();
   void download(QWebEngineDownloadRequest* request);
 
@@ -57,6 +60,10 @@ class MainWindow final : public QMainWindow {
   std::unique_ptr<QPrinter> printer_;
   bool askingPage_ = false;
   bool closeAgreed_ = false;
+  // The page's process died and the page is being loaded again.
+  bool reloadingAfterCrash_ = false;
+  // It died again before the page came back: nothing is loaded any more.
+  bool pageLost_ = false;
   QTimer* silence_ = nullptr;
   int silentTicks_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "single_instance.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -16,8 +17,9 @@ namespace {
 constexpr char kLockFileName[] = "dovrika.lock";
 constexpr QByteArrayView kShowRequest = "show\n";
 constexpr QByteArrayView kShown = "shown\n";
-// The first instance listens a moment after it took the lock.
+// The first instance listens a moment after it took the lock; a listening one answers within this.
 constexpr int kAskForMs = 5000;
+constexpr int kConnectMs = 1000;
 
 }  // namespace
 
@@ -45,8 +47,24 @@ SingleInstance::Claim SingleInstance::claim() {
     qCWarning(hostLog) << "running without the one-window guard, the lock file cannot be made:" << lock_.error();
     return Claim::Unguarded;
   }
-  if (!askRunningInstanceToShow()) qCWarning(hostLog) << "the running instance did not answer";
-  return Claim::AnotherRuns;
+  if (askRunningInstanceToShow() != Answer::NobodyListens) return Claim::AnotherRuns;
+  // Nobody listens for the lock: its owner crashed, on this computer (its process id may now be
+  // another program's) or on another one the folder was copied from. The office is never locked
+  // out of its data, so the lock is taken over; a living owner still holds it (the system's lock
+  // on the file), which no removal breaks.
+  if (lock_.removeStaleLockFile() && lock_.tryLock(0)) {
+    qCWarning(hostLog) << "took over the lock of an instance that does not answer:" << lock_.fileName();
+    listen();
+    return Claim::First;
+  }
+  if (lock_.tryLock(0)) {
+    listen();
+    return Claim::First;
+  }
+  // Another start took it meanwhile, or a living owner holds it without listening.
+  if (askRunningInstanceToShow() == Answer::Shown) return Claim::AnotherRuns;
+  qCWarning(hostLog) << "running without the one-window guard, its lock is held by an instance that does not answer";
+  return Claim::Unguarded;
 }
 
 void SingleInstance::listen() {
@@ -74,21 +92,30 @@ void SingleInstance::listen() {
   });
 }
 
-bool SingleInstance::askRunningInstanceToShow() const {
-  const QDeadlineTimer deadline(kAskForMs);
-  while (!deadline.hasExpired()) {
+SingleInstance::Answer SingleInstance::askRunningInstanceToShow() const {
+  // The owner listens a moment after it took the lock: a young lock gets that moment, an old one
+  // whose owner does not listen is a crashed instance's.
+  const QDateTime written = QFileInfo(lock_.fileName()).lastModified().toUTC();
+  const qint64 age = written.isValid() ? written.msecsTo(QDateTime::currentDateTimeUtc()) : 0;
+  const qint64 wait = age < 0 || age >= kAskForMs ? 0 : kAskForMs - age;
+  const QDeadlineTimer deadline(wait);
+  for (;;) {
     QLocalSocket socket;
     socket.connectToServer(name_);
-    if (socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
+    if (socket.waitForConnected(kConnectMs)) {
+      // An owner that listens is alive; it may be slow to answer, but it is never taken over.
+      const QDeadlineTimer answer(kAskForMs);
       socket.write(kShowRequest.toByteArray());
-      socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime()));
-      while (!socket.canReadLine() && socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
+      socket.waitForBytesWritten(static_cast<int>(answer.remainingTime()));
+      while (!socket.canReadLine() && socket.waitForReadyRead(static_cast<int>(answer.remainingTime()))) {
       }
-      return socket.canReadLine() && socket.readLine() == kShown.toByteArray();
+      if (socket.canReadLine() && socket.readLine() == kShown.toByteArray()) return Answer::Shown;
+      qCWarning(hostLog) << "the running instance did not confirm that it shows its window";
+      return Answer::Silent;
     }
-    QThread::msleep(100);
+    if (deadline.hasExpired()) return Answer::NobodyListens;
+    QThread::msleep(50);
   }
-  return false;
 }
 
 }  // namespace dovrika::app

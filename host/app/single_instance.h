@@ -1,7 +1,8 @@
 #pragma once
 // One window per data directory. The first start holds a lock file in the data directory and
 // listens on a local socket; a later start on the same directory asks it, over that socket, to
-// bring its window to the front, and ends. A lock left by a crashed instance is taken over.
+// bring its window to the front, and ends. A lock whose owner does not listen (a crashed
+// instance, here or on the computer the folder was copied from) is taken over.
 #include <memory>
 
 #include <QLockFile>
@@ -34,7 +35,8 @@ class SingleInstance final : public QObject {
   void showRequested();
 
  private:
-  bool askRunningInstanceToShow() const;
+  enum class Answer { Shown, Silent, NobodyListens };
+  Answer askRunningInstanceToShow() const;
   void listen();
 
   QString name_;

@@ -9,6 +9,7 @@
 #include <QWebEngineScriptCollection>
 
 #include "dialogs.h"
+#include "host_log.h"
 #include "scheme_handler.h"
 
 namespace dovrika::app {
@@ -39,8 +40,14 @@ WebPage::WebPage(QWebEngineProfile* profile, QWebChannel* channel, Dialogs& dial
 void WebPage::exposeChannelFor(const QUrl& url) {
   if (isAppUrl(url)) {
     if (webChannel() != channel_) setWebChannel(channel_, QWebEngineScript::MainWorld);
-  } else if (webChannel()) {
-    setWebChannel(nullptr);
+    return;
+  }
+  if (webChannel()) setWebChannel(nullptr);
+  // about:blank and data: addresses never ask acceptNavigationRequest; such a page would be a
+  // blank window without the bridge, so the page comes back.
+  if (!url.isEmpty()) {
+    qCWarning(hostLog) << "the page left app:// for" << url.scheme() << "and is loaded again";
+    QMetaObject::invokeMethod(this, [this] { load(QUrl(QString::fromLatin1(kStartUrl))); }, Qt::QueuedConnection);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "core/files.h"
 #include "core/log.h"
 #include "core/platform.h"
+#include "core/texts.h"
 
 namespace dovrika::core {
 namespace {
@@ -44,6 +45,17 @@ struct OwnCopy {
   std::string time;
   std::filesystem::path path;
 };
+
+// A failure at the backup folder in the office's words where the system's would be unclear there
+// ("Read-only file system", "Not a directory").
+std::string backupFolderFailure(const Failure& failure, const std::filesystem::path& folder) {
+  switch (platform::kindOf(failure.code)) {
+    case platform::FileFailure::ReadOnly: return std::string(kBackupFolderReadOnlyText);
+    case platform::FileFailure::NotADirectory:
+      return "Mapa kopija " + platform::pathText(folder) + std::string(kNotAFolderText);
+    default: return failure.text;
+  }
+}
 
 bool newerFirst(const OwnCopy& a, const OwnCopy& b) {
   if (a.time != b.time) return a.time > b.time;
@@ -137,15 +149,15 @@ void makeExternalCopy(const DataDirectory& dataDirectory, const JsonValue& data,
   const std::filesystem::path folder = platform::pathFromText(*config->backupDirectory);
   if (auto absolute = requireAbsoluteFolder(*config->backupDirectory); !absolute) {
     config->lastError = absolute.error();
-  } else if (auto status = ensureDirectory(folder); !status) {
-    config->lastError = status.error();
+  } else if (auto status = ensureBackupFolder(folder); !status) {
+    config->lastError = backupFolderFailure(status.failure(), folder);
   } else {
     const std::filesystem::path target = folder / platform::pathFromText(externalCopyFileName(createdAt, reason));
     removeLeftoverTemporaries(folder);
     std::string text;
     data.writeIndented(text);
-    if (auto written = replaceFileContent(target, text); !written) {
-      config->lastError = written.error();
+    if (auto written = replaceFileContent(target, text, temporaryOwnerOf(settingsPath->parent_path())); !written) {
+      config->lastError = backupFolderFailure(written.failure(), folder);
     } else {
       config->lastExternalBackupAt = createdAt;
       config->lastExternalBackupFile = platform::pathText(target);
@@ -161,16 +173,28 @@ void makeExternalCopy(const DataDirectory& dataDirectory, const JsonValue& data,
     logWarning("backup settings not written after a backup: " + written.error());
 }
 
+Status ensureBackupFolder(const std::filesystem::path& folder) {
+  if (auto volume = platform::checkVolume(folder); !volume) return volume;
+  std::error_code error;
+  if (std::filesystem::symlink_status(folder, error).type() == std::filesystem::file_type::not_found) {
+    const std::filesystem::path parent = folder.parent_path();
+    std::error_code parentError;
+    if (std::filesystem::symlink_status(parent, parentError).type() == std::filesystem::file_type::not_found)
+      return fail(std::string(kBackupFolderParentMissing) + " " + platform::pathText(parent));
+  }
+  return ensureDirectory(folder);
+}
+
 Status requireAbsoluteFolder(std::string_view folderText) {
   if (platform::isFullPath(platform::pathFromText(folderText))) return Done{};
   return fail("Mapa za sigurnosne kopije mora biti zadana punom putanjom: " + std::string(folderText));
 }
 
 Status checkBackupFolder(const std::filesystem::path& folder) {
-  if (auto status = ensureDirectory(folder); !status) return status;
+  if (auto status = ensureDirectory(folder); !status) return fail(backupFolderFailure(status.failure(), folder));
   const std::filesystem::path probe = folder / ".orventa-dovrika-write-test";
   if (auto written = platform::writeFile(probe, "ok"); !written)
-    return fail("Mapa nije dostupna za spremanje: " + written.error());
+    return fail("Mapa nije dostupna za spremanje: " + backupFolderFailure(written.failure(), folder));
   std::error_code removeError;
   std::filesystem::remove(probe, removeError);
   if (removeError) logWarning("write test file left in the backup folder: " + platform::systemErrorText(removeError));

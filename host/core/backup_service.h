@@ -39,6 +39,14 @@ bool pruneExternalCopies(const std::filesystem::path& folder, const std::filesys
 void makeExternalCopy(const DataDirectory& dataDirectory, const JsonValue& data, std::string_view reason,
                       const std::string& createdAt);
 
+// The folder above a missing backup folder is missing too: a drive or network folder that is not
+// connected, whose path must not be made anew on the local disk.
+inline constexpr std::string_view kBackupFolderParentMissing =
+    "Mapa kopija ne može se napraviti jer nema mape iznad nje (je li vanjski disk ili mrežna mapa priključena?):";
+
+// Makes the backup folder when it is missing, never the folders above it.
+Status ensureBackupFolder(const std::filesystem::path& folder);
+
 // Refuses a folder given relative to wherever the program happens to run.
 Status requireAbsoluteFolder(std::string_view folderText);
 

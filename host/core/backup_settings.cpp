@@ -36,6 +36,8 @@ Result<BackupConfig> readBackupConfig(const std::filesystem::path& file) {
   if (!present) return BackupConfig{};
   auto text = platform::readFile(file);
   if (!text) return text.failure();
+  // The same texts as the register's reader: half a surrogate pair reads as U+FFFD.
+  if (auto replaced = withLoneSurrogatesReplaced(*text)) *text = std::move(*replaced);
   try {
     const auto parsed = nlohmann::json::parse(*text);
     // Throws the reader's type error when the text is not an object.
@@ -59,7 +61,8 @@ std::string backupConfigText(const BackupConfig& config) {
 
 Status writeBackupConfig(const std::filesystem::path& file, const BackupConfig& config) {
   removeLeftoverTemporaries(file.parent_path());
-  return replaceFileContent(file, backupConfigText(config));
+  // The settings live in the data directory itself.
+  return replaceFileContent(file, backupConfigText(config), temporaryOwnerOf(file.parent_path()));
 }
 
 }  // namespace dovrika::core

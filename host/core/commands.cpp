@@ -59,6 +59,13 @@ Result<std::string> databaseInfoJson(StateDatabase& database, const std::filesys
   return info->toJson();
 }
 
+// Right after a write, so that the database file alone holds it: the office may copy just
+// "lumeta.sqlite3" the moment the page says it is saved. The write itself stands either way.
+void checkpointAfterWrite(StateDatabase& database, const std::filesystem::path& path) {
+  if (auto done = database.checkpoint(); !done)
+    logWarning("checkpoint after a write of " + platform::pathText(path) + " failed: " + done.error());
+}
+
 Result<std::string> loadAppState(Call& call) {
   auto database = openDatabase(call);
   if (!database) return database.failure();
@@ -83,6 +90,7 @@ Result<std::string> saveAppState(Call& call) {
   if (!database) return database.failure();
   auto revision = (*database)->saveRegister(text, updatedAt);
   if (!revision) return revision.failure();
+  checkpointAfterWrite(**database, path);
   return DatabaseInfo{platform::pathText(path), updatedAt, *revision}.toJson();
 }
 
@@ -174,9 +182,11 @@ Result<std::string> createBackup(Call& call) {
   backup.reason = std::string(*reason);
   backup.id = backup.reason + "-" + backup.createdAt;
   data->writeCompact(backup.dataJson);
-  auto database = openDatabase(call);
+  std::filesystem::path path;
+  auto database = openDatabase(call, &path);
   if (!database) return database.failure();
   if (auto stored = (*database)->addBackup(backup); !stored) return stored.failure();
+  checkpointAfterWrite(**database, path);
   makeExternalCopy(call.services.dataDirectory, *data, backup.reason, backup.createdAt);
   return withoutDocuments ? listBackupSummariesJson(**database) : listBackupsJson(**database);
 }
@@ -275,7 +285,9 @@ Result<std::string> saveExportFile(Call& call) {
   std::filesystem::path path = platform::pathFromText(*chosen);
   if (!path.has_extension()) path += platform::pathFromText("." + request.extension);
   // Never in place: a crash or a full disk must leave the previous file as it was.
-  if (auto written = replaceFileContent(path, *bytes); !written) return written.failure();
+  auto dataFolder = call.services.dataDirectory.ensure();
+  const std::string owner = dataFolder ? temporaryOwnerOf(*dataFolder) : std::string("0");
+  if (auto written = replaceFileContent(path, *bytes, owner); !written) return written.failure();
   return quoteJson(platform::pathText(path));
 }
 
@@ -308,6 +320,24 @@ CommandTable::CommandTable(HostServices services)
   }
   if (!services_.openFolder) services_.openFolder = platform::openInFileManager;
   if (!services_.saveDialog) services_.saveDialog = [](const SaveDialogRequest&) { return std::nullopt; };
+}
+
+void CommandTable::removeLeftoversOfEarlierRuns() {
+  auto settingsPath = services_.dataDirectory.settingsPath();
+  if (!settingsPath) {
+    logWarning("temporary files of earlier runs not looked for, no data directory: " + settingsPath.error());
+    return;
+  }
+  const std::filesystem::path dataFolder = settingsPath->parent_path();
+  const std::string owner = temporaryOwnerOf(dataFolder);
+  removeOwnEarlierTemporaries(dataFolder, owner);
+  auto config = readBackupConfig(*settingsPath);
+  if (!config) {
+    logWarning("backup folder not cleaned of temporary files, the settings cannot be read: " + config.error());
+    return;
+  }
+  if (config->backupDirectory && requireAbsoluteFolder(*config->backupDirectory).ok())
+    removeOwnEarlierTemporaries(platform::pathFromText(*config->backupDirectory), owner);
 }
 
 void CommandTable::checkpointWhenIdle() {

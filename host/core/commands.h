@@ -44,6 +44,11 @@ class CommandTable {
   // `arguments` is a JSON object; the answer is the result's JSON text.
   Result<std::string> invoke(std::string_view command, const std::string& arguments);
 
+  // Once at a start, when this instance holds the data directory: removes the temporary files
+  // that writes of earlier runs of its own left behind (a copy killed midway), in the data
+  // directory and in the backup folder.
+  void removeLeftoversOfEarlierRuns();
+
   // For the host's event loop, some time after the last command: the first moves the database's
   // write-ahead log into the file (and on Windows closes it, so that the office can copy, rename
   // or delete it), the second also closes the kept connection.

@@ -64,7 +64,7 @@ Status refuseForeignDatabase(sqlite::Connection& connection, const std::filesyst
   if (!others) return others.failure();
   if (*others == 0) return Done{};
   return fail("Datoteka " + platform::pathText(path) +
-              " nije baza podataka ove aplikacije (sadrži tablice drugog programa); ostavljena je kakva jest.");
+              " nije baza podataka ove aplikacije (sadrži tablice drugog programa); ostavljena je kakva jest");
 }
 
 // A table of the first layout, the text before the revision, is rebuilt in the new one within
@@ -193,6 +193,15 @@ Result<std::int64_t> StateDatabase::saveRegister(const std::string& compactJson,
   return revision;
 }
 
+Result<RegisterStamp> StateDatabase::stamp() {
+  auto statement = connection_.prepare("SELECT revision, updated_at FROM app_state WHERE id = 1");
+  if (!statement) return statement.failure();
+  auto row = statement->step();
+  if (!row) return row.failure();
+  if (!*row) return RegisterStamp{};
+  return RegisterStamp{statement->integer(0), statement->text(1).value_or("")};
+}
+
 Result<DatabaseInfo> StateDatabase::info(const std::string& path) {
   auto statement = connection_.prepare("SELECT updated_at, revision FROM app_state WHERE id = 1");
   if (!statement) return statement.failure();
@@ -246,8 +255,13 @@ Result<std::vector<StoredBackup>> StateDatabase::listBackups() {
 }
 
 Status StateDatabase::checkpoint() {
-  if (sqlite3_wal_checkpoint_v2(connection_.handle(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
+  int logged = 0;
+  int copied = 0;
+  if (sqlite3_wal_checkpoint_v2(connection_.handle(), "main", SQLITE_CHECKPOINT_PASSIVE, &logged, &copied) != SQLITE_OK)
     return connection_.failure();
+  // Another program reading an older state keeps its pages in the log; the next checkpoint takes them.
+  if (copied < logged)
+    return fail("only " + std::to_string(copied) + " of " + std::to_string(logged) + " pages of the log reached the file");
   return Done{};
 }
 

@@ -36,6 +36,12 @@ struct StoredBackup {
 
 inline constexpr int kInternalBackupsKept = 12;
 
+// Which write of the register the row holds: revision 0 when there is none.
+struct RegisterStamp {
+  std::int64_t revision = 0;
+  std::string updatedAt;
+};
+
 class StateDatabase {
  public:
   // Refuses another program's database (other tables and no app_state) without touching it.
@@ -50,6 +56,7 @@ class StateDatabase {
   Result<std::optional<std::string>> loadRegister();
   // Answers the revision this write gave the row, read inside its transaction.
   Result<std::int64_t> saveRegister(const std::string& compactJson, const std::string& updatedAt);
+  Result<RegisterStamp> stamp();
   // updatedAt and revision of the row, both empty without one.
   Result<DatabaseInfo> info(const std::string& path);
 

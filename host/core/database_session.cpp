@@ -27,14 +27,45 @@ bool DatabaseSession::stillServes(const std::filesystem::path& path) {
 }
 
 Result<StateDatabase*> DatabaseSession::acquire(const std::filesystem::path& path) {
-  if (stillServes(path)) return &*database_;
-  discard();
-  auto opened = StateDatabase::open(path, durability_);
-  if (!opened) return opened.failure();
-  database_.emplace(std::move(*opened));
-  path_ = path;
-  log_ = platform::fileIdentity(logPath(path));
+  if (!stillServes(path)) {
+    discard();
+    if (known_) {
+      std::error_code error;
+      if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found)
+        return fail("Datoteka baze podataka " + platform::pathText(path) +
+                    " uklonjena je dok je program radio. Vratite je na njezino mjesto ili ponovno pokrenite program");
+    }
+    auto opened = StateDatabase::open(path, durability_);
+    if (!opened) return opened.failure();
+    database_.emplace(std::move(*opened));
+    path_ = path;
+    log_ = platform::fileIdentity(logPath(path));
+  }
+  if (auto same = refuseAnotherRegister(path); !same) return same.failure();
   return &*database_;
+}
+
+// Once this run has used the database, a file put in its place (an older copy, another
+// computer's) is never taken over without a word: the page's register would be saved into it or
+// its register loaded, and the newer backups lost with the file. Another program may write the
+// same file (its revision then grows), and the same file may be moved away and back.
+Status DatabaseSession::refuseAnotherRegister(const std::filesystem::path& path) {
+  auto stamp = database_->stamp();
+  if (!stamp) return stamp.failure();
+  const auto identity = platform::fileIdentity(path);
+  if (known_) {
+    const Known& was = *known_;
+    const bool sameRow = stamp->revision == was.stamp.revision && stamp->updatedAt == was.stamp.updatedAt;
+    const bool olderOrOther = stamp->revision < was.stamp.revision ||
+                              (stamp->revision == was.stamp.revision && !sameRow);
+    const bool anotherFile = identity != was.identity && !sameRow;
+    if (olderOrOther || anotherFile)
+      return fail("Datoteka baze podataka " + platform::pathText(path) +
+                  " zamijenjena je drugom datotekom dok je program radio (možda starijom kopijom) i ostavljena je "
+                  "kakva jest. Vratite izvornu datoteku na njezino mjesto ili ponovno pokrenite program");
+  }
+  known_ = Known{*stamp, identity};
+  return Done{};
 }
 
 void DatabaseSession::discard() {

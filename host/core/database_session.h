@@ -4,7 +4,8 @@
 // lock and no transaction: a second instance reads and writes the file as before, and a crash
 // leaves only committed, durable transactions that the next opener finds. It is given up when
 // the file at the path is no longer the one it opened (replaced, moved or deleted), after any
-// failure, and when the host has been idle a while, so that nothing stays open for long.
+// failure, and when the host has been idle a while, so that nothing stays open for long. Once a
+// file has been served, another file at the path, or none, is refused until the program starts again.
 #include <filesystem>
 #include <optional>
 
@@ -34,12 +35,19 @@ class DatabaseSession {
 
  private:
   bool stillServes(const std::filesystem::path& path);
+  Status refuseAnotherRegister(const std::filesystem::path& path);
 
   Durability durability_;
   std::optional<StateDatabase> database_;
   std::filesystem::path path_;
   // The log this connection writes, to know whether the log at its name is still ours.
   std::optional<platform::FileIdentity> log_;
+  // The register row and the file this run last saw, kept after the connection is closed.
+  struct Known {
+    RegisterStamp stamp;
+    std::optional<platform::FileIdentity> identity;
+  };
+  std::optional<Known> known_;
 };
 
 }  // namespace dovrika::core

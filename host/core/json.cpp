@@ -101,7 +101,70 @@ JsonDocument::~JsonDocument() {
   if (parser_ && parserPool.idle.size() < ParserPool::kKept) parserPool.idle.push_back(std::move(parser_));
 }
 
+namespace {
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The UTF-16 unit of a \uXXXX escape starting at `at`, or -1.
+long escapedUnit(std::string_view text, size_t at) {
+  if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u') return -1;
+  long unit = 0;
+  for (size_t i = at + 2; i < at + 6; ++i) {
+    const int digit = hexValue(text[i]);
+    if (digit < 0) return -1;
+    unit = unit * 16 + digit;
+  }
+  return unit;
+}
+
+}  // namespace
+
+std::optional<std::string> withLoneSurrogatesReplaced(std::string_view text) {
+  std::optional<std::string> out;
+  // A backslash stands only inside a string of valid JSON, so escapes need no tracking of quotes.
+  for (size_t at = text.find('\\'); at != std::string_view::npos; at = text.find('\\', at)) {
+    const long unit = escapedUnit(text, at);
+    if (unit < 0) {
+      at += 2;  // \\, \" and the other short escapes
+      continue;
+    }
+    const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+    const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
+    if (high) {
+      const long next = escapedUnit(text, at + 6);
+      if (next >= 0xDC00 && next <= 0xDFFF) {
+        at += 12;
+        continue;
+      }
+    }
+    if (high || low) {
+      if (!out) out.emplace(text);
+      // The same length, so that positions in a later message still point at the same place.
+      out->replace(at + 2, 4, "fffd");
+    }
+    at += 6;
+  }
+  return out;
+}
+
 Result<JsonDocument> JsonDocument::parse(const std::string& text) {
+  auto document = parseAsGiven(text);
+  if (document) return document;
+  // What JSON.stringify writes for half a surrogate pair (a cut emoji) both readers refuse; the
+  // page's own JSON.parse reads it, so it is read here too, as the replacement character.
+  if (auto replaced = withLoneSurrogatesReplaced(text)) {
+    replaced->reserve(replaced->size() + simdjson::SIMDJSON_PADDING);
+    return parseAsGiven(*replaced);
+  }
+  return document;
+}
+
+Result<JsonDocument> JsonDocument::parseAsGiven(const std::string& text) {
   JsonDocument document;
   document.parser_ = parserPool.borrow();
   const simdjson::error_code error = document.parser_->parse(text).get(document.element_);

@@ -51,10 +51,15 @@ class JsonDocument {
 
  private:
   JsonDocument() = default;
+  static Result<JsonDocument> parseAsGiven(const std::string& text);
   std::unique_ptr<simdjson::dom::parser> parser_;
   simdjson::dom::element element_;
   std::unique_ptr<nlohmann::json> fallback_;
 };
+
+// The text with every \uXXXX escape of an unpaired surrogate turned into \ufffd, or nothing when
+// it has none.
+std::optional<std::string> withLoneSurrogatesReplaced(std::string_view text);
 
 // Checks that a text is valid JSON (without building anything from it).
 Status validateJson(const std::string& text);

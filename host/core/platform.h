@@ -12,6 +12,10 @@
 
 namespace dovrika::core::platform {
 
+// This computer's name as the system gives it, and this process's number.
+std::string machineName();
+std::uint64_t processId();
+
 // An environment variable as UTF-8 text; nothing when it is not set.
 std::optional<std::string> environmentText(const char* name);
 
@@ -61,7 +65,14 @@ struct FileIdentity {
 };
 std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path);
 
-// The system's text for an error of the file system. On Windows a C library error number is told
+// The failures of the file system that the office is told about in its own words.
+enum class FileFailure { Other, DiskFull, ReadOnly, NotADirectory };
+FileFailure kindOf(const std::error_code& error);
+
+// The error behind a failure of the database engine, from the system's number it reports.
+std::error_code engineSystemError(int systemErrno);
+
+// The system's text for an error of the file system; a full disk in the office's words. On Windows a C library error number is told
 // by the system's text for the same failure, so that the texts do not depend on the library.
 std::string systemErrorText(const std::error_code& error);
 

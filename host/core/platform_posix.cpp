@@ -1,5 +1,7 @@
 #include "core/platform.h"
 
+#include "core/texts.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +14,10 @@
 namespace dovrika::core::platform {
 namespace {
 
-Failure errnoFailure(int code) { return fail(std::strerror(code)); }
+Failure errnoFailure(int code) {
+  const std::error_code error(code, std::generic_category());
+  return fail(error, systemErrorText(error));
+}
 
 Status writeAll(int fd, std::string_view content) {
   const char* data = content.data();
@@ -39,6 +44,14 @@ Status writeWith(const std::filesystem::path& path, std::string_view content, in
 }
 
 }  // namespace
+
+std::string machineName() {
+  char name[256] = {};
+  if (::gethostname(name, sizeof name - 1) != 0) return {};
+  return name;
+}
+
+std::uint64_t processId() { return static_cast<std::uint64_t>(::getpid()); }
 
 std::optional<std::string> environmentText(const char* name) {
   const char* value = std::getenv(name);
@@ -152,7 +165,24 @@ std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path) {
   return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
 }
 
-std::string systemErrorText(const std::error_code& error) { return error.message(); }
+FileFailure kindOf(const std::error_code& error) {
+  if (error.category() != std::generic_category() && error.category() != std::system_category())
+    return FileFailure::Other;
+  switch (error.value()) {
+    case ENOSPC:
+    case EDQUOT: return FileFailure::DiskFull;
+    case EROFS: return FileFailure::ReadOnly;
+    case ENOTDIR: return FileFailure::NotADirectory;
+    default: return FileFailure::Other;
+  }
+}
+
+std::error_code engineSystemError(int systemErrno) { return {systemErrno, std::generic_category()}; }
+
+std::string systemErrorText(const std::error_code& error) {
+  if (kindOf(error) == FileFailure::DiskFull) return std::string(kDiskFullText);
+  return error.message();
+}
 
 std::string pathText(const std::filesystem::path& path) { return path.string(); }
 

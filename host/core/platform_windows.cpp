@@ -1,5 +1,7 @@
 #include "core/platform.h"
 
+#include "core/texts.h"
+
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
@@ -36,7 +38,10 @@ std::string windowsErrorText(DWORD code) {
   return systemErrorText(std::error_code(static_cast<int>(code), std::system_category()));
 }
 
-Failure lastErrorFailure(DWORD code = GetLastError()) { return fail(windowsErrorText(code)); }
+Failure lastErrorFailure(DWORD code = GetLastError()) {
+  const std::error_code error(static_cast<int>(code), std::system_category());
+  return fail(error, systemErrorText(error));
+}
 
 bool isSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 bool isDriveLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
@@ -128,6 +133,15 @@ Status writeWith(const std::filesystem::path& path, std::string_view content, DW
 }
 
 }  // namespace
+
+std::string machineName() {
+  wchar_t name[MAX_COMPUTERNAME_LENGTH + 1] = {};
+  DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
+  if (!GetComputerNameW(name, &size)) return {};
+  return utf8(std::wstring_view(name, size));
+}
+
+std::uint64_t processId() { return GetCurrentProcessId(); }
 
 std::optional<std::string> environmentText(const char* name) {
   const std::wstring wideName = wide(name);
@@ -255,7 +269,27 @@ std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path) {
                       (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
 }
 
+FileFailure kindOf(const std::error_code& error) {
+  DWORD code = ERROR_SUCCESS;
+  if (error.category() == std::system_category())
+    code = static_cast<DWORD>(error.value());
+  else if (error.category() == std::generic_category())
+    code = windowsCodeOf(error.value());
+  switch (code) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return FileFailure::DiskFull;
+    case ERROR_WRITE_PROTECT: return FileFailure::ReadOnly;
+    case ERROR_DIRECTORY: return FileFailure::NotADirectory;
+    default: return FileFailure::Other;
+  }
+}
+
+std::error_code engineSystemError(int systemErrno) {
+  return {systemErrno, std::system_category()};
+}
+
 std::string systemErrorText(const std::error_code& error) {
+  if (kindOf(error) == FileFailure::DiskFull) return std::string(kDiskFullText);
   DWORD code = ERROR_SUCCESS;
   if (error.category() == std::system_category())
     code = static_cast<DWORD>(error.value());

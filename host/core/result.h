@@ -2,6 +2,7 @@
 // The outcome of a core operation: a value, or the failure text shown to the user unchanged.
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <variant>
 
@@ -9,9 +10,13 @@ namespace dovrika::core {
 
 struct Failure {
   std::string text;
+  // The system's error behind the text, when there was one: callers that know what the file was
+  // (the backup folder, say) can say it in the office's words.
+  std::error_code code{};
 };
 
-inline Failure fail(std::string text) { return Failure{std::move(text)}; }
+inline Failure fail(std::string text) { return Failure{std::move(text), {}}; }
+inline Failure fail(std::error_code code, std::string text) { return Failure{std::move(text), code}; }
 
 template <typename T>
 class [[nodiscard]] Result {

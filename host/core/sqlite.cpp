@@ -1,15 +1,34 @@
 #include "core/sqlite.h"
 
+#include "core/platform.h"
+#include "core/texts.h"
+
 namespace dovrika::core::sqlite {
+namespace {
+
+// The engine's text, but a full disk in the office's words: SQLite says "database or disk is
+// full" when a write found no room, and only "disk I/O error" when its shared memory file did not.
+Failure engineFailure(sqlite3* db, std::string text) {
+  if (!db) return fail(std::move(text));
+  const int primary = sqlite3_extended_errcode(db) & 0xFF;
+  if (primary == SQLITE_FULL) return fail(std::string(kDiskFullText));
+  if (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) {
+    const std::error_code system = platform::engineSystemError(sqlite3_system_errno(db));
+    if (platform::kindOf(system) == platform::FileFailure::DiskFull) return fail(system, std::string(kDiskFullText));
+  }
+  return fail(std::move(text));
+}
+
+}  // namespace
 
 Result<Connection> Connection::open(const std::string& path) {
   sqlite3* handle = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
   const int rc = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
   if (rc != SQLITE_OK) {
-    std::string text = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
+    Failure failure = engineFailure(handle, handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc));
     sqlite3_close(handle);
-    return fail(std::move(text));
+    return failure;
   }
   sqlite3_extended_result_codes(handle, 1);
   return Connection(handle);
@@ -17,14 +36,14 @@ Result<Connection> Connection::open(const std::string& path) {
 
 Connection::~Connection() { sqlite3_close(handle_); }
 
-Failure Connection::failure() const { return fail(sqlite3_errmsg(handle_)); }
+Failure Connection::failure() const { return engineFailure(handle_, sqlite3_errmsg(handle_)); }
 
 Status Connection::execute(const char* sql) {
   char* message = nullptr;
   if (sqlite3_exec(handle_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
     std::string text = message ? message : sqlite3_errmsg(handle_);
     sqlite3_free(message);
-    return fail(std::move(text));
+    return engineFailure(handle_, std::move(text));
   }
   return Done{};
 }
@@ -38,7 +57,7 @@ Result<Statement> Connection::prepare(std::string_view sql) {
 
 Status Statement::bind(int index, std::string_view text) {
   if (sqlite3_bind_text64(handle_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) != SQLITE_OK)
-    return fail(sqlite3_errmsg(db_));
+    return engineFailure(db_, sqlite3_errmsg(db_));
   return Done{};
 }
 
@@ -51,7 +70,7 @@ Result<bool> Statement::step() {
   const int rc = sqlite3_step(handle_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
-  return fail(sqlite3_errmsg(db_));
+  return engineFailure(db_, sqlite3_errmsg(db_));
 }
 
 std::string_view Statement::textView(int column) const {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/backup_service.h"
+#include "core/files.h"
 #include "core/json.h"
 #include "test_support.h"
 
@@ -191,12 +192,35 @@ TEST(Backups, RecreatesADeletedFolderAndRecordsACopyThatFails) {
   const auto list = nlohmann::json::parse(host.ok("create_backup", R"({"data":{},"reason":"automatska"})"));
   EXPECT_EQ(list.size(), 2u);
   const auto storage = nlohmann::json::parse(host.ok("backup_storage_info"));
-  EXPECT_EQ(storage["lastError"], test::systemText(test::SystemFailure::NotADirectory));
+  EXPECT_EQ(storage["lastError"], "Mapa kopija " + test::textOf(folder) + " nije mapa");
   EXPECT_EQ(storage["lastExternalBackupAt"], "2025-03-14T09:26:53.589+00:00");
 
   std::filesystem::remove(folder);
   host.clock.advance(seconds(1));
   host.ok("create_backup", R"({"data":{},"reason":"automatska"})");
+  EXPECT_TRUE(nlohmann::json::parse(host.ok("backup_storage_info"))["lastError"].is_null());
+}
+
+// The backup folder on a drive or mount that was removed: its path is not made anew on the local
+// disk; once the drive is back, a missing backup folder on it is made again.
+TEST(Backups, NeverMakesTheFoldersAboveAMissingBackupFolder) {
+  test::Host host;
+  const auto drive = host.temp.path() / "usb";
+  const auto folder = drive / "kopije";
+  chooseFolder(host, folder);
+  std::filesystem::remove_all(drive);
+  host.ok("create_backup", R"({"data":{},"reason":"ručna"})");
+  EXPECT_FALSE(std::filesystem::exists(drive));
+  auto storage = nlohmann::json::parse(host.ok("backup_storage_info"));
+  EXPECT_EQ(storage["lastError"],
+            "Mapa kopija ne može se napraviti jer nema mape iznad nje (je li vanjski disk ili mrežna mapa priključena?): " +
+                test::textOf(drive));
+  EXPECT_TRUE(storage["lastExternalBackupAt"].is_null());
+
+  std::filesystem::create_directory(drive);
+  host.clock.advance(seconds(1));
+  host.ok("create_backup", R"({"data":{},"reason":"ručna"})");
+  EXPECT_EQ(namesIn(folder).size(), 1u);
   EXPECT_TRUE(nlohmann::json::parse(host.ok("backup_storage_info"))["lastError"].is_null());
 }
 
@@ -213,6 +237,31 @@ TEST(Backups, RemovesOnlyStaleTemporaryFilesOfOurOwn) {
   EXPECT_FALSE(std::filesystem::exists(stale));
   EXPECT_TRUE(std::filesystem::exists(fresh));
   EXPECT_TRUE(std::filesystem::exists(foreign));
+}
+
+// A copy killed midway leaves its partial file of tens of megabytes; the next start removes it,
+// however fresh, and leaves another instance's (a shared folder) and this run's own alone.
+TEST(Backups, RemovesItsOwnPartialFilesOfEarlierRunsAtTheNextStart) {
+  test::Host host;
+  const auto folder = host.temp.path() / "kopije";
+  chooseFolder(host, folder);
+  const std::string owner = core::temporaryOwnerOf(host.dataDir);
+  const std::string ours = test::textOf(core::temporaryPathFor(folder / "ORVENTA_Dovrika_backup_a.json", owner).filename());
+  // The same owner in another run: another process number.
+  std::string earlier = ours;
+  const size_t run = std::string(".dovrika-partial-").size() + owner.size() + 1;
+  earlier.insert(run, "9");
+  const auto killedCopy = folder / test::pathOf(earlier);
+  const auto killedSettings = host.dataDir / test::pathOf(".dovrika-partial-" + owner + "-1x2-3-4-backup-settings.json.tmp");
+  const auto thisRun = folder / test::pathOf(ours);
+  const auto otherInstance = folder / ".dovrika-partial-fedcba9876543210-1x2-3-4-ORVENTA_Dovrika_backup_b.json.tmp";
+  for (const auto& file : {killedCopy, killedSettings, thisRun, otherInstance}) test::writeText(file, "{\"trunc");
+
+  host.table.removeLeftoversOfEarlierRuns();
+  EXPECT_FALSE(std::filesystem::exists(killedCopy));
+  EXPECT_FALSE(std::filesystem::exists(killedSettings));
+  EXPECT_TRUE(std::filesystem::exists(thisRun));
+  EXPECT_TRUE(std::filesystem::exists(otherInstance));
 }
 
 void writeCopies(const std::filesystem::path& folder, const char* format, int first, int last) {

@@ -118,6 +118,64 @@ TEST_F(BridgeTest, LeavesLargeAnswersForTheLoaderToFetchOnce) {
   EXPECT_EQ(answers.take("/__answer/unknown", nullptr), nullptr);
 }
 
+// Half a surrogate pair in the page's text (a cut emoji) is stored as U+FFFD, inline and in
+// slices; a whole pair that a slice boundary splits stays one character.
+TEST_F(BridgeTest, StoresHalfASurrogatePairAsTheReplacementCharacterAndKeepsSplitPairsWhole) {
+  const QString lone = QStringLiteral("{\"data\":{\"ime\":\"Ana ") + QChar(0xD83D) + QStringLiteral("\"}}");
+  bridge.invoke(1, "save_app_state", lone, false);
+  ASSERT_EQ(answered.count(), 1);
+  EXPECT_TRUE(answered.at(0).at(1).toBool()) << answered.at(0).at(2).toString().toStdString();
+  EXPECT_EQ(test::queryText(host.database(), "SELECT data_json FROM app_state"), "{\"ime\":\"Ana \xEF\xBF\xBD\"}");
+
+  QString large = QStringLiteral("{\"data\":{\"a\":\"") + QString(99999 - 14, u'x') + QString::fromUtf16(u"\U0001F600") +
+                  QString(1000, u'y') + QChar(0xDE00) + QStringLiteral("\"}}");
+  ASSERT_EQ(large.indexOf(QChar(0xD83D)), 99999);  // the pair's halves in two slices of 100 000
+  bridge.invoke(2, "save_app_state", "", true);
+  handOver(large, 100000);
+  ASSERT_EQ(answered.count(), 2);
+  EXPECT_TRUE(answered.at(1).at(1).toBool()) << answered.at(1).at(2).toString().toStdString();
+  const std::string expected = "{\"a\":\"" + std::string(99999 - 14, 'x') + "\xF0\x9F\x98\x80" + std::string(1000, 'y') +
+                               "\xEF\xBF\xBD\"}";
+  EXPECT_EQ(test::queryText(host.database(), "SELECT data_json FROM app_state"), expected);
+}
+
+// A page that asks for large answers and never fetches them (a loop, say) must not grow the host
+// without end: the oldest answers are dropped, their callers told, the newest kept.
+TEST_F(BridgeTest, DropsTheOldestUnfetchedAnswersAndTellsTheirCallers) {
+  bridge.invoke(1, "save_app_state", "", true);
+  handOver(largeDocumentArguments(), 300000);
+  const int asked = static_cast<int>(app::AnswerStore::kMostAnswers) + 4;
+  for (int id = 100; id < 100 + asked; ++id) bridge.invoke(id, "load_app_state", "{}", false);
+  settleEvents();
+  ASSERT_EQ(waiting.count(), asked);
+  EXPECT_EQ(answers.size(), app::AnswerStore::kMostAnswers);
+  // The first answer (the save's) and the four oldest waiting ones were told they are gone.
+  ASSERT_EQ(answered.count(), 1 + 4);
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(answeredId(i), 99 + i);
+    EXPECT_FALSE(answered.at(i).at(1).toBool());
+    EXPECT_EQ(answered.at(i).at(2).toString(), "Odgovor programa odbačen je jer ga prikaz nije preuzeo na vrijeme");
+  }
+  const QUrl dropped(waiting.at(0).at(2).toString());
+  EXPECT_EQ(answers.take(dropped.path(), nullptr), nullptr);
+  const QUrl newest(waiting.at(asked - 1).at(2).toString());
+  std::unique_ptr<app::JsonReply> reply{answers.take(newest.path(), nullptr)};
+  ASSERT_NE(reply, nullptr);
+  EXPECT_TRUE(reply->readAll().startsWith("{\"zapisi\":["));
+}
+
+TEST(AnswerStore, KeepsItsBytesBoundedButAlwaysTheNewestAnswer) {
+  app::AnswerStore store;
+  const size_t third = app::AnswerStore::kMostBytes / 3 + 1;
+  EXPECT_TRUE(store.put(std::string(third, ' '), 1).droppedRequests.empty());
+  EXPECT_TRUE(store.put(std::string(third, ' '), 2).droppedRequests.empty());
+  EXPECT_EQ(store.put(std::string(third, ' '), 3).droppedRequests, std::vector<int>{1});
+  EXPECT_LE(store.bytes(), app::AnswerStore::kMostBytes);
+  // One answer larger than the bound on its own is still kept.
+  EXPECT_EQ(store.put(std::string(app::AnswerStore::kMostBytes + 1, ' '), 4).droppedRequests, (std::vector<int>{2, 3}));
+  EXPECT_EQ(store.size(), 1u);
+}
+
 TEST_F(BridgeTest, GoesOnWhenThePageLeftBeforeItsArgumentsWereTaken) {
   bridge.invoke(1, "save_app_state", "", true);
   bridge.invoke(2, "database_info", "{}", false);
@@ -133,6 +191,27 @@ TEST_F(BridgeTest, GoesOnWhenThePageLeftBeforeItsArgumentsWereTaken) {
   ASSERT_EQ(answered.count(), 2);
   EXPECT_EQ(answeredId(1), 4);
   EXPECT_EQ(test::queryText(host.database(), "SELECT count(*) FROM app_state"), "0");
+}
+
+// The page's process killed while it hands over a large text: its takes may never answer, yet
+// the reloaded page's requests must be answered.
+TEST_F(BridgeTest, GoesOnWhenThePagesProcessDiesDuringAHandOver) {
+  bridge.invoke(1, "save_app_state", "", true);
+  answerOldest(largeDocumentArguments().left(5000));
+  bridge.invoke(2, "database_info", "{}", false);
+  EXPECT_EQ(answered.count(), 0);
+  bridge.pageGone();
+  settleEvents();
+  ASSERT_EQ(answered.count(), 1);
+  EXPECT_EQ(answeredId(0), 2);
+  // Late answers of the dead page's takes change nothing.
+  while (!scripts.empty()) answerOldest(QString("x"));
+  settleEvents();
+  EXPECT_EQ(answered.count(), 1);
+  EXPECT_EQ(test::queryText(host.database(), "SELECT count(*) FROM app_state"), "0");
+  bridge.invoke(3, "load_app_state", "{}", false);
+  ASSERT_EQ(answered.count(), 2);
+  EXPECT_EQ(answered.at(1).at(2).toString(), "null");
 }
 
 TEST_F(BridgeTest, KeepsLaterRequestsWaitingWhileAPdfIsWritten) {

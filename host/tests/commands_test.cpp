@@ -51,6 +51,19 @@ TEST(Commands, SavesAndLoadsARegisterWithIntegersBeyond64Bits) {
   EXPECT_EQ(host.ok("load_app_state"), R"({"a":[-1e+20,1],"b":1e+20})");
 }
 
+// A name with half an emoji, as a paste of a cut one gives it and JSON.stringify writes it.
+TEST(Commands, StoresHalfASurrogatePairAsTheReplacementCharacterAndSavesOnAfterIt) {
+  test::Host host;
+  host.ok("save_app_state", R"({"data":{"ime":"Ana \ud83d","napomena":"\ude00 i \ud83d\ude00"}})");
+  const std::string stored = "{\"ime\":\"Ana \xEF\xBF\xBD\",\"napomena\":\"\xEF\xBF\xBD i \xF0\x9F\x98\x80\"}";
+  EXPECT_EQ(host.ok("load_app_state"), stored);
+  host.ok("create_backup", R"({"data":{"ime":"\ud83d"},"reason":"ručna"})");
+  EXPECT_EQ(queryText(host.database(), "SELECT data_json FROM backups"), "{\"ime\":\"\xEF\xBF\xBD\"}");
+  host.clock.advance(seconds(1));
+  EXPECT_NE(host.ok("save_app_state", R"({"data":{"ime":"Ana"}})").find("\"revision\":2"), std::string::npos);
+  EXPECT_EQ(host.ok("load_app_state"), R"({"ime":"Ana"})");
+}
+
 TEST(Commands, NullIsStoredAsTextAndLoadsAsNothing) {
   test::Host host;
   host.ok("save_app_state", R"({"data":null})");

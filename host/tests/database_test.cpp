@@ -160,7 +160,7 @@ TEST(StateDatabase, RefusesAnotherProgramsDatabaseAndLeavesItAsItWas) {
   ASSERT_FALSE(database.ok());
   EXPECT_EQ(database.error(), "Datoteka " + test::textOf(file) +
                                   " nije baza podataka ove aplikacije (sadrži tablice drugog programa); ostavljena je "
-                                  "kakva jest.");
+                                  "kakva jest");
   EXPECT_EQ(test::readText(file), before);
   EXPECT_FALSE(std::filesystem::exists(test::pathOf(test::textOf(file) + "-wal")));
 }

@@ -15,6 +15,9 @@
 
 #include <cstring>
 
+#include <nlohmann/json.hpp>
+
+#include "core/json.h"
 #include "core/platform.h"
 #include "test_support.h"
 
@@ -22,6 +25,8 @@ namespace dovrika {
 namespace {
 
 using test::queryText;
+
+const std::string kDiskFull = "Disk je pun, pa se podaci ne mogu zapisati; oslobodite prostor na disku i pokušajte ponovno";
 
 std::string saveArguments(const std::string& document) { return "{\"data\":" + document + "}"; }
 
@@ -108,7 +113,7 @@ TEST(KeptConnection, ACrashAfterASaveLosesNothing) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 #endif
-  EXPECT_TRUE(std::filesystem::exists(dataDir / "lumeta.sqlite3-wal"));  // the save is in the log only
+  EXPECT_TRUE(std::filesystem::exists(dataDir / "lumeta.sqlite3-wal"));  // left behind by the crash
   test::FixedClock clock(test::at(2025, 3, 14, 9, 1, 0));
   core::CommandTable table(core::HostServices{core::DataDirectory(dataDir), &clock, nullptr, nullptr,
                                               core::Durability::Full});
@@ -129,6 +134,26 @@ TEST(KeptConnection, IdleTimeMovesTheLogIntoTheFileAndThenClosesIt) {
   host.table.closeWhenIdle();
   EXPECT_FALSE(std::filesystem::exists(host.dataDir / "lumeta.sqlite3-wal"));
   EXPECT_EQ(host.ok("load_app_state"), document);
+}
+
+// The office copies "lumeta.sqlite3" alone the moment the page says "Spremljeno": the copy must
+// hold that save, and the last backup, not only the log file beside it.
+TEST(KeptConnection, TheDatabaseFileAloneHoldsEveryWriteOnceItIsAnswered) {
+  test::Host host;
+  const auto copy = host.temp.path() / "kopija.sqlite3";
+  int lacking = 0;
+  for (int n = 1; n <= 16; ++n) {
+    const std::string document = registerOf(20'000 + 3'000 * n, "Ana " + std::to_string(n));
+    host.ok("save_app_state", saveArguments(document));
+    host.ok("create_backup", "{\"reason\":\"ručna\",\"data\":" + document + "}");
+    std::filesystem::remove(copy);
+    std::filesystem::copy_file(host.database(), copy);
+    if (queryText(copy, "SELECT data_json FROM app_state") != document ||
+        queryText(copy, "SELECT count(*) FROM backups") != std::to_string(std::min(n, 12)))
+      ++lacking;
+    host.clock.advance(std::chrono::seconds(1));
+  }
+  EXPECT_EQ(lacking, 0) << "of 16 copies of the file alone";
 }
 
 // The file is moved aside and something else put at its name; then it is put back.
@@ -169,7 +194,21 @@ TEST_P(ReplacedFile, FailsClearlyLosesNothingAndRecovers) {
 INSTANTIATE_TEST_SUITE_P(ByADirectoryOrAFile, ReplacedFile, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Directory" : "NotADatabase"; });
 
-TEST(KeptConnection, ADeletedFileIsCreatedAnewNotWrittenIntoTheDeletedOne) {
+std::string deletedText(const test::Host& host) {
+  return "Datoteka baze podataka " + test::textOf(host.database()) +
+         " uklonjena je dok je program radio. Vratite je na njezino mjesto ili ponovno pokrenite program";
+}
+
+// The program started again over the same data directory.
+core::CommandTable startedAgain(test::Host& host) {
+  return core::CommandTable(
+      core::HostServices{core::DataDirectory(host.dataDir), &host.clock, nullptr, nullptr, core::Durability::Full});
+}
+
+// A file deleted under the running program took its internal backups with it: a new empty one is
+// not made in its place without a word, nor is anything written into the deleted one. The next
+// start makes the new one.
+TEST(KeptConnection, ADeletedFileIsNotCreatedAnewWhileRunningNorWrittenIntoTheDeletedOne) {
   test::Host host;
   host.ok("save_app_state", saveArguments(R"({"v":"A"})"));
   host.table.checkpointWhenIdle();
@@ -177,9 +216,43 @@ TEST(KeptConnection, ADeletedFileIsCreatedAnewNotWrittenIntoTheDeletedOne) {
     auto file = host.database();
     std::filesystem::remove(file += suffix);
   }
-  EXPECT_EQ(host.ok("load_app_state"), "null");
-  host.ok("save_app_state", saveArguments(R"({"v":"B"})"));
+  EXPECT_EQ(host.failure("load_app_state"), deletedText(host));
+  EXPECT_EQ(host.failure("save_app_state", saveArguments(R"({"v":"B"})")), deletedText(host));
+  EXPECT_EQ(host.failure("create_backup", R"({"reason":"ručna","data":{"v":"B"}})"), deletedText(host));
+  EXPECT_FALSE(std::filesystem::exists(host.database()));
+  auto next = startedAgain(host);
+  EXPECT_EQ(next.invoke("load_app_state", "{}").value(), "null");
+  ASSERT_TRUE(next.invoke("save_app_state", saveArguments(R"({"v":"B"})")).ok());
   EXPECT_EQ(queryText(host.database(), "SELECT data_json || '|' || revision FROM app_state"), R"({"v":"B"}|1)");
+}
+
+// An older copy put in place of the file (while the host is idle, as Windows lets only then):
+// neither its register loaded nor the page's saved into it; it stays as it was.
+TEST(KeptConnection, AnOlderCopyPutInPlaceOfTheFileIsLeftAsItIsAndTheOfficeTold) {
+  test::Host host;
+  host.ok("save_app_state", saveArguments(R"({"v":"A"})"));
+  host.table.closeWhenIdle();
+  const auto older = host.temp.path() / "starija.sqlite3";
+  std::filesystem::copy_file(host.database(), older);
+  host.clock.advance(std::chrono::seconds(1));
+  host.ok("save_app_state", saveArguments(R"({"v":"B"})"));
+  host.ok("create_backup", R"({"reason":"ručna","data":{"v":"B"}})");
+  host.table.closeWhenIdle();
+  // Copied over it: the same file on the disk, with the older content.
+  test::writeText(host.database(), test::readText(older));
+
+  const std::string replaced = "Datoteka baze podataka " + test::textOf(host.database()) +
+                               " zamijenjena je drugom datotekom dok je program radio (možda starijom kopijom) i "
+                               "ostavljena je kakva jest. Vratite izvornu datoteku na njezino mjesto ili ponovno "
+                               "pokrenite program";
+  EXPECT_EQ(host.failure("load_app_state"), replaced);
+  EXPECT_EQ(host.failure("save_app_state", saveArguments(R"({"v":"C"})")), replaced);
+  EXPECT_EQ(host.failure("list_backup_summaries"), replaced);
+  EXPECT_EQ(queryText(host.database(), "SELECT data_json || '|' || revision FROM app_state"), R"({"v":"A"}|1)");
+  EXPECT_EQ(queryText(host.database(), "SELECT count(*) FROM backups"), "0");
+  // Started again, the program takes the file it finds.
+  auto next = startedAgain(host);
+  EXPECT_EQ(next.invoke("load_app_state", "{}").value(), R"({"v":"A"})");
 }
 
 // What an idle host leaves the office free to do with the file (on Windows the kept connection
@@ -201,7 +274,7 @@ TEST(KeptConnection, AfterTheIdleCheckpointTheFileCanBeCopiedRenamedAndDeleted) 
   EXPECT_EQ(host.ok("load_app_state"), document);
   host.table.checkpointWhenIdle();
   EXPECT_TRUE(std::filesystem::remove(host.database(), error)) << core::platform::systemErrorText(error);
-  EXPECT_EQ(host.ok("load_app_state"), "null");
+  EXPECT_EQ(host.failure("load_app_state"), deletedText(host));
 }
 
 #ifdef _WIN32
@@ -211,6 +284,9 @@ class SmallFileSystem : public ::testing::Test {
   void SetUp() override { GTEST_SKIP() << "no tmpfs or mount namespace on Windows to fill or make read-only"; }
   void remount(const std::string&) {}
   void remountReadOnly(const std::string&) {}
+  void mountElsewhere(const std::filesystem::path&, const std::string&) {}
+  void remountElsewhereReadOnly(const std::filesystem::path&, const std::string&) {}
+  static void fill(const std::filesystem::path&) {}
 
   test::Host host;
 };
@@ -235,6 +311,29 @@ class SmallFileSystem : public ::testing::Test {
         << std::strerror(errno);
   }
   void remountReadOnly(const std::string& options) { remount(options, MS_RDONLY); }
+  // Another small file system, for a backup folder; unmounted with the namespace.
+  void mountElsewhere(const std::filesystem::path& at, const std::string& options) {
+    std::filesystem::create_directories(at);
+    ASSERT_EQ(::mount("tmpfs", at.c_str(), "tmpfs", 0, options.c_str()), 0) << std::strerror(errno);
+  }
+  void remountElsewhereReadOnly(const std::filesystem::path& at, const std::string& options) {
+    ASSERT_EQ(::mount("tmpfs", at.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, options.c_str()), 0) << std::strerror(errno);
+  }
+  // Fills the file system that holds `folder` to the last byte.
+  static void fill(const std::filesystem::path& folder) {
+    std::FILE* filler = std::fopen((folder / "filler").c_str(), "wb");
+    ASSERT_NE(filler, nullptr);
+    const std::string block(4096, 'x');
+    while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
+    }
+    std::fclose(filler);
+    std::FILE* rest = std::fopen((folder / "filler-rest").c_str(), "wb");
+    if (rest) {
+      while (std::fputc('x', rest) != EOF && std::fflush(rest) == 0) {
+      }
+      std::fclose(rest);
+    }
+  }
 
   test::Host host;
 };
@@ -244,8 +343,8 @@ TEST_F(SmallFileSystem, AFullDiskFailsTheSaveKeepsTheRegisterAndRecovers) {
   const std::string small = registerOf(100'000, "Mali");
   const std::string large = registerOf(3'000'000, "Veliki");
   host.ok("save_app_state", saveArguments(small));
-  EXPECT_EQ(host.failure("save_app_state", saveArguments(large)), "database or disk is full");
-  EXPECT_EQ(host.failure("create_backup", "{\"reason\":\"ručna\",\"data\":" + large + "}"), "database or disk is full");
+  EXPECT_EQ(host.failure("save_app_state", saveArguments(large)), kDiskFull);
+  EXPECT_EQ(host.failure("create_backup", "{\"reason\":\"ručna\",\"data\":" + large + "}"), kDiskFull);
   EXPECT_EQ(host.ok("load_app_state"), small);
   EXPECT_EQ(host.ok("list_backup_summaries"), "[]");
   remount("size=32m");
@@ -274,6 +373,50 @@ TEST_F(SmallFileSystem, AReadOnlyDiskBeforeTheFirstStartFailsEveryDatabaseComman
     EXPECT_EQ(host.failure(command), "unable to open database file") << command;
   remount("size=2m");
   EXPECT_EQ(host.ok("load_app_state"), "null");
+}
+
+// A full disk in the office's words, whichever of the engine's failures it gives: "database or
+// disk is full" for a write, "disk I/O error" for its shared memory file at a start.
+TEST_F(SmallFileSystem, AFullDiskIsSaidInTheOfficesWordsAlsoAtAStart) {
+  host.ok("save_app_state", saveArguments(R"({"v":"A"})"));
+  host.table.closeWhenIdle();
+  for (const char* suffix : {"-wal", "-shm"}) {
+    auto file = host.database();
+    std::filesystem::remove(file += suffix);
+  }
+  fill(host.dataDir);
+  test::FixedClock clock(test::at(2025, 3, 14, 10, 0, 0));
+  core::CommandTable started(core::HostServices{core::DataDirectory(host.dataDir), &clock, nullptr, nullptr,
+                                                core::Durability::Full});
+  auto loaded = started.invoke("load_app_state", "{}");
+  ASSERT_FALSE(loaded.ok());
+  EXPECT_EQ(loaded.error(), kDiskFull);
+  auto saved = started.invoke("save_app_state", saveArguments(registerOf(200'000, "Puno")));
+  ASSERT_FALSE(saved.ok());
+  EXPECT_EQ(saved.error(), kDiskFull);
+  std::filesystem::remove(host.dataDir / "filler");
+  EXPECT_EQ(started.invoke("load_app_state", "{}").value(), R"({"v":"A"})");
+}
+
+TEST_F(SmallFileSystem, AnExternalCopyOnAFullOrReadOnlyDiskIsSaidInTheOfficesWords) {
+  const auto disk = host.temp.path() / "usb";
+  mountElsewhere(disk, "size=1m");
+  const auto folder = disk / "kopije";
+  host.ok("set_backup_directory", "{\"path\":" + core::quoteJson(test::textOf(folder)) + "}");
+  fill(disk);
+  host.ok("create_backup", "{\"reason\":\"ručna\",\"data\":" + registerOf(100'000, "Kopija") + "}");
+  const auto lastError = [&] { return nlohmann::json::parse(host.ok("backup_storage_info"))["lastError"]; };
+  EXPECT_EQ(lastError(), kDiskFull);
+
+  std::filesystem::remove(disk / "filler");
+  std::filesystem::remove(disk / "filler-rest");
+  remountElsewhereReadOnly(disk, "size=1m");
+  host.clock.advance(std::chrono::seconds(1));
+  host.ok("create_backup", R"({"reason":"ručna","data":{}})");
+  const std::string readOnly = "Mapa kopija je samo za čitanje, pa se kopija u nju ne može zapisati; odaberite drugu mapu";
+  EXPECT_EQ(lastError(), readOnly);
+  EXPECT_EQ(host.failure("set_backup_directory", "{\"path\":" + core::quoteJson(test::textOf(folder)) + "}"),
+            "Mapa nije dostupna za spremanje: " + readOnly);
 }
 
 }  // namespace

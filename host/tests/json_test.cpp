@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/json.h"
+#include "core/utf16.h"
 
 namespace dovrika {
 namespace {
@@ -160,6 +161,63 @@ TEST(JsonReader, ReadsMembersStringsAndByteArrays) {
   EXPECT_FALSE(root.member("neg")->byteArray().has_value());
   EXPECT_FALSE(root.member("f")->byteArray().has_value());
   EXPECT_FALSE(root.member("s")->byteArray().has_value());
+}
+
+}  // namespace
+}  // namespace dovrika
+
+namespace dovrika {
+namespace {
+
+const std::string kReplacement = "\xEF\xBF\xBD";
+
+// JSON.stringify writes half a surrogate pair (a cut emoji) as an escape; JSON.parse reads it.
+TEST(JsonReader, ReadsHalfASurrogatePairAsTheReplacementCharacter) {
+  const struct {
+    std::string input;
+    std::string output;
+  } cases[] = {
+      {R"("\ud83d")", "\"" + kReplacement + "\""},
+      {R"("\ude00")", "\"" + kReplacement + "\""},
+      {R"("Ana \uD83D")", "\"Ana " + kReplacement + "\""},
+      {R"("\ud83d\ud83d\ude00x")", "\"" + kReplacement + "\xF0\x9F\x98\x80x\""},
+      {R"("\ud83d\u0041")", "\"" + kReplacement + "A\""},
+      {R"({"\udc00":"\\ud83d"})", "{\"" + kReplacement + "\":\"\\\\ud83d\"}"},
+      // Integers beyond 64 bits take the other reader, which reads the escape the same way.
+      {R"([100000000000000000000,"\ud83d"])", "[1e+20,\"" + kReplacement + "\"]"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(compact(c.input), c.output) << c.input;
+}
+
+TEST(JsonReader, StillRefusesBadTextWithHalfASurrogatePairInIt) {
+  auto document = core::JsonDocument::parse(R"({"a":"\ud83d",})");
+  ASSERT_FALSE(document.ok());
+  EXPECT_NE(document.error().find("line 1, column 15"), std::string::npos) << document.error();
+}
+
+std::string utf8Of(std::u16string_view text) { return core::utf8FromUtf16(text); }
+
+TEST(Utf16Text, WritesHalfASurrogatePairAsTheReplacementCharacter) {
+  EXPECT_EQ(utf8Of(u"Šime"), "Šime");
+  EXPECT_EQ(utf8Of(u"\U0001F600"), "\xF0\x9F\x98\x80");
+  const char16_t lone[] = {u'a', 0xD83D, u'b', 0xDE00, 0xD83D};
+  EXPECT_EQ(utf8Of({lone, 5}), "a" + kReplacement + "b" + kReplacement + kReplacement);
+}
+
+TEST(Utf16Text, JoinsAPairSplitBetweenTwoPieces) {
+  const char16_t first[] = {u'x', 0xD83D};
+  const char16_t second[] = {0xDE00, u'y'};
+  std::string out;
+  char16_t carried = 0;
+  core::appendUtf16(out, {first, 2}, carried);
+  core::appendUtf16(out, {second, 2}, carried);
+  core::finishUtf16(out, carried);
+  EXPECT_EQ(out, "x\xF0\x9F\x98\x80y");
+  out.clear();
+  core::appendUtf16(out, {first, 2}, carried);
+  core::appendUtf16(out, u"z", carried);
+  core::finishUtf16(out, carried);
+  EXPECT_EQ(out, "x" + kReplacement + "z");
 }
 
 }  // namespace

@@ -90,6 +90,14 @@ TEST(BackupSettings, ReadsMissingFilesAndMembersAsNullAndIgnoresOthers) {
   EXPECT_EQ(core::readBackupConfig(file).value(), (core::BackupConfig{"/k", std::nullopt, std::nullopt, std::nullopt}));
 }
 
+TEST(BackupSettings, ReadsHalfASurrogatePairAsTheReplacementCharacter) {
+  test::TempDir temp;
+  const auto file = temp.path() / "backup-settings.json";
+  test::writeText(file, R"({"backupDirectory":"/k","lastError":"Mapa \ud83d"})");
+  EXPECT_EQ(core::readBackupConfig(file).value(),
+            (core::BackupConfig{"/k", std::nullopt, std::nullopt, "Mapa \xEF\xBF\xBD"}));
+}
+
 TEST(BackupSettings, RefusesFilesThatAreNotSettingsWithTheReadersMessage) {
   const struct {
     const char* content;
@@ -166,13 +174,13 @@ TEST(SetBackupDirectory, AFolderThatCannotBeUsedKeepsThePreviousOne) {
 
   const auto aFile = host.temp.path() / "datoteka";
   test::writeText(aFile, "x");
-  const std::string notADirectory = test::systemText(test::SystemFailure::NotADirectory);
+  const auto notAFolder = [](const std::filesystem::path& folder) { return "Mapa kopija " + test::textOf(folder) + " nije mapa"; };
   const struct {
     std::filesystem::path folder;
     std::string failure;
   } cases[] = {
-      {aFile, notADirectory},
-      {aFile / "ispod", notADirectory},
+      {aFile, notAFolder(aFile)},
+      {aFile / "ispod", notAFolder(aFile / "ispod")},
       {unwritableFolder(host.temp), "Mapa nije dostupna za spremanje: " + test::systemText(test::SystemFailure::AccessDenied)},
   };
   for (const auto& c : cases) {
@@ -203,14 +211,14 @@ TEST(Files, NamesTheTemporaryFileAfterItsTargetBesideIt) {
   test::TempDir temp;
   const std::string name = "Evidencija ručna Đurđa 😀.json";
   const auto target = temp.path() / test::pathOf(name);
-  const auto temporary = core::temporaryPathFor(target);
+  const auto temporary = core::temporaryPathFor(target, "0123456789abcdef");
   EXPECT_EQ(temporary.parent_path(), temp.path());
   const std::string temporaryName = test::textOf(temporary.filename());
   EXPECT_TRUE(core::isTemporaryName(temporaryName)) << temporaryName;
   EXPECT_TRUE(temporaryName.ends_with("-" + name + ".tmp")) << temporaryName;
-  EXPECT_NE(test::textOf(core::temporaryPathFor(target).filename()), temporaryName);
+  EXPECT_NE(test::textOf(core::temporaryPathFor(target, "0123456789abcdef").filename()), temporaryName);
 
-  ASSERT_TRUE(core::replaceFileContent(target, "{}").ok());
+  ASSERT_TRUE(core::replaceFileContent(target, "{}", "0123456789abcdef").ok());
   EXPECT_EQ(test::readText(target), "{}");
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(temp.path()))

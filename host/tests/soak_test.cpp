@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 
+#include "core/json.h"
 #include "test_support.h"
 
 namespace dovrika {
@@ -62,6 +63,68 @@ TEST(Soak, AWriterKilledAtAnyMomentLeavesAWholeRegister) {
     EXPECT_EQ(*loaded, registerNumber(number, 1'000'000 + 37'000 * (number % 7))) << "round " << round;
     EXPECT_EQ(test::queryText(dataDir / "lumeta.sqlite3", "PRAGMA integrity_check"), "ok");
   }
+}
+
+bool isPartialFile(const std::filesystem::path& file) {
+  return file.filename().string().starts_with(".dovrika-partial-");
+}
+
+// A backup killed at random moments, the external copy of a large register under way: no partial
+// file of it outlives the next start, and every copy that is there is whole.
+TEST(Soak, NoPartialCopyOfAKilledBackupOutlivesTheNextStart) {
+  test::TempDir temp;
+  const auto dataDir = temp.path() / "data";
+  const auto folder = temp.path() / "kopije";
+  {
+    test::FixedClock clock(test::at(2025, 3, 14, 9, 0, 0));
+    core::CommandTable table(core::HostServices{core::DataDirectory(dataDir), &clock, nullptr, nullptr,
+                                                core::Durability::Full});
+    ASSERT_TRUE(table.invoke("set_backup_directory", "{\"path\":\"" + folder.string() + "\"}").ok());
+  }
+  std::mt19937 random(20260103);
+  int killedWithAPartialFile = 0;
+  for (int round = 0; round < 30; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      test::FixedClock clock(test::at(2025, 3, 14, 10, round, 0));
+      core::CommandTable table(core::HostServices{core::DataDirectory(dataDir), &clock, nullptr, nullptr,
+                                                  core::Durability::Full});
+      for (int n = 0; n < 20; ++n) {
+        clock.advance(std::chrono::seconds(1));
+        const std::string arguments = "{\"reason\":\"ručna\",\"data\":" + registerNumber(n, 6'000'000) + "}";
+        if (!table.invoke("create_backup", arguments).ok()) ::_exit(1);
+      }
+      ::_exit(0);
+    }
+    ::usleep(std::uniform_int_distribution<int>(50'000, 900'000)(random));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "a backup failed in round " << round;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      if (isPartialFile(entry.path())) {
+        ++killedWithAPartialFile;
+        break;
+      }
+
+    // The next start.
+    test::FixedClock clock(test::at(2025, 3, 14, 11, round, 0));
+    core::CommandTable table(core::HostServices{core::DataDirectory(dataDir), &clock, nullptr, nullptr,
+                                                core::Durability::Full});
+    table.removeLeftoversOfEarlierRuns();
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      EXPECT_FALSE(isPartialFile(entry.path())) << "round " << round << ": " << entry.path();
+      if (!isPartialFile(entry.path())) {
+        auto copy = core::JsonDocument::parse(test::readText(entry.path()));
+        EXPECT_TRUE(copy.ok()) << entry.path();
+      }
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir))
+      EXPECT_FALSE(isPartialFile(entry.path())) << "round " << round << ": " << entry.path();
+  }
+  // Else the rounds did not test what they are for.
+  EXPECT_GT(killedWithAPartialFile, 0);
 }
 
 }  // namespace

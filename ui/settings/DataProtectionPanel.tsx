@@ -38,6 +38,9 @@ export function DataProtectionPanel({ backups, storageInfo, language, storedRegi
       <p className="settings-help">
         Aktivna SQLite baza ostaje u sigurnoj Windows mapi. Korisnik bira odvojenu mapu za dnevne kopije; čuva se posljednjih 30 datoteka.
       </p>
+      <p className="settings-help">
+        Podatke najsigurnije kopirate iz mape sigurnosnih kopija ili tako da kopirate cijelu mapu podataka dok je program zatvoren.
+      </p>
       {storedRegisterHeld && (
         <p className="settings-warning" role="alert">
           Spremljene podatke nije bilo moguće učitati. Vratite jednu od sigurnosnih kopija ili učitajte datoteku podataka; prije toga program sprema zaštitnu kopiju

@@ -27,10 +27,13 @@ describe('a failing copy to the backup folder', () => {
   });
 
   it.each<[string, string]>([
-    ['Disk je pun.', 'The disk is full.'],
-    ['Mapa kopija je samo za čitanje: /k/kopije', 'The backup folder is read-only: /k/kopije'],
-    ['/k/kopije nije mapa.', '/k/kopije is not a folder.'],
-    ['Kopija u mapu sigurnosnih kopija nije napravljena: Disk je pun.', 'The copy to the backup folder was not made: The disk is full.'],
+    ['Disk je pun, pa se podaci ne mogu zapisati; oslobodite prostor na disku i pokušajte ponovno', 'The disk is full, so the data cannot be written; free some space on the disk and try again'],
+    ['Mapa kopija je samo za čitanje, pa se kopija u nju ne može zapisati; odaberite drugu mapu', 'The backup folder is read-only, so no copy can be written into it; choose another folder'],
+    ['Mapa kopija /k/kopije nije mapa', 'The backup folder /k/kopije is not a folder'],
+    [
+      'Kopija u mapu sigurnosnih kopija nije napravljena: Disk je pun, pa se podaci ne mogu zapisati; oslobodite prostor na disku i pokušajte ponovno',
+      'The copy to the backup folder was not made: The disk is full, so the data cannot be written; free some space on the disk and try again',
+    ],
   ])('reads the host text "%s" in English', (text, english) => {
     expect(translateText(text, 'en')).toBe(english);
   });

@@ -1,5 +1,10 @@
 // English renderings of texts the settings views render that no earlier row covers.
 export const settingsRows: ReadonlyArray<readonly [string, string]> = [
+  // the data panel: how to copy the data safely
+  [
+    'Podatke najsigurnije kopirate iz mape sigurnosnih kopija ili tako da kopirate cijelu mapu podataka dok je program zatvoren.',
+    'The safest way to copy the data is from the backup folder, or by copying the whole data folder while the program is closed.',
+  ],
   // company data and links
   ['Puni naziv iz registra', 'Full name from the register'],
   ['11 znamenki', '11 digits'],
@@ -100,10 +105,6 @@ export const settingsRows: ReadonlyArray<readonly [string, string]> = [
     'The backup could not be made. Check that the disk has enough space and that the backup folder can be written to.',
   ],
   ['Kopija u mapu sigurnosnih kopija nije napravljena:', 'The copy to the backup folder was not made:'],
-  // The host's own failure texts; those naming a path are translated by their fixed part.
-  ['Disk je pun', 'The disk is full'],
-  ['Mapa kopija je samo za čitanje', 'The backup folder is read-only'],
-  ['nije mapa', 'is not a folder'],
   ['U datoteci nije sve moguće pročitati:', 'Not everything in the file can be read:'],
   ['Popis poduzeća u datoteci nije moguće pročitati; učitava se samo poduzeće s vrha datoteke.', "The file's list of companies cannot be read; only the company at the file's top level is loaded."],
   ['Poduzeća u datoteci koja nije moguće pročitati:', 'Companies in the file that cannot be read:'],
