@@ -3,9 +3,9 @@ import { joinedPieces, piecesLength, type TextPieces } from '../registerText';
 
 export const LOCAL_COPY_KEY = 'orventa-go-proba-v2';
 
-type KeyValueSource = () => Storage | undefined;
+export type KeyValueSource = () => Storage | undefined;
 
-const pageLocalStorage: KeyValueSource = () => {
+export const pageLocalStorage: KeyValueSource = () => {
   try {
     return typeof localStorage === 'undefined' ? undefined : localStorage;
   } catch {

@@ -1,18 +1,8 @@
 // A mark beside the key-value copy: the copy holds a change the page wrote as it was leaving,
 // before the browser's database had stored it. The next start stores the copy in its place.
-import { LOCAL_COPY_KEY } from './localCopy';
+import { LOCAL_COPY_KEY, pageLocalStorage, type KeyValueSource } from './localCopy';
 
 export const UNSTORED_COPY_KEY = `${LOCAL_COPY_KEY}-unstored`;
-
-type KeyValueSource = () => Storage | undefined;
-
-const pageLocalStorage: KeyValueSource = () => {
-  try {
-    return typeof localStorage === 'undefined' ? undefined : localStorage;
-  } catch {
-    return undefined;
-  }
-};
 
 export interface UnstoredCopyMark {
   /** When the copy was written ahead of the database, or nothing. Never fails. */
